@@ -1,0 +1,101 @@
+#include "support/test_server.h"
+
+#include <httplib.h>
+
+#include <QSet>
+#include <chrono>
+
+TestServer::TestServer()
+    : server_(std::make_unique<httplib::Server>())
+{
+    start();
+}
+
+TestServer::TestServer(const QString& certFile, const QString& keyFile)
+    : server_(std::make_unique<httplib::SSLServer>(
+        certFile.toLocal8Bit().constData(), keyFile.toLocal8Bit().constData()))
+    , tls_(true)
+{
+    start();
+}
+
+TestServer::~TestServer()
+{
+    server_->stop();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void TestServer::start()
+{
+    respond(200, QByteArray());
+    auto serve = [this](const httplib::Request& req, httplib::Response& res) {
+        Request seen;
+        seen.method = QByteArray::fromStdString(req.method);
+        seen.target = QByteArray::fromStdString(req.target);
+        const auto mark = seen.target.indexOf('?');
+        seen.query = mark < 0 ? QByteArray() : seen.target.mid(mark + 1);
+        seen.remotePort = req.remote_port;
+        Handler handler;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            requests_.append(seen);
+            handler = handler_;
+        }
+        const Response answer = handler(seen);
+        if (answer.delayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+        res.status = answer.status;
+        for (const auto& [name, value] : answer.headers)
+            res.set_header(name.toStdString(), value.toStdString());
+        res.set_content(answer.body.toStdString(), answer.contentType.toStdString());
+    };
+    server_->Get(".*", serve);
+    server_->Post(".*", serve);
+    // httplib answers HEAD through the GET handler.
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    // Bound and listening already, so early connections wait in the backlog.
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+}
+
+QString TestServer::url(const QString& path) const
+{
+    return QStringLiteral("%1://%2%3").arg(tls_ ? "https" : "http", hostPort(), path);
+}
+
+void TestServer::setHandler(Handler handler)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    handler_ = std::move(handler);
+}
+
+void TestServer::respond(int status, const QByteArray& body)
+{
+    setHandler([status, body](const Request&) {
+        Response r;
+        r.status = status;
+        r.body = body;
+        return r;
+    });
+}
+
+QList<TestServer::Request> TestServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+int TestServer::connectionCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QSet<int> ports;
+    for (const Request& r : requests_)
+        ports.insert(r.remotePort);
+    return int(ports.size());
+}
+
+void TestServer::clearRequests()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.clear();
+}

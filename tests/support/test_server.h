@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+// A real HTTP or HTTPS server on 127.0.0.1, running in a thread of the test process. It
+// records what it received and answers through a handler the test sets.
+class TestServer {
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray target; // path and query exactly as sent
+        QByteArray query; // the part after '?', undecoded
+        int remotePort = 0;
+    };
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json; charset=utf-8";
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int delayMs = 0; // waits before answering
+    };
+    using Handler = std::function<Response(const Request&)>;
+
+    // Plain HTTP.
+    TestServer();
+    // HTTPS with the given PEM certificate chain and key.
+    TestServer(const QString& certFile, const QString& keyFile);
+    ~TestServer();
+
+    int port() const { return port_; }
+    QString hostPort() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+    QString url(const QString& path = QStringLiteral("/")) const;
+
+    void setHandler(Handler handler);
+    // Answers every request with the same response.
+    void respond(int status, const QByteArray& body);
+
+    QList<Request> requests() const;
+    // Distinct client connections seen so far.
+    int connectionCount() const;
+    void clearRequests();
+
+private:
+    void start();
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    bool tls_ = false;
+    mutable std::mutex mutex_;
+    Handler handler_;
+    QList<Request> requests_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/scripted_dialogs.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QTableWidget;
+class Tfrm_wordloom;
+
+// A program folder in a temporary directory and the real main window opened on it.
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    QString dir() const { return dir_.path(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+    // Writes wordloom.lang from "code;English;Native" lines, LF-terminated.
+    void writeLanguages(const QStringList& lines) const;
+
+    // Creates the window; start-up messages must be scripted on dialogs() before.
+    Tfrm_wordloom* open();
+    Tfrm_wordloom* window() const { return window_.get(); }
+    ScriptedDialogs& dialogs() { return dialogs_; }
+
+    template <typename T> T* child(const QString& name) const;
+    QAction* action(const QString& name) const;
+    void trigger(const QString& actionName) const;
+    QString panel(int index) const;
+    QTableWidget* transGrid() const;
+    QTableWidget* languageGrid() const;
+
+private:
+    QTemporaryDir dir_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<Tfrm_wordloom> window_;
+};
+
+#include "app/uwordloom.h"
+
+template <typename T> T* WindowFixture::child(const QString& name) const
+{
+    return window_->findChild<T*>(name);
+}

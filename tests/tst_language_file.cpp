@@ -1,0 +1,201 @@
+#include "languages/language_list.h"
+
+#include "app/platform.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLanguageFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsRecords_data();
+    void readsRecords();
+    void splitsLines_data();
+    void splitsLines();
+    void writesSortedUnique_data();
+    void writesSortedUnique();
+    void writeKeepsOldFileOnFailure();
+    void missingAndEmptyFiles();
+    void shippedListIsSortedAsWritten();
+};
+
+namespace {
+
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        out.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+    }
+    return out;
+}
+
+QString describe(const QList<TLangList>& records)
+{
+    QStringList parts;
+    for (const TLangList& r : records)
+        parts << QStringLiteral("[%1|%2|%3]").arg(r.IsoCode, r.EnglishName, r.NativeName);
+    return parts.join(QLatin1Char(' '));
+}
+
+QList<TLangList> readBytes(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("wordloom.lang")));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    return LoadLanguageFile(file.fileName()).records;
+}
+
+} // namespace
+
+void TestLanguageFile::readsRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    const QString deFr = QStringLiteral("[de|German|Deutsch] [fr|French|français]");
+    QTest::newRow("LF") << QByteArray("de;German;Deutsch\nfr;French;fran\xC3\xA7" "ais\n") << deFr;
+    QTest::newRow("no final line end")
+        << QByteArray("de;German;Deutsch\nfr;French;fran\xC3\xA7" "ais") << deFr;
+    QTest::newRow("CR LF: no stray CR")
+        << QByteArray("de;German;Deutsch\r\nfr;French;fran\xC3\xA7" "ais\r\n") << deFr;
+    QTest::newRow("lone CR") << QByteArray("de;German;Deutsch\rfr;French;fran\xC3\xA7" "ais\r")
+                             << deFr;
+    QTest::newRow("UTF-8 BOM")
+        << QByteArray("\xEF\xBB\xBF" "de;German;Deutsch\nfr;French;fran\xC3\xA7" "ais\n") << deFr;
+    QTest::newRow("UTF-16 LE BOM")
+        << utf16(QStringLiteral("de;German;Deutsch\r\nfr;French;français\r\n"), false) << deFr;
+    QTest::newRow("UTF-16 BE BOM")
+        << utf16(QStringLiteral("de;German;Deutsch\nfr;French;français"), true) << deFr;
+    QTest::newRow("blank, space-only and ;-first lines skipped without gaps")
+        << QByteArray("\nde;German;Deutsch\n   \n;x;y\n\t\nfr;French;fran\xC3\xA7" "ais\n\n")
+        << deFr;
+    QTest::newRow("duplicates kept")
+        << QByteArray("de;German;Deutsch\nde;German;Deutsch (2)\n")
+        << QStringLiteral("[de|German|Deutsch] [de|German|Deutsch (2)]");
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void TestLanguageFile::readsRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(readBytes(bytes)), expected);
+}
+
+void TestLanguageFile::splitsLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected"); // empty: skipped
+
+    QTest::newRow("plain") << "de;German;Deutsch" << "[de|German|Deutsch]";
+    QTest::newRow("spaces around code removed, around names kept")
+        << " \tde ; German ; Deutsch " << "[de| German | Deutsch ]";
+    QTest::newRow("no-break space stays in code") << QStringLiteral("\u00A0de;German;Deutsch")
+                                                  << QStringLiteral("[\u00A0de|German|Deutsch]");
+    QTest::newRow("fourth field dropped") << "de;German;Deutsch;extra;more"
+                                          << "[de|German|Deutsch]";
+    QTest::newRow("fewer fields: names empty") << "de;German" << "[de|German|]";
+    QTest::newRow("code only") << "de" << "[de||]";
+    QTest::newRow("empty line") << "" << "";
+    QTest::newRow("blank line") << "   " << "";
+    QTest::newRow("starts with ;") << ";German;Deutsch" << "";
+    QTest::newRow("; in a name shifts the fields") << "de;Ger;man;Deutsch" << "[de|Ger|man]";
+}
+
+void TestLanguageFile::splitsLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    const auto record = SplitLanguageLine(line);
+    QCOMPARE(record ? describe({ *record }) : QString(), expected);
+}
+
+void TestLanguageFile::writesSortedUnique_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("sorted by code")
+        << QStringList { "fr;French;français", "de;German;Deutsch", "ar;Arabic;العربية" }
+        << QStringList { "ar;Arabic;العربية", "de;German;Deutsch", "fr;French;français" };
+    QTest::newRow("case-insensitive order")
+        << QStringList { "Fr;French;x", "de;German;y", "AR;Arabic;z" }
+        << QStringList { "AR;Arabic;z", "de;German;y", "Fr;French;x" };
+    QTest::newRow("cells trimmed")
+        << QStringList { "  de ; German ;\tDeutsch " } << QStringList { "de;German;Deutsch" };
+    QTest::newRow("duplicates ignoring case: the first row stays")
+        << QStringList { "de;German;Deutsch", "DE;GERMAN;deutsch", "de ;German; Deutsch" }
+        << QStringList { "de;German;Deutsch" };
+    QTest::newRow("no rows") << QStringList {} << QStringList {};
+}
+
+void TestLanguageFile::writesSortedUnique()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, lines);
+    QList<TLangList> records;
+    for (const QString& row : rows) {
+        const QStringList f = row.split(QLatin1Char(';'));
+        records.append({ f.value(0), f.value(1), f.value(2) });
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.lang"));
+    QVERIFY(WriteLanguageFile(path, records));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray expected;
+    for (const QString& line : lines)
+        expected += line.toUtf8() + LineEnd();
+    QCOMPARE(file.readAll(), expected);
+}
+
+void TestLanguageFile::writeKeepsOldFileOnFailure()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wordloom.lang"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("de;German;Deutsch\n");
+    old.close();
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(dir.path()).isWritable())
+        QSKIP("running with rights that ignore folder permissions");
+    QString error;
+    QVERIFY(!WriteLanguageFile(path, { { "fr", "French", "français" } }, &error));
+    QVERIFY(!error.isEmpty());
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ExeOwner);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("de;German;Deutsch\n"));
+}
+
+void TestLanguageFile::missingAndEmptyFiles()
+{
+    QTemporaryDir dir;
+    const auto missing = LoadLanguageFile(dir.filePath(QStringLiteral("none.lang")));
+    QCOMPARE(missing.status, LanguageFileContent::Status::Missing);
+    // A folder cannot be read as a file.
+    const auto unreadable = LoadLanguageFile(dir.path());
+    QCOMPARE(unreadable.status, LanguageFileContent::Status::Unreadable);
+}
+
+void TestLanguageFile::shippedListIsSortedAsWritten()
+{
+    const QString path = QStringLiteral(WORDLOOM_SOURCE_DIR "/resources/wordloom.lang");
+    const auto content = LoadLanguageFile(path);
+    QCOMPARE(content.status, LanguageFileContent::Status::Ok);
+    QCOMPARE(content.records.size(), 30);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        LanguageFileLines(content.records));
+}
+
+QTEST_GUILESS_MAIN(TestLanguageFile)
+#include "tst_language_file.moc"

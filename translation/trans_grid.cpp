@@ -1,0 +1,61 @@
+#include "translation/trans_grid.h"
+
+#include <QTableWidget>
+
+namespace {
+
+QTableWidgetItem* itemAt(QTableWidget* grid, int row, int column)
+{
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid->setItem(row, column, item);
+    }
+    return item;
+}
+
+} // namespace
+
+void SetTransRow(QTableWidget* grid, int row, bool ticked, const QString& code,
+    const QString& englishName, const QString& translation)
+{
+    // The tick is toggled by a click anywhere in the cell (see the page), not only on the box.
+    QTableWidgetItem* sel = itemAt(grid, row, kColSel);
+    sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    sel->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+
+    QTableWidgetItem* lang = itemAt(grid, row, kColLang);
+    lang->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    lang->setTextAlignment(Qt::AlignCenter);
+    lang->setText(code);
+
+    QTableWidgetItem* name = itemAt(grid, row, kColLanguage);
+    name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    name->setText(englishName);
+
+    QTableWidgetItem* result = itemAt(grid, row, kColTranslation);
+    result->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    result->setText(translation);
+}
+
+bool IsRowTicked(const QTableWidget* grid, int row)
+{
+    const QTableWidgetItem* sel = grid->item(row, kColSel);
+    return sel && sel->checkState() == Qt::Checked;
+}
+
+void SetRowTicked(QTableWidget* grid, int row, bool ticked)
+{
+    itemAt(grid, row, kColSel)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+QString CellText(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void SetCellText(QTableWidget* grid, int row, int column, const QString& text)
+{
+    itemAt(grid, row, column)->setText(text);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QTableWidget;
+
+// Columns of the translation grid.
+enum TransColumn { kColSel = 0, kColLang = 1, kColLanguage = 2, kColTranslation = 3 };
+
+// Writes one row of the translation grid: tick, code, English name (both read-only), result.
+void SetTransRow(QTableWidget* grid, int row, bool ticked, const QString& code,
+    const QString& englishName, const QString& translation);
+
+bool IsRowTicked(const QTableWidget* grid, int row);
+void SetRowTicked(QTableWidget* grid, int row, bool ticked);
+
+// The text of a cell; empty for a cell without an item.
+QString CellText(const QTableWidget* grid, int row, int column);
+void SetCellText(QTableWidget* grid, int row, int column, const QString& text);
