@@ -1,0 +1,133 @@
+// Takes the guide's pictures from the real window, filled with a small example.
+// Usage: wordloom_shots <output folder>
+#include "app/uwordloom.h"
+#include "docs/silent_dialogs.h"
+#include "translation/trans_grid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+struct Example {
+    const char* code;
+    const char* english;
+    const char* native;
+    const char* translation; // of "Connectors", with " D-Sub" appended from the second field
+};
+
+const Example kExample[] = {
+    { "cs", "Czech", "čeština", "Konektory D-Sub" },
+    { "da", "Danish", "dansk", "Stik D-Sub" },
+    { "de", "German", "Deutsch", "Steckverbinder D-Sub" },
+    { "el", "Greek", "Ελληνικά", "Σύνδεσμοι D-Sub" },
+    { "en", "English", "English", "Connectors D-Sub" },
+    { "es", "Spanish", "español", "Conectores D-Sub" },
+    { "fr", "French", "français", "Connecteurs D-Sub" },
+    { "it", "Italian", "italiano", "Connettori D-Sub" },
+    { "nl", "Dutch", "Nederlands", "Connectoren D-Sub" },
+    { "pl", "Polish", "polski", "Złącza D-Sub" },
+};
+
+const QString kElements = QStringLiteral("/home/anna/.local/share/qet/elements");
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The example program folder. The service points at a closed local port: nothing here may
+// reach the internet, even if a translation were started by mistake.
+bool writeProgramFolder(const QString& dir)
+{
+    QByteArray lang;
+    for (const Example& e : kExample)
+        lang += QByteArray(e.code) + ';' + e.english + ';' + e.native + '\n';
+    const QByteArray ini = "[qet_cad]\nelements=" + kElements.toUtf8()
+        + "\n\n[service]\nhost=127.0.0.1:9\nprobe=http://127.0.0.1:9/\n";
+    return writeFile(dir + QStringLiteral("/wordloom.lang"), lang)
+        && writeFile(dir + QStringLiteral("/wordloom.ini"), ini);
+}
+
+void fillTranslationPage(Tfrm_wordloom& window)
+{
+    auto* source = window.findChild<QComboBox*>(QStringLiteral("cbo_pn00_source_lang"));
+    source->setCurrentIndex(source->findText(QStringLiteral("English")));
+    window.findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_00"))
+        ->setText(QStringLiteral("Connectors"));
+    // Ticking "U" of the second field enables it, as a click would.
+    window.findChild<QAbstractButton*>(QStringLiteral("cb_useit_01"))->click();
+    auto* second = window.findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_01"));
+    second->setEnabled(true);
+    second->setText(QStringLiteral(" D-Sub"));
+
+    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (const Example& e : kExample) {
+            if (CellText(grid, row, kColLang) == QLatin1String(e.code))
+                SetCellText(grid, row, kColTranslation, QString::fromUtf8(e.translation));
+        }
+    }
+}
+
+bool save(QWidget& window, const QString& path)
+{
+    QCoreApplication::processEvents();
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "wordloom_shots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: wordloom_shots <output folder>\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir programDir;
+    if (!QDir().mkpath(out) || !programDir.isValid() || !writeProgramFolder(programDir.path())) {
+        std::fprintf(stderr, "wordloom_shots: cannot prepare the folders\n");
+        return 1;
+    }
+
+    SilentDialogs dialogs;
+    Tfrm_wordloom window(programDir.path(), dialogs);
+    window.show();
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pg_wordloom"));
+
+    fillTranslationPage(window);
+    bool ok = save(window, out + QStringLiteral("/translation.png"));
+
+    pages->setCurrentIndex(1);
+    window.findChild<QAction*>(QStringLiteral("cmd_tb01_load"))->trigger();
+    ok = save(window, out + QStringLiteral("/language.png")) && ok;
+
+    pages->setCurrentIndex(2);
+    auto* elements = window.findChild<QLineEdit*>(QStringLiteral("txt_pn02_qet_elements"));
+    if (elements->text().isEmpty())
+        elements->setText(kElements);
+    ok = save(window, out + QStringLiteral("/setup.png")) && ok;
+
+    for (const QString& text : std::as_const(dialogs.others))
+        std::fprintf(stderr, "wordloom_shots: message: %s\n", qPrintable(text));
+    for (const QString& text : std::as_const(dialogs.problems))
+        std::fprintf(stderr, "wordloom_shots: unexpected warning: %s\n", qPrintable(text));
+    // The window is destroyed without closing, so the close query asks nothing.
+    return ok && dialogs.problems.isEmpty() ? 0 : 1;
+}
