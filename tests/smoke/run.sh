@@ -1,0 +1,39 @@
+#!/bin/sh
+# Unpacks the portable package into a temporary folder and runs the real-window checks of
+# session.sh on a private virtual X display.
+# Usage: run.sh <build folder> <package file name without .tar.gz> <window caption>
+set -eu
+
+build=$(cd "$1" && pwd)
+package=$2
+caption=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/wordloom-smoke.XXXXXX")
+trap 'rm -rf "$work"' EXIT INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Packed to a folder of our own, so that a concurrent `make package` is not disturbed.
+cpack --config "$build/CPackConfig.cmake" -B "$work/pack" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+mkdir "$work/unpacked"
+tar -xzf "$work/pack/$package.tar.gz" -C "$work/unpacked"
+dir="$work/unpacked/$package"
+
+for f in wordloom wordloom.lang wordloom.pdf wordloom.desktop wordloom.png INSTALL; do
+    [ -s "$dir/$f" ] || fail "the package lacks $f"
+done
+[ -x "$dir/wordloom" ] || fail "the program is not executable"
+desktop-file-validate "$dir/wordloom.desktop" || fail "wordloom.desktop does not validate"
+echo "package: $package.tar.gz holds the program, its files and a valid menu entry"
+
+# The translate command is never pressed here; even so, nothing may reach the internet.
+printf '[service]\nhost=127.0.0.1:9\nprobe=http://127.0.0.1:9/\n' >"$dir/wordloom.ini"
+
+# -a picks a free display; a start number of our own keeps parallel runs from racing for it.
+xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    sh "$here/session.sh" "$dir" "$caption" "$build/smoke_window.png" "$work"
