@@ -50,7 +50,12 @@ wait_exit() {
     return 0
 }
 
-"$dir/wordloom" >"$work/first.log" 2>&1 &
+# Help hands the guide to the desktop's opener; this one only notes what it was given.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
+PATH="$work/bin:$PATH" "$dir/wordloom" >"$work/first.log" 2>&1 &
 first=$!
 
 wid=""
@@ -95,6 +100,19 @@ fi
 
 import -window "$wid" "$shot" || fail "no screenshot"
 echo "screenshot: $shot"
+
+# Help is the eleventh button of the main tool bar (Tag 10), 38 pixels each.
+xdotool mousemove --window "$wid" 435 24 click 1
+n=0
+while [ ! -s "$work/opened" ]; do
+    [ "$n" -ge 50 ] && fail "Help opened nothing within 5 s"
+    sleep 0.1
+    n=$((n + 1))
+done
+opened=$(cat "$work/opened")
+[ "$opened" = "file://$dir/wordloom.pdf" ] || [ "$opened" = "$dir/wordloom.pdf" ] \
+    || fail "Help opened \"$opened\" instead of the guide beside the program"
+echo "help: opened $opened"
 
 # The program's own Close button, the first button of the main tool bar. With no translation
 # and no edit, the close query asks nothing.
