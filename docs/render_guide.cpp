@@ -17,7 +17,7 @@
 namespace {
 
 // Widest picture, in the document's 96-dpi units; the text is about 640 wide on A4.
-constexpr qreal kMaxImageWidth = 520;
+constexpr qreal kMaxImageWidth = 440;
 
 // Markdown cannot size a picture, so screenshots wider than the text are scaled down here.
 // Returns false when a picture cannot be loaded: a guide with holes is not shipped.
@@ -73,6 +73,24 @@ void styleTables(QTextFrame* frame)
     }
 }
 
+// Each page of the window gets a fresh sheet, so its heading never sits alone at a page's foot.
+void breakBeforeScreenshotSections(QTextDocument& doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (block.blockFormat().headingLevel() == 0 || !next.isValid())
+            continue;
+        bool picture = false;
+        for (auto it = next.begin(); !it.atEnd(); ++it)
+            picture = picture || it.fragment().charFormat().isImageFormat();
+        if (!picture)
+            continue;
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).mergeBlockFormat(format);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -96,6 +114,7 @@ int main(int argc, char* argv[])
     if (!fitImages(doc))
         return 1;
     styleTables(doc.rootFrame());
+    breakBeforeScreenshotSections(doc);
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[3]));
     pdf.setTitle(QStringLiteral("wordloom user guide"));
