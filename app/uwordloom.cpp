@@ -25,6 +25,9 @@
 
 std::array<TUebersetzen, 3> SourceTexts;
 
+// Resources of a static library are registered by hand; the macro must stand outside a namespace.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
 namespace {
 
 const QString kLanguagesPrefix = QStringLiteral("Languages:  ");
@@ -84,6 +87,7 @@ Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidge
     , dialogs_(dialogs)
     , program_dir_(programDir)
 {
+    initResources();
     ui->setupUi(this);
     setupLayout();
     setupActions();
@@ -129,8 +133,10 @@ void Tfrm_wordloom::setupLayout()
         if (QTableWidgetItem* title = grid->horizontalHeaderItem(spec.column))
             title->setTextAlignment(spec.titleAlignment);
     }
-    for (QTableWidget* grid : { ui->sg_pn00_trans, ui->sg_pn01_language })
+    for (QTableWidget* grid : { ui->sg_pn00_trans, ui->sg_pn01_language }) {
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        grid->verticalHeader()->setDefaultSectionSize(22);
+    }
 
     ui->sb_wordloom->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
     for (int i = 0; i < 4; ++i) {
@@ -173,7 +179,11 @@ void Tfrm_wordloom::setupActions()
             action->setIcon(iconForImage(action->property("imageIndex").toInt()));
             if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
                 button->setObjectName(action->objectName());
-                button->setFixedSize(38, 44);
+                // A shown caption may need more than the 38 pixels of a picture-only button.
+                button->setMinimumWidth(38);
+                button->setFixedHeight(44);
+                if (!action->property("showCaption").toBool())
+                    button->setFixedWidth(38);
                 button->setToolButtonStyle(action->property("showCaption").toBool()
                         ? Qt::ToolButtonTextUnderIcon
                         : Qt::ToolButtonIconOnly);
