@@ -122,15 +122,24 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 
 bool IniFile::save(const QString& path, QString* error) const
 {
+    const QByteArray end = LineEnd();
+    QByteArray bytes;
+    for (const QString& line : lines_)
+        bytes += line.toUtf8() + end;
+
+    // Unbuffered, so that a short write (a full disk) is seen here: a buffered save file
+    // would commit the truncated file as if all went well.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray end = LineEnd();
-    for (const QString& line : lines_)
-        file.write(line.toUtf8() + end);
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.errorString();
+        return false; // not committed: the old file stays
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();

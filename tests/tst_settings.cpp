@@ -13,7 +13,8 @@
 #include <QTimer>
 #include <functional>
 
-#include <sys/stat.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +51,29 @@ public:
 
 private:
     bool active_ = false;
+};
+
+// While this lives, no file of the process may grow beyond `bytes`.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        // Without this the process would die of SIGXFSZ instead of seeing a failed write.
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_ {};
+    void (*oldHandler_)(int) = nullptr;
 };
 
 } // namespace
@@ -183,18 +207,28 @@ void TestSettings::writeValue()
 
 void TestSettings::failedSaveKeepsOldFile()
 {
-    // The save file's temporary file cannot be renamed over a folder, and a file cannot hold
-    // the temporary file: both fail where root would otherwise write anyway.
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(kIni));
-    QVERIFY(!WriteElementsFolder(dir.filePath(kIni), QStringLiteral("/new")));
-    QVERIFY(QFileInfo(dir.filePath(kIni)).isDir());
+    const QString path = dir.filePath(kIni);
+    const QByteArray old("; a comment long enough to pass the limit\n[qet_cad]\nelements=/old\n");
+    writeBytes(path, old);
+    {
+        // Writes beyond a few bytes fail, as on a full disk; root is bound by this too.
+        FileSizeLimit limit(16);
+        QVERIFY(!WriteElementsFolder(path, QStringLiteral("/new")));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
+    // A path under a plain file cannot be written, and nothing is created.
     writeBytes(dir.filePath(QStringLiteral("plain")), "x");
     QVERIFY(!WriteElementsFolder(dir.filePath(QStringLiteral("plain/") + kIni), "/new"));
-    IniFile ini;
-    ini.setValue(kElementsSection, kElementsKey, QStringLiteral("/new"));
-    QVERIFY(!ini.save(dir.filePath(QStringLiteral("plain/") + kIni)));
+    // A settings file that cannot be read is not replaced.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("sub"))).mkdir(kIni));
+    QVERIFY(!WriteElementsFolder(dir.filePath(QStringLiteral("sub/") + kIni), "/new"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("sub/") + kIni)).isDir());
 }
 
 void TestSettings::startup_data()
@@ -390,7 +424,7 @@ void TestSettings::realFolderDialog()
         title = dialog->windowTitle();
         startDir = dialog->directory().absolutePath();
         dialog->setDirectory(chosen);
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
         answered = true;
     });
     poll.start();
