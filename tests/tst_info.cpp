@@ -11,7 +11,8 @@
 
 namespace {
 
-const QString kText00 = QStringLiteral("QElectroTech is a free software to create electric diagrams.");
+const QString kText00
+    = QStringLiteral("QElectroTech is a free software to create electric diagrams.");
 const QString kText01 = QStringLiteral("The program wordloom is intended for translating \n"
                                        "technical terms for the CAD program QElectroTech. \n"
                                        "It is free software. \n"
@@ -75,7 +76,8 @@ void TestInfo::layout()
     QVERIFY(info.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(info.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(info.size(), QSize(533, 390));
-    QCOMPARE(info.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    QCOMPARE(
+        info.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
 
     auto* image = info.findChild<QLabel*>(QStringLiteral("Image1"));
     QCOMPARE(image->geometry(), QRect(0, 0, 533, 176));
@@ -121,8 +123,8 @@ void TestInfo::closes()
     bool stripIgnored = false;
     bool ownerBlocked = false;
     WhileShown shown([&](TfrmInfo* info) {
-        ownerBlocked = QApplication::activeModalWidget() == info && info->parentWidget() == f.window()
-            && info->isModal();
+        ownerBlocked = QApplication::activeModalWidget() == info
+            && info->parentWidget() == f.window() && info->isModal();
         // The strip beside the labels belongs to no control.
         QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(530, 300));
         stripIgnored = info->isVisible();
@@ -153,7 +155,8 @@ void TestInfo::freshWindowEachTime()
             first = info;
             // Spoil the first showing; the second must not see it.
             info->findChild<QLabel*>(QStringLiteral("lbl_Info_00"))->setText(QStringLiteral("x"));
-            QTest::mouseClick(info->findChild<QWidget*>(QStringLiteral("lbl_Info_00")), Qt::LeftButton);
+            QTest::mouseClick(
+                info->findChild<QWidget*>(QStringLiteral("lbl_Info_00")), Qt::LeftButton);
         });
         f.trigger(QStringLiteral("cmd_main_info"));
         QVERIFY(shown.shown());

@@ -103,8 +103,7 @@ void TestSettings::readValue_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("plain") << QByteArray("[qet_cad]\nelements=/home/u/qet\n") << "/home/u/qet";
-    QTest::newRow("other case") << QByteArray("[QET_CAD]\nELEMENTS=/home/u/qet\n")
-                                << "/home/u/qet";
+    QTest::newRow("other case") << QByteArray("[QET_CAD]\nELEMENTS=/home/u/qet\n") << "/home/u/qet";
     QTest::newRow("blanks around names and value")
         << QByteArray("[ qet_cad ]\n\t elements  =  /a b \t\n") << "/a b";
     QTest::newRow("quotes stay") << QByteArray("[qet_cad]\nelements=\"/a b\"\n") << "\"/a b\"";
@@ -151,12 +150,10 @@ void TestSettings::writeValue_data()
 
     QTest::newRow("no file") << QByteArray() << QByteArray("[qet_cad]\nelements=/new\n");
     QTest::newRow("empty file") << QByteArray("") << QByteArray("[qet_cad]\nelements=/new\n");
-    QTest::newRow("changed in place, name keeps its case")
-        << QByteArray("[QET_CAD]\nELEMENTS=/old\nfoo=1\n")
-        << QByteArray("[QET_CAD]\nELEMENTS=/new\nfoo=1\n");
-    QTest::newRow("layout of the key line stays")
-        << QByteArray("[qet_cad]\n  Elements = \"/old\"  \n")
-        << QByteArray("[qet_cad]\n  Elements = /new\n");
+    QTest::newRow("changed in place, name keeps its case") << QByteArray(
+        "[QET_CAD]\nELEMENTS=/old\nfoo=1\n") << QByteArray("[QET_CAD]\nELEMENTS=/new\nfoo=1\n");
+    QTest::newRow("layout of the key line stays") << QByteArray(
+        "[qet_cad]\n  Elements = \"/old\"  \n") << QByteArray("[qet_cad]\n  Elements = /new\n");
     QTest::newRow("everything else stays byte for byte")
         << QByteArray("; wordloom\n[service]\nhost = 127.0.0.1:8443\n\n[qet_cad]\n# mine\n"
                       "elements=/old\nzz=\"q\"\n\n[other]\nk=v\n")
@@ -165,26 +162,21 @@ void TestSettings::writeValue_data()
     QTest::newRow("new key at the end of its section")
         << QByteArray("[qet_cad]\nfoo=1\n; note\n\n[other]\nk=v\n")
         << QByteArray("[qet_cad]\nfoo=1\nelements=/new\n; note\n\n[other]\nk=v\n");
-    QTest::newRow("new key in a section without keys")
-        << QByteArray("[qet_cad]\n\n[other]\nk=v\n")
-        << QByteArray("[qet_cad]\nelements=/new\n\n[other]\nk=v\n");
-    QTest::newRow("new section at the end, one empty line before")
-        << QByteArray("[service]\nhost=h\n")
-        << QByteArray("[service]\nhost=h\n\n[qet_cad]\nelements=/new\n");
-    QTest::newRow("no second empty line")
-        << QByteArray("[service]\nhost=h\n\n")
-        << QByteArray("[service]\nhost=h\n\n[qet_cad]\nelements=/new\n");
+    QTest::newRow("new key in a section without keys") << QByteArray(
+        "[qet_cad]\n\n[other]\nk=v\n") << QByteArray("[qet_cad]\nelements=/new\n\n[other]\nk=v\n");
+    QTest::newRow("new section at the end, one empty line before") << QByteArray(
+        "[service]\nhost=h\n") << QByteArray("[service]\nhost=h\n\n[qet_cad]\nelements=/new\n");
+    QTest::newRow("no second empty line") << QByteArray(
+        "[service]\nhost=h\n\n") << QByteArray("[service]\nhost=h\n\n[qet_cad]\nelements=/new\n");
     QTest::newRow("same key in another section untouched")
         << QByteArray("[other]\nelements=/o\n")
         << QByteArray("[other]\nelements=/o\n\n[qet_cad]\nelements=/new\n");
-    QTest::newRow("commented key untouched")
-        << QByteArray("[qet_cad]\n;elements=/old\n")
-        << QByteArray("[qet_cad]\nelements=/new\n;elements=/old\n");
+    QTest::newRow("commented key untouched") << QByteArray(
+        "[qet_cad]\n;elements=/old\n") << QByteArray("[qet_cad]\nelements=/new\n;elements=/old\n");
     QTest::newRow("CR LF in") << QByteArray("[qet_cad]\r\nelements=/old\r\n; c\r\n")
                               << QByteArray("[qet_cad]\nelements=/new\n; c\n");
-    QTest::newRow("byte-order mark dropped")
-        << QByteArray("\xef\xbb\xbf[qet_cad]\nelements=/old\n")
-        << QByteArray("[qet_cad]\nelements=/new\n");
+    QTest::newRow("byte-order mark dropped") << QByteArray("\xef\xbb\xbf[qet_cad]\nelements=/old\n")
+                                             << QByteArray("[qet_cad]\nelements=/new\n");
     QTest::newRow("last line gets its line end")
         << QByteArray("[qet_cad]\nelements=/old") << QByteArray("[qet_cad]\nelements=/new\n");
     QTest::newRow("UTF-8 kept") << QByteArray("; Ünïcödé\n[qet_cad]\nelements=/old\n")
@@ -245,8 +237,8 @@ void TestSettings::startup_data()
                                 << "/home/u/qet" << QStringList();
     QTest::newRow("no section") << QByteArray("[service]\nhost=127.0.0.1:1\n") << false << ""
                                 << QStringList();
-    QTest::newRow("cannot be read") << QByteArray() << true << ""
-                                    << QStringList { "warning: " + kIniError };
+    QTest::newRow("cannot be read")
+        << QByteArray() << true << "" << QStringList { "warning: " + kIniError };
 }
 
 void TestSettings::startup()
@@ -284,8 +276,7 @@ void TestSettings::chooseFolder_data()
     const QStringList none;
 
     QTest::newRow("no file: created") << QByteArray() << QString() << QVariant("/new") << "@"
-                                      << "/new" << QByteArray("[qet_cad]\nelements=/new\n")
-                                      << none;
+                                      << "/new" << QByteArray("[qet_cad]\nelements=/new\n") << none;
     QTest::newRow("new folder stored") << stored << QString() << QVariant("/new") << "/old"
                                        << "/new" << changed << none;
     QTest::newRow("choice trimmed") << stored << QString() << QVariant(" \t/new \n") << "/old"
@@ -336,7 +327,8 @@ void TestSettings::chooseFolder()
     f.dialogs().expect(QStringLiteral("folder"), answer);
     if (!messages.isEmpty())
         f.dialogs().expect(QStringLiteral("information"));
-    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_qet_elements")), Qt::LeftButton);
+    QTest::mouseClick(
+        f.child<QPushButton>(QStringLiteral("cmd_pn02_qet_elements")), Qt::LeftButton);
 
     QCOMPARE(f.dialogs().pending(), 0);
     const auto& calls = f.dialogs().calls();
@@ -370,7 +362,8 @@ void TestSettings::folderNotWritable()
     {
         UnprivilegedScope nobody;
         if (!nobody.ok()) {
-            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(
+                dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QSKIP("cannot act as another user; permissions would not hold");
         }
         ScriptedDialogs dialogs;
@@ -379,8 +372,8 @@ void TestSettings::folderNotWritable()
         QCOMPARE(edit->text(), QStringLiteral("/old"));
         dialogs.expect(QStringLiteral("folder"), QStringLiteral("/new"));
         dialogs.expect(QStringLiteral("warning"));
-        QTest::mouseClick(
-            window.findChild<QPushButton*>(QStringLiteral("cmd_pn02_qet_elements")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmd_pn02_qet_elements")),
+            Qt::LeftButton);
         QCOMPARE(dialogs.transcript(),
             QStringList({ "folder: " + kFolderTitle, "warning: " + kIniError }));
         QCOMPARE(edit->text(), QStringLiteral("/new"));
@@ -433,8 +426,8 @@ void TestSettings::realFolderDialog()
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmd_pn02_qet_elements")),
-        Qt::LeftButton);
+    QTest::mouseClick(
+        window.findChild<QPushButton*>(QStringLiteral("cmd_pn02_qet_elements")), Qt::LeftButton);
     QVERIFY(answered);
     QCOMPARE(title, kFolderTitle);
     QCOMPARE(startDir, QDir(dir.path()).absolutePath());
