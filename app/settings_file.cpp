@@ -1,12 +1,12 @@
 #include "app/settings_file.h"
 
 #include "app/platform.h"
+#include "app/safe_write.h"
 #include "app/text_utils.h"
 #include "languages/language_list.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -127,25 +127,7 @@ bool IniFile::save(const QString& path, QString* error) const
     for (const QString& line : lines_)
         bytes += line.toUtf8() + end;
 
-    // Unbuffered, so that a short write (a full disk) is seen here: a buffered save file
-    // would commit the truncated file as if all went well.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        return false; // not committed: the old file stays
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, bytes, error);
 }
 
 bool WriteElementsFolder(const QString& iniPath, const QString& folder)
