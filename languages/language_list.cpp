@@ -5,11 +5,11 @@
 #include "app/text_utils.h"
 
 #include <QCollator>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 QList<TLangList> Languages;
 
