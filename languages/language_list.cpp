@@ -110,8 +110,16 @@ bool WriteLanguageFile(const QString& path, const QList<TLangList>& rows, QStrin
         return false;
     }
     const QByteArray lineEnd = LineEnd();
+    QByteArray bytes;
     for (const QString& line : LanguageFileLines(rows))
-        file.write(line.toUtf8() + lineEnd);
+        bytes += line.toUtf8() + lineEnd;
+    // commit() does not notice a write that stopped part way (a full disk), so flush first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
