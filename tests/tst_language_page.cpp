@@ -130,7 +130,6 @@ void TestLanguagePage::loadThenSaveHasNoChanges()
     QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  3"));
     pages->setCurrentIndex(1);
     QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  4"));
-    p.dialogs().expect(QStringLiteral("question"), true);
 }
 
 void TestLanguagePage::loadOverRows_data()
@@ -192,8 +191,6 @@ void TestLanguagePage::loadOverRows()
         QCOMPARE(p.rows(), QStringList({ "de;German;Deutsch", "fr;French;français" }));
         QVERIFY(!p.f.window()->langListChanged());
     }
-    if (markAfter)
-        p.dialogs().expect(QStringLiteral("question"), true);
 }
 
 void TestLanguagePage::loadSkipsBlankLines()
@@ -295,7 +292,6 @@ void TestLanguagePage::saveChecks()
         QCOMPARE(p.dialogs().transcript(), QStringList({ message }));
         QVERIFY(!QFile::exists(out));
         QVERIFY(p.f.window()->langListChanged());
-        p.dialogs().expect(QStringLiteral("question"), true);
     }
     QCOMPARE(p.rows(), gridBefore);
 }
@@ -319,7 +315,6 @@ void TestLanguagePage::saveDialogAndCancel()
     QCOMPARE(request.filter, QStringLiteral("(*lang)|*lang"));
     QVERIFY(p.f.window()->langListChanged());
     QCOMPARE(fileBytes(p.f.path(kLangFile)), QByteArray("de;German;Deutsch\n"));
-    p.dialogs().expect(QStringLiteral("question"), true);
 }
 
 void TestLanguagePage::overwriteQuestion_data()
@@ -357,8 +352,6 @@ void TestLanguagePage::overwriteQuestion()
         QStringList({ "fr;French;français", "de;German;Deutsch  ", "eo;Esperanto;Esperanto" }));
     QCOMPARE(QDir(p.f.dir()).entryList(QDir::Files | QDir::Hidden),
         QStringList({ "wordloom.ini", "wordloom.lang" }));
-    if (!yes)
-        p.dialogs().expect(QStringLiteral("question"), true);
 }
 
 void TestLanguagePage::failedWriteKeepsOldFile()
@@ -402,7 +395,6 @@ void TestLanguagePage::failedWriteKeepsOldFile()
     QCOMPARE(p.dialogs().transcript().last(),
         QStringLiteral("error: An error occurred while writing the file."));
     QVERIFY(p.f.window()->langListChanged());
-    p.dialogs().expect(QStringLiteral("question"), true);
 }
 
 void TestLanguagePage::shippedListGainsEsperanto()
@@ -508,21 +500,177 @@ void TestLanguagePage::removeRow()
     QCOMPARE(p.rows(), rowsAfter);
     QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  %1").arg(rowsAfter.size()));
     QCOMPARE(p.f.window()->langListChanged(), yes);
-    if (yes)
-        p.dialogs().expect(QStringLiteral("question"), true);
 }
 
-void TestLanguagePage::keyFilter_data() { }
+void TestLanguagePage::keyFilter_data()
+{
+    QTest::addColumn<QString>("target"); // where the key goes: the grid or its open editor
+    QTest::addColumn<int>("selected"); // column of the cell selected first; -1 for none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("edited"); // the editor's text afterwards
 
-void TestLanguagePage::keyFilter() { }
+    // The cells hold "ab"; an open editor has its cursor at the end.
+    QTest::newRow("no selection: d") << "editor" << -1 << "d"
+                                     << "abd";
+    QTest::newRow("no selection: D") << "editor" << -1 << "D"
+                                     << "ab";
+    QTest::newRow("no selection: 1") << "editor" << -1 << "1"
+                                     << "ab";
+    QTest::newRow("no selection: -") << "editor" << -1 << "-"
+                                     << "ab";
+    QTest::newRow("no selection: space") << "editor" << -1 << " "
+                                         << "ab";
+    QTest::newRow("code editor: _") << "editor" << 0 << "_"
+                                    << "ab_";
+    QTest::newRow("code editor: backspace") << "editor" << 0 << "\b"
+                                            << "a";
+    QTest::newRow("code editor: D") << "editor" << 0 << "D"
+                                    << "ab";
+    QTest::newRow("code cell: d opens the editor") << "grid" << 0 << "d"
+                                                   << "d";
+    QTest::newRow("code cell: D") << "grid" << 0 << "D"
+                                  << "<no editor>";
+    QTest::newRow("code cell: 1") << "grid" << 0 << "1"
+                                  << "<no editor>";
+    QTest::newRow("code cell: -") << "grid" << 0 << "-"
+                                  << "<no editor>";
+    QTest::newRow("code cell: space") << "grid" << 0 << " "
+                                      << "<no editor>";
+    QTest::newRow("English cell: D") << "grid" << 1 << "D"
+                                     << "D";
+    QTest::newRow("English cell: 1") << "grid" << 1 << "1"
+                                     << "1";
+    QTest::newRow("English cell: space") << "grid" << 1 << " "
+                                         << " ";
+    QTest::newRow("native cell: -") << "grid" << 2 << "-"
+                                    << "-";
+    QTest::newRow("English editor: D") << "editor" << 1 << "D"
+                                       << "abD";
+}
 
-void TestLanguagePage::committedEdits_data() { }
+void TestLanguagePage::keyFilter()
+{
+    QFETCH(QString, target);
+    QFETCH(int, selected);
+    QFETCH(QString, typed);
+    QFETCH(QString, edited);
 
-void TestLanguagePage::committedEdits() { }
+    Page p({ "ab;ab;ab" });
+    p.load();
+    QTableWidget* grid = p.grid();
+    grid->setFocus();
+    if (selected >= 0)
+        grid->setCurrentCell(0, selected);
+    QWidget* receiver = grid;
+    if (target == QLatin1String("editor")) {
+        grid->editItem(grid->item(0, qMax(selected, 0)));
+        receiver = grid->findChild<QLineEdit*>();
+        QVERIFY(receiver);
+        QTest::keyClick(receiver, Qt::Key_End);
+    }
+    if (typed == QLatin1String("\b"))
+        QTest::keyClick(receiver, Qt::Key_Backspace);
+    else
+        QTest::keyClick(receiver, typed.at(0).toLatin1());
 
-void TestLanguagePage::closeQueryWithMark_data() { }
+    QLineEdit* editor = grid->findChild<QLineEdit*>();
+    QCOMPARE(
+        editor && editor->isVisible() ? editor->text() : QStringLiteral("<no editor>"), edited);
+}
 
-void TestLanguagePage::closeQueryWithMark() { }
+void TestLanguagePage::committedEdits_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("finish"); // return, tab, escape, or save
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("code, Enter") << 0 << "fr"
+                                 << "return"
+                                 << "fr" << true;
+    QTest::newRow("code, Tab") << 0 << "fr"
+                               << "tab"
+                               << "fr" << true;
+    QTest::newRow("same text, Enter") << 1 << "German"
+                                      << "return"
+                                      << "German" << false;
+    QTest::newRow("other case, Enter") << 1 << "german"
+                                       << "return"
+                                       << "german" << true;
+    QTest::newRow("Escape") << 2 << "Duits"
+                            << "escape"
+                            << "Deutsch" << false;
+    // A tool button takes no focus: the save must still see what was typed.
+    QTest::newRow("save with the editor open") << 1 << "Germanic"
+                                               << "save"
+                                               << "Germanic" << true;
+}
+
+void TestLanguagePage::committedEdits()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, finish);
+    QFETCH(QString, cell);
+    QFETCH(bool, changed);
+
+    Page p({ "de;German;Deutsch" });
+    p.load();
+    QTableWidget* grid = p.grid();
+    grid->setFocus();
+    grid->setCurrentCell(0, column);
+    // The first character opens the editor, the rest goes into it.
+    QTest::keyClicks(grid, typed.left(1));
+    QVERIFY(p.editor());
+    QTest::keyClicks(p.editor(), typed.mid(1));
+
+    if (finish == QLatin1String("save")) {
+        p.dialogs().expect(QStringLiteral("save"), QVariant());
+        p.dialogs().expect(QStringLiteral("information"));
+        p.save();
+        QCOMPARE(p.dialogs().transcript(),
+            QStringList({ "save: Select storage location for the file.",
+                "information: File export canceled by user." }));
+    } else {
+        const Qt::Key key = finish == QLatin1String("return") ? Qt::Key_Return
+            : finish == QLatin1String("tab")                  ? Qt::Key_Tab
+                                                              : Qt::Key_Escape;
+        QTest::keyClick(p.editor(), key);
+    }
+    QTRY_VERIFY(!grid->findChild<QLineEdit*>() || !grid->findChild<QLineEdit*>()->isVisible());
+    QCOMPARE(grid->item(0, column)->text(), cell);
+    QCOMPARE(p.f.window()->langListChanged(), changed);
+}
+
+void TestLanguagePage::closeQueryWithMark_data()
+{
+    QTest::addColumn<bool>("translations");
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("No keeps the window") << false << false;
+    QTest::newRow("Yes closes it") << false << true;
+    QTest::newRow("translations present, No") << true << false;
+    QTest::newRow("translations present, Yes: no second question") << true << true;
+}
+
+void TestLanguagePage::closeQueryWithMark()
+{
+    QFETCH(bool, translations);
+    QFETCH(bool, quit);
+
+    Page p({ "de;German;Deutsch", "fr;French;français" });
+    p.load();
+    p.add({ "eo", "Esperanto", "Esperanto" });
+    if (translations)
+        p.f.transGrid()->item(1, 3)->setText(QStringLiteral("Bonjour"));
+    p.dialogs().clear();
+    p.dialogs().expect(QStringLiteral("question"), quit);
+    QCOMPARE(p.f.window()->close(), quit);
+    QCOMPARE(p.dialogs().transcript(),
+        QStringList({ "question: Data has been changed but not yet saved. Do you want to quit "
+                      "the program anyway?" }));
+    QCOMPARE(p.f.window()->isVisible(), !quit);
+}
 
 QTEST_MAIN(TestLanguagePage)
 #include "tst_language_page.moc"
