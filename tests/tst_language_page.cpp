@@ -18,7 +18,8 @@ private Q_SLOTS:
     void loadOverRows_data();
     void loadOverRows();
     void loadSkipsBlankLines();
-    void loadWithoutFile();
+    void loadFails_data();
+    void loadFails();
     void saveChecks_data();
     void saveChecks();
     void saveDialogAndCancel();
@@ -164,10 +165,9 @@ void TestLanguagePage::loadOverRows()
 
     Page p({ "de;German;Deutsch", "fr;French;français" });
     p.load();
-    if (changed)
-        p.grid()->setCurrentCell(1, 2);
     if (changed) {
         // A real edit in the cell editor, committed with Enter.
+        p.grid()->setCurrentCell(1, 2);
         QTest::keyClick(p.grid(), Qt::Key_F2);
         QVERIFY(p.editor());
         QTest::keyClicks(p.editor(), "e");
@@ -203,16 +203,37 @@ void TestLanguagePage::loadSkipsBlankLines()
     QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  3"));
 }
 
-void TestLanguagePage::loadWithoutFile()
+void TestLanguagePage::loadFails_data()
 {
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QStringList>("rows"); // the grid before and after
+    QTest::addColumn<QString>("notice");
+    // The file is looked for before anything is asked about the rows.
+    QTest::newRow("no file") << false << QStringList { "de;German;Deutsch" }
+                             << QStringLiteral("There is no language file available.");
+    QTest::newRow("a folder in its place")
+        << true << QStringList()
+        << QStringLiteral("An error occurred while reading the language file.");
+}
+
+void TestLanguagePage::loadFails()
+{
+    QFETCH(bool, unreadable);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, notice);
+
     Page p({ "de;German;Deutsch" });
-    p.load();
-    QFile::remove(p.f.path(kLangFile));
+    if (!rows.isEmpty())
+        p.load();
+    QVERIFY(QFile::remove(p.f.path(kLangFile)));
+    if (unreadable)
+        QVERIFY(QDir(p.f.dir()).mkdir(kLangFile));
     p.dialogs().expect(QStringLiteral("notice"));
     p.load();
-    QCOMPARE(
-        p.dialogs().transcript(), QStringList({ "notice: There is no language file available." }));
-    QCOMPARE(p.rows(), QStringList({ "de;German;Deutsch" }));
+    QCOMPARE(p.dialogs().transcript(), QStringList({ "notice: " + notice }));
+    QCOMPARE(p.rows(), rows);
+    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  %1").arg(rows.size()));
+    QVERIFY(!p.f.window()->langListChanged());
 }
 
 void TestLanguagePage::saveChecks_data()
