@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/platform.h"
 #include "app/text_utils.h"
+#include "app/uinfo.h"
 #include "languages/language_list.h"
 #include "translation/trans_grid.h"
 #include "ui_uwordloom.h"
@@ -335,9 +336,11 @@ void Tfrm_wordloom::cmd_tb_main_click()
             dialogs_.message(Dialogs::Kind::Notice, kMessageTitle,
                 QStringLiteral("There is no help file available."));
         break;
-    case 11:
-        // The info window comes with its own change.
+    case 11: {
+        TfrmInfo info(this);
+        info.exec();
         break;
+    }
     default:
         break;
     }

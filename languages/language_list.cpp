@@ -2,14 +2,14 @@
 
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "app/safe_write.h"
 #include "app/text_utils.h"
 
 #include <QCollator>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <algorithm>
 
 QList<TLangList> Languages;
 
@@ -103,27 +103,9 @@ QStringList LanguageFileLines(const QList<TLangList>& rows)
 
 bool WriteLanguageFile(const QString& path, const QList<TLangList>& rows, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     const QByteArray lineEnd = LineEnd();
     QByteArray bytes;
     for (const QString& line : LanguageFileLines(rows))
         bytes += line.toUtf8() + lineEnd;
-    // commit() does not notice a write that stopped part way (a full disk), so flush first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, bytes, error);
 }
