@@ -81,22 +81,14 @@ while alive "$second" && [ "$n" -lt 100 ]; do
     sleep 0.05
     n=$((n + 1))
 done
-if ! wait_exit "$second" 1 && [ "${WORDLOOM_SMOKE_SECOND_START:-}" = pending ]; then
-    # TODO(single instance): drop this branch once the guard has landed.
-    kill -9 "$second"
-    wait "$second" 2>/dev/null
-    second=""
-    echo "second start: PENDING, the single-instance guard has not landed yet"
-else
-    alive "$second" && fail "the second start still runs after 5 s"
-    took=$(($(now_ms) - start))
-    second=""
-    [ "$status" -eq 0 ] || fail "the second start ended with status $status"
-    [ "$most" -eq 1 ] || fail "the second start showed a window of its own"
-    alive "$first" || fail "the first copy ended at the second start"
-    [ "$(windows | wc -l)" -eq 1 ] || fail "not exactly one window after the second start"
-    echo "second start: ended with status 0 after $took ms, no second window"
-fi
+wait_exit "$second" 1 || fail "the second start still runs after 5 s"
+took=$(($(now_ms) - start))
+second=""
+[ "$status" -eq 0 ] || fail "the second start ended with status $status"
+[ "$most" -eq 1 ] || fail "the second start showed a window of its own"
+alive "$first" || fail "the first copy ended at the second start"
+[ "$(windows | wc -l)" -eq 1 ] || fail "not exactly one window after the second start"
+echo "second start: ended with status 0 after $took ms, no second window"
 
 import -window "$wid" "$shot" || fail "no screenshot"
 echo "screenshot: $shot"
