@@ -119,15 +119,15 @@ int main(int argc, char* argv[])
     ok = save(window, out + QStringLiteral("/language.png")) && ok;
 
     pages->setCurrentIndex(2);
-    auto* elements = window.findChild<QLineEdit*>(QStringLiteral("txt_pn02_qet_elements"));
-    if (elements->text().isEmpty())
-        elements->setText(kElements);
+    // Start-up has read the folder from the example's settings file.
+    if (window.findChild<QLineEdit*>(QStringLiteral("txt_pn02_qet_elements"))->text() != kElements)
+        dialogs.problems.append(QStringLiteral("the elements folder was not read"));
     ok = save(window, out + QStringLiteral("/setup.png")) && ok;
 
     for (const QString& text : std::as_const(dialogs.others))
         std::fprintf(stderr, "wordloom_shots: message: %s\n", qPrintable(text));
     for (const QString& text : std::as_const(dialogs.problems))
-        std::fprintf(stderr, "wordloom_shots: unexpected warning: %s\n", qPrintable(text));
+        std::fprintf(stderr, "wordloom_shots: unexpected: %s\n", qPrintable(text));
     // The window is destroyed without closing, so the close query asks nothing.
     return ok && dialogs.problems.isEmpty() ? 0 : 1;
 }
