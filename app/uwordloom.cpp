@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/platform.h"
 #include "app/text_utils.h"
+#include "app/uinfo.h"
 #include "languages/language_list.h"
 #include "translation/trans_grid.h"
 #include "ui_uwordloom.h"
@@ -23,6 +24,9 @@
 #include <QUrl>
 
 std::array<TUebersetzen, 3> SourceTexts;
+
+// Resources of a static library are registered by hand; the macro must stand outside a namespace.
+static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
@@ -83,6 +87,7 @@ Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidge
     , dialogs_(dialogs)
     , program_dir_(programDir)
 {
+    initResources();
     ui->setupUi(this);
     setupLayout();
     setupActions();
@@ -128,8 +133,10 @@ void Tfrm_wordloom::setupLayout()
         if (QTableWidgetItem* title = grid->horizontalHeaderItem(spec.column))
             title->setTextAlignment(spec.titleAlignment);
     }
-    for (QTableWidget* grid : { ui->sg_pn00_trans, ui->sg_pn01_language })
+    for (QTableWidget* grid : { ui->sg_pn00_trans, ui->sg_pn01_language }) {
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        grid->verticalHeader()->setDefaultSectionSize(22);
+    }
 
     ui->sb_wordloom->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
     for (int i = 0; i < 4; ++i) {
@@ -172,7 +179,11 @@ void Tfrm_wordloom::setupActions()
             action->setIcon(iconForImage(action->property("imageIndex").toInt()));
             if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
                 button->setObjectName(action->objectName());
-                button->setFixedSize(38, 44);
+                // A shown caption may need more than the 38 pixels of a picture-only button.
+                button->setMinimumWidth(38);
+                button->setFixedHeight(44);
+                if (!action->property("showCaption").toBool())
+                    button->setFixedWidth(38);
                 button->setToolButtonStyle(action->property("showCaption").toBool()
                         ? Qt::ToolButtonTextUnderIcon
                         : Qt::ToolButtonIconOnly);
@@ -325,9 +336,11 @@ void Tfrm_wordloom::cmd_tb_main_click()
             dialogs_.message(Dialogs::Kind::Notice, kMessageTitle,
                 QStringLiteral("There is no help file available."));
         break;
-    case 11:
-        // The info window comes with its own change.
+    case 11: {
+        TfrmInfo info(this);
+        info.exec();
         break;
+    }
     default:
         break;
     }

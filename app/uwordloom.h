@@ -38,6 +38,9 @@ public:
     ~Tfrm_wordloom() override;
 
     bool langListChanged() const { return lang_list_changed; }
+
+    // Writes panel 3 and starts the message timer unless it runs already.
+    void showStatusMessage(const QString& text);
     const ServiceConfig& serviceConfig() const { return service_; }
 
 public Q_SLOTS:
@@ -60,7 +63,6 @@ private:
     void growWithWindow();
     void setupActions();
     void showLanguageCount(const QTableWidget* grid);
-    void showStatusMessage(const QString& text);
 
     // Setup page (app/setup_page.cpp).
     void setupSetupPage();
