@@ -7,6 +7,8 @@
 
 class IniFile;
 class TLang;
+struct HttpReply;
+enum class HttpMethod;
 
 // Bounds of every request. Fixed in the program; tests shorten them.
 struct FetchLimits {
@@ -66,9 +68,11 @@ public:
     void* handle() const; // the CURLSH
 
     struct Private;
-    Private* d() const { return d_.get(); }
 
 private:
+    friend HttpReply HttpFetch(HttpMethod method, const QByteArray& url,
+        const ServiceConfig& config, HttpSession* session);
+
     std::unique_ptr<Private> d_;
 };
 
