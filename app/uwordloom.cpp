@@ -51,7 +51,11 @@ QIcon iconForImage(int index)
     const QString name = files.value(index);
     if (name.isEmpty())
         return {};
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(name));
+    // Both sizes, so that a high-density screen gets sharp pictures.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(name), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/%1-32.png").arg(name), QSize(32, 32));
+    return icon;
 }
 
 struct ColumnSpec {
