@@ -50,7 +50,8 @@ enum class FetchOutcome { Ok, Failed, Refused, Cancelled };
 
 // Shares connections, TLS sessions and DNS answers between the requests of one run, and lets
 // another thread cancel the run. Requests through one session go one after the other, from one
-// thread at a time; cancel() may be called from any thread.
+// thread at a time; cancel() may be called from any thread. Destroying it, after the last
+// request has returned, closes the run's connections.
 class HttpSession {
 public:
     HttpSession();
