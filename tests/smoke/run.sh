@@ -29,7 +29,16 @@ for f in wordloom wordloom.lang wordloom.pdf wordloom.desktop wordloom.png INSTA
 done
 [ -x "$dir/wordloom" ] || fail "the program is not executable"
 desktop-file-validate "$dir/wordloom.desktop" || fail "wordloom.desktop does not validate"
-echo "package: $package.tar.gz holds the program, its files and a valid menu entry"
+pdfinfo "$dir/wordloom.pdf" | grep -q '^Title: *wordloom user guide$' || fail "wordloom.pdf is no guide"
+# Headings without "fi", which the PDF may hold as a ligature.
+text=$(pdftotext "$dir/wordloom.pdf" -)
+for heading in "The Translation page" "The Language page" "The Setup page" \
+    "beside the program" "Proxies" "When the service refuses requests"; do
+    echo "$text" | grep -qF "$heading" || fail "the guide lacks \"$heading\""
+done
+pictures=$(pdfimages -list "$dir/wordloom.pdf" | tail -n +3 | wc -l)
+[ "$pictures" -ge 3 ] || fail "the guide holds $pictures screenshots, not 3"
+echo "package: $package.tar.gz holds the program, the guide, its files and a valid menu entry"
 
 # The translate command is never pressed here; even so, nothing may reach the internet.
 printf '[service]\nhost=127.0.0.1:9\nprobe=http://127.0.0.1:9/\n' >"$dir/wordloom.ini"
