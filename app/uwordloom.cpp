@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "app/text_utils.h"
 #include "languages/language_list.h"
+#include "translation/run_guard.h"
 #include "translation/trans_grid.h"
 #include "ui_uwordloom.h"
 
@@ -274,6 +275,12 @@ void Tfrm_wordloom::FormClose()
 
 void Tfrm_wordloom::closeEvent(QCloseEvent* event)
 {
+    // A run under way is cancelled first; the close query follows once it has ended.
+    if (run_guard_) {
+        run_guard_->requestClose(RunInputGuard::PendingClose::Window);
+        event->ignore();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
