@@ -96,7 +96,10 @@ int UntranslatedTickedCount(const QTableWidget* grid)
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered: Qt 6.4 commits a save file whose buffered flush failed (a full disk), so the
+    // short write has to be seen here.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
