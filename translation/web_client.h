@@ -2,15 +2,26 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+#include <memory>
 
 class IniFile;
 class TLang;
+
+// Bounds of every request. Fixed in the program; tests shorten them.
+struct FetchLimits {
+    int connectTimeoutMs = 3000;
+    int idleTimeoutMs = 10000; // no byte received for this long fails the request
+    int totalTimeoutMs = 30000;
+    qint64 maxBodyBytes = qint64(1) << 20; // a longer body fails and is not kept
+};
 
 // Where the translation service and the connectivity probe are reached.
 struct ServiceConfig {
     QString host = QStringLiteral("translate.googleapis.com"); // "host" or "host:port", https
     QString probe = QStringLiteral("http://www.google.com/"); // full plain-HTTP address
     QString caFile; // PEM bundle to trust instead of the system's store; empty: the system's
+    FetchLimits limits;
 };
 
 // The [service] section of the settings file; missing keys keep the defaults.
@@ -23,18 +34,21 @@ QByteArray FormEncode(const QString& text);
 QString ServiceLanguageCode(const QString& storedCode);
 
 // https://<host>/translate_a/single?client=gtx&q=...&sl=...&tl=...&dt=t&ie=UTF-8&oe=UTF-8
-QByteArray TranslateUrl(
-    const ServiceConfig& config, const QString& sourceCode, const QString& text,
+// Takes the stored codes; they are mapped to the service's names and form-encoded.
+QByteArray TranslateUrl(const ServiceConfig& config, const QString& sourceCode, const QString& text,
     const QString& targetCode);
 
-// The translated text of a service answer, trimmed; empty for any other shape.
-QString ParseTranslation(const QByteArray& body);
+// The translated text of a service answer: the texts of all segments joined, then trimmed.
+// Empty for any other shape; `ok`, when given, tells an empty translation from a bad answer.
+QString ParseTranslation(const QByteArray& body, bool* ok = nullptr);
 
 // How one request ended, for callers that must tell a refusing service from other failures.
+// Refused: status 429, or a redirect to the service's "sorry" page.
 enum class FetchOutcome { Ok, Failed, Refused, Cancelled };
 
-// Shares connections, TLS sessions and DNS answers between the requests of one run.
-// Not thread-safe: one run uses it from one thread.
+// Shares connections, TLS sessions and DNS answers between the requests of one run, and lets
+// another thread cancel the run. Requests through one session go one after the other, from one
+// thread at a time; cancel() may be called from any thread.
 class HttpSession {
 public:
     HttpSession();
@@ -42,19 +56,30 @@ public:
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
 
-    void* handle() const { return share_; }
+    // Ends the request under way at once and fails every later one with FetchOutcome::Cancelled.
+    void cancel();
+    bool isCancelled() const;
+
+    // New connections the session's requests have opened so far.
+    int connectionsOpened() const;
+
+    void* handle() const; // the CURLSH
+
+    struct Private;
+    Private* d() const { return d_.get(); }
 
 private:
-    void* share_ = nullptr;
+    std::unique_ptr<Private> d_;
 };
 
 // One GET; the body on status 200, else empty. Never throws.
 QString GetUrlText(const QByteArray& url, const ServiceConfig& config,
     HttpSession* session = nullptr, FetchOutcome* outcome = nullptr);
 
-// One translation request; the translated text, or empty on any failure.
+// One translation request; the translated text, or empty on any failure. `outcome` is Ok only
+// when the answer had the expected shape.
 QString TranslateText(const TLang& source, const QString& text, const QString& target,
     const ServiceConfig& config, HttpSession* session = nullptr, FetchOutcome* outcome = nullptr);
 
-// True when the probe address answers with any HTTP status.
-bool InternetAvailable(const ServiceConfig& config);
+// True when the probe address answers with any HTTP status. A session only makes it cancellable.
+bool InternetAvailable(const ServiceConfig& config, HttpSession* session = nullptr);

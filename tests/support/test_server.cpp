@@ -50,6 +50,9 @@ void TestServer::start()
             res.set_header(name.toStdString(), value.toStdString());
         res.set_content(answer.body.toStdString(), answer.contentType.toStdString());
     };
+    // A whole run goes over one kept-alive connection.
+    server_->set_keep_alive_max_count(100000);
+    server_->set_tcp_nodelay(true);
     server_->Get(".*", serve);
     server_->Post(".*", serve);
     // httplib answers HEAD through the GET handler.

@@ -1,0 +1,130 @@
+// Time of a translation run over a slow link: a new connection per request against one
+// connection shared by the whole run.
+#include "latency_relay.h"
+
+#include "support/test_certificates.h"
+#include "support/test_server.h"
+
+#include "languages/language_list.h"
+#include "translation/web_client.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    double seconds = 0;
+    int connections = 0;
+    int failed = 0;
+};
+
+// One run of `count` languages, one request after the other, through a fresh relay.
+RunResult Run(
+    const TestServer& server, const TestCertificates& certs, int count, int oneWayMs, bool reuse)
+{
+    LatencyRelay relay(server.port(), oneWayMs);
+    ServiceConfig config;
+    config.host = QStringLiteral("127.0.0.1:%1").arg(relay.port());
+    config.caFile = certs.caFile();
+    const TLang source(0, QStringLiteral("en"), QStringLiteral("English"));
+
+    RunResult result;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        std::unique_ptr<HttpSession> session = reuse ? std::make_unique<HttpSession>() : nullptr;
+        for (int i = 0; i < count; ++i) {
+            const QString text = TranslateText(source, QStringLiteral("Motor protection switch"),
+                QStringLiteral("de"), config, session.get());
+            if (text.isEmpty())
+                ++result.failed;
+        }
+    }
+    result.seconds = double(clock.nsecsElapsed()) / 1e9;
+    result.connections = relay.connections();
+    return result;
+}
+
+QList<int> ParseList(const char* text)
+{
+    QList<int> values;
+    for (const QString& part : QString::fromLatin1(text).split(QLatin1Char(','))) {
+        bool ok = false;
+        const int v = part.toInt(&ok);
+        if (ok && v > 0)
+            values.append(v);
+    }
+    return values;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: wordloom_bench [--n 30,130] [--rtt 50]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QList<int> counts { 30, 130 };
+    QList<int> rtts { 50 };
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 < argc && std::strcmp(argv[i], "--n") == 0)
+            counts = ParseList(argv[++i]);
+        else if (i + 1 < argc && std::strcmp(argv[i], "--rtt") == 0)
+            rtts = ParseList(argv[++i]);
+        else
+            return Usage();
+    }
+    if (counts.isEmpty() || rtts.isEmpty())
+        return Usage();
+
+    TestCertificates certs;
+    if (!certs.isValid()) {
+        std::fprintf(stderr, "cannot make test certificates\n");
+        return 1;
+    }
+    TestServer server(certs.certFile(), certs.keyFile());
+    server.respond(
+        200, R"([[["Motorschutzschalter","Motor protection switch",null,null,10]],null,"en"])");
+
+    // TLS 1.3: a set-up costs two round trips (TCP, then TLS), each request one more.
+    const int setupRoundTrips = 2;
+    std::printf("%5s %7s %13s %13s %10s %11s %11s %7s %12s\n", "N", "RTT ms", "specified s",
+        "reused s", "floor s", "conn spec", "conn reuse", "ratio", "reused/floor");
+    bool allTranslated = true;
+    bool goalsMet = true;
+    for (int rtt : rtts) {
+        for (int n : counts) {
+            const int oneWay = rtt / 2;
+            const RunResult specified = Run(server, certs, n, oneWay, false);
+            const RunResult reused = Run(server, certs, n, oneWay, true);
+            const double floor = double(n + setupRoundTrips) * 2 * oneWay / 1000.0;
+            const double ratio = specified.seconds / reused.seconds;
+            const double overFloor = reused.seconds / floor;
+            std::printf("%5d %7d %13.3f %13.3f %10.3f %11d %11d %7.2f %12.3f\n", n, 2 * oneWay,
+                specified.seconds, reused.seconds, floor, specified.connections, reused.connections,
+                ratio, overFloor);
+            allTranslated = allTranslated && specified.failed == 0 && reused.failed == 0;
+            // The goals are set for links of 50 ms or more; on faster ones the fixed costs of
+            // the local machine dominate the floor.
+            if (2 * oneWay >= 50)
+                goalsMet = goalsMet && overFloor <= 1.10 && ratio >= 2.5;
+        }
+    }
+    std::printf("goals at 50 ms RTT or more (reused within 10%% of floor, 2.5x faster): %s\n",
+        goalsMet ? "met" : "missed");
+    if (!allTranslated) {
+        std::fprintf(stderr, "some requests failed\n");
+        return 1;
+    }
+    return 0;
+}
