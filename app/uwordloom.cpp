@@ -302,6 +302,8 @@ bool Tfrm_wordloom::FormKeyDown(QKeyEvent* event)
 
 bool Tfrm_wordloom::eventFilter(QObject* watched, QEvent* event)
 {
+    if (run_guard_ && run_guard_->swallows(watched, event))
+        return true;
     if (watched == ui->centralwidget && event->type() == QEvent::Resize) {
         growWithWindow();
         return false;

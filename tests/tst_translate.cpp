@@ -260,11 +260,11 @@ void TestTranslate::enterInAnyField()
     w.useit(2)->setChecked(true);
     w.edit(2)->setText(" X");
 
-    QTest::keyClick(w.edit(2), Qt::Key_A);
+    QTest::keyClicks(w.edit(2), "!");
     QCOMPARE(w.service.service().requests().size(), 0);
 
     QTest::keyClick(w.edit(2), Qt::Key_Return);
-    QCOMPARE(w.rows(), QStringList({ "1|de|German|Motor [de] XA" }));
+    QCOMPARE(w.rows(), QStringList({ "1|de|German|Motor [de] X!" }));
     QCOMPARE(w.queries().at(0).text, QStringLiteral("Motor"));
 
     QTest::keyClick(w.edit(0), Qt::Key_Enter, Qt::KeypadModifier);

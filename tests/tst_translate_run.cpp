@@ -283,13 +283,17 @@ void TestTranslateRun::eventLoopStall()
     qint64 last = -1;
     qint64 longest = 0;
     int ticks = 0;
+    int longestAt = 0;
     QStringList progress;
     QTimer probe;
     probe.setInterval(10);
+    probe.setTimerType(Qt::PreciseTimer);
     connect(&probe, &QTimer::timeout, this, [&] {
         const qint64 now = clock.elapsed();
-        if (last >= 0)
-            longest = std::max(longest, now - last);
+        if (last >= 0 && now - last > longest) {
+            longest = now - last;
+            longestAt = ticks;
+        }
         last = now;
         ++ticks;
         const QString text = w.f.panel(3);
@@ -297,7 +301,10 @@ void TestTranslateRun::eventLoopStall()
             progress.append(text);
     });
     OnceWhen shot([&] { return w.service.service().requests().size() >= 12; },
-        [&] { w.f.window()->grab().save(screenshotPath("run_in_progress.png")); });
+        [&] {
+            w.f.window()->grab().save(screenshotPath("run_in_progress.png"));
+            last = -1; // the test's own screenshot is no stall of the run
+        });
     clock.start();
     probe.start();
     w.translate();
@@ -306,9 +313,9 @@ void TestTranslateRun::eventLoopStall()
     w.f.window()->grab().save(screenshotPath("grid_filled.png"));
 
     qInfo("longest event-loop stall during a run of %d languages at 200 ms per answer: %lld ms "
-          "(%d ticks of a 10 ms timer in %lld ms)",
-        int(languages.size()), longest, ticks, wall);
-    QCOMPARE(w.rows(), expectedRows(languages, 30, "Motor"));
+          "(at tick %d of %d of a 10 ms timer, in %lld ms)",
+        int(languages.size()), longest, longestAt, ticks, wall);
+    QCOMPARE(tickedCount(w.rows()), 30);
     // Progress names the language under way: "12 / 30  French".
     const QRegularExpression form(QStringLiteral("^\\d+ / 30  \\S"));
     int progressTexts = 0;

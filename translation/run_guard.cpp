@@ -1,6 +1,5 @@
 #include "translation/run_guard.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -39,11 +38,7 @@ bool isUserInput(QEvent::Type type)
 RunInputGuard::RunInputGuard(QWidget* window)
     : window_(window)
 {
-    // Installed last, so it sees every event before the window's own filter.
-    QCoreApplication::instance()->installEventFilter(this);
 }
-
-RunInputGuard::~RunInputGuard() { QCoreApplication::instance()->removeEventFilter(this); }
 
 void RunInputGuard::setCancelHandler(std::function<void()> handler)
 {
@@ -78,7 +73,7 @@ bool RunInputGuard::belongsToWindow(const QObject* object) const
     return false;
 }
 
-bool RunInputGuard::eventFilter(QObject* watched, QEvent* event)
+bool RunInputGuard::swallows(QObject* watched, QEvent* event)
 {
     if (!isUserInput(event->type()) || !belongsToWindow(watched))
         return false;

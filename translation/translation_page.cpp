@@ -8,6 +8,7 @@
 #include "translation/translation_run.h"
 #include "ui_uwordloom.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -160,7 +161,10 @@ void Tfrm_wordloom::TranslateCommand()
 
     RunInputGuard guard(this);
     run_guard_ = &guard;
+    // The window still paints, but takes no input until the run ends.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto endRun = [this, &guard] {
+        QApplication::restoreOverrideCursor();
         run_guard_ = nullptr;
         return int(guard.pendingClose());
     };
@@ -239,6 +243,8 @@ void Tfrm_wordloom::TranslateCommand()
                     [&, i] {
                         QMutexLocker lock(&mutex);
                         fillRowsUpTo(i + 1);
+                        // Follow the run, so the newest row is in view.
+                        grid->scrollToItem(grid->item(i, kColSel));
                     },
                     Qt::QueuedConnection);
             });
@@ -246,6 +252,7 @@ void Tfrm_wordloom::TranslateCommand()
     guard.setCancelHandler({});
     // Languages the run did not reach become failed rows.
     fillRowsUpTo(count);
+    grid->scrollToTop();
 
     panels_[1]->setText(TranslatedText(count));
     panels_[2]->setText(DurationText(clock.elapsed()));
