@@ -96,8 +96,8 @@ public:
     {
         if (immutable_)
             QProcess::execute(QStringLiteral("chattr"), { "-i", path_ });
-        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     bool effective() const
     {
@@ -184,7 +184,8 @@ void TestExport::lines()
     w.setRows(rows);
     w.saveFile();
     QCOMPARE(w.written(), file);
-    QCOMPARE(w.f.dialogs().transcript(), QStringList { "save: Select storage location for the file." });
+    QCOMPARE(
+        w.f.dialogs().transcript(), QStringList { "save: Select storage location for the file." });
     QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
     QVERIFY(w.f.window()->findChild<QTimer*>("Timer_wordloom")->isActive());
 }
@@ -197,17 +198,19 @@ void TestExport::escaping()
     const QByteArray bytes = w.written();
     QVERIFY(bytes.contains("<name lang=\"fr\">Moteur &lt;M&amp;M&gt; \"3~\" 'x'</name>"));
     QVERIFY(bytes.contains("<name lang=\"a&quot;b&lt;\">T&amp;T</name>"));
-    QCOMPARE(readNames(bytes),
-        QStringList({ "fr=Moteur <M&M> \"3~\" 'x'", "a\"b<=T&T" }));
+    QCOMPARE(readNames(bytes), QStringList({ "fr=Moteur <M&M> \"3~\" 'x'", "a\"b<=T&T" }));
 }
 
 void TestExport::untranslatedBlocks_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("blank");
-    QTest::newRow("file, empty") << "cmd_tb00_copy_file" << "";
-    QTest::newRow("file, spaces") << "cmd_tb00_copy_file" << "   ";
-    QTest::newRow("clipboard, tab and space") << "cmd_tb00_copy_clipboard" << "\t ";
+    QTest::newRow("file, empty") << "cmd_tb00_copy_file"
+                                 << "";
+    QTest::newRow("file, spaces") << "cmd_tb00_copy_file"
+                                  << "   ";
+    QTest::newRow("clipboard, tab and space") << "cmd_tb00_copy_clipboard"
+                                              << "\t ";
 }
 
 void TestExport::untranslatedBlocks()
@@ -349,8 +352,8 @@ void TestExport::clipboard_data()
     QTest::addColumn<QList<Row>>("rows");
     QTest::addColumn<QString>("text");
     QTest::newRow("no row ticked") << QList<Row> { { false, "de", "Motor" } } << "";
-    QTest::newRow("one row, no line end") << QList<Row> { { true, "de", "Motor" } }
-                                          << "        <name lang=\"de\">Motor</name>";
+    QTest::newRow("one row, no line end")
+        << QList<Row> { { true, "de", "Motor" } } << "        <name lang=\"de\">Motor</name>";
     QTest::newRow("CR LF between lines, escaped")
         << QList<Row> { { true, "de", "A&B " }, { false, "es", "x" }, { true, "fr", "<C>" } }
         << "        <name lang=\"de\">A&amp;B </name>\r\n"
@@ -391,7 +394,8 @@ void TestExport::realCollection()
     QXmlStreamReader xml(original);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"name")
-            rows.append({ true, xml.attributes().value(QStringLiteral("lang")).toString(), xml.readElementText() });
+            rows.append({ true, xml.attributes().value(QStringLiteral("lang")).toString(),
+                xml.readElementText() });
     }
     QVERIFY(!xml.hasError());
     for (const Row& row : std::as_const(rows)) {

@@ -2,10 +2,14 @@
 #include "support/translate_window.h"
 #include "translation/trans_grid.h"
 #include "translation/translate_logic.h"
+#include "translation/web_client.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -47,6 +51,7 @@ private Q_SLOTS:
     void interplay();
     void clean();
     void ticksToggle();
+    void translateUntickAndSave();
 };
 
 void TestTranslate::durationText_data()
@@ -54,12 +59,18 @@ void TestTranslate::durationText_data()
     QTest::addColumn<qint64>("ms");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("2345 ms") << qint64(2345) << "C" << "Duration:   2.3s";
-    QTest::newRow("12500 ms") << qint64(12500) << "C" << "Duration:  12.5s";
-    QTest::newRow("123.4 s is not cut") << qint64(123400) << "C" << "Duration:  123.4s";
-    QTest::newRow("zero") << qint64(0) << "C" << "Duration:   0.0s";
-    QTest::newRow("decimal comma") << qint64(2345) << "de_DE" << "Duration:   2,3s";
-    QTest::newRow("no group separator") << qint64(1234500) << "en_US" << "Duration:  1234.5s";
+    QTest::newRow("2345 ms") << qint64(2345) << "C"
+                             << "Duration:   2.3s";
+    QTest::newRow("12500 ms") << qint64(12500) << "C"
+                              << "Duration:  12.5s";
+    QTest::newRow("123.4 s is not cut") << qint64(123400) << "C"
+                                        << "Duration:  123.4s";
+    QTest::newRow("zero") << qint64(0) << "C"
+                          << "Duration:   0.0s";
+    QTest::newRow("decimal comma") << qint64(2345) << "de_DE"
+                                   << "Duration:   2,3s";
+    QTest::newRow("no group separator") << qint64(1234500) << "en_US"
+                                        << "Duration:  1234.5s";
 }
 
 void TestTranslate::durationText()
@@ -77,13 +88,17 @@ void TestTranslate::composeResult_data()
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("expected");
     QTest::newRow("appended used field")
-        << QStringList { "1/1/Motor", "0/1/ 3~", "0/0/unused" } << "Moteur" << "Moteur 3~";
+        << QStringList { "1/1/Motor", "0/1/ 3~", "0/0/unused" } << "Moteur"
+        << "Moteur 3~";
     QTest::newRow("translated field in the middle")
-        << QStringList { "0/1/M1 ", "1/1/pump", "0/1/ (2)" } << "Pumpe" << "M1 Pumpe (2)";
+        << QStringList { "0/1/M1 ", "1/1/pump", "0/1/ (2)" } << "Pumpe"
+        << "M1 Pumpe (2)";
     QTest::newRow("unused texts take no part")
-        << QStringList { "1/1/Motor", "0/0/ x", "0/0/ y" } << "Moteur" << "Moteur";
+        << QStringList { "1/1/Motor", "0/0/ x", "0/0/ y" } << "Moteur"
+        << "Moteur";
     QTest::newRow("failed language stays empty")
-        << QStringList { "1/1/Motor", "0/1/ 3~", "0/0/" } << "" << "";
+        << QStringList { "1/1/Motor", "0/1/ 3~", "0/0/" } << ""
+        << "";
 }
 
 void TestTranslate::composeResult()
@@ -106,15 +121,15 @@ void TestTranslate::checks_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("message"); // empty: the run goes ahead
     const QString field1 = "There is no text in field 1 for translation.";
-    QTest::newRow("no source language")
-        << false << 0 << QStringList { "Motor", "", "" } << "No source language has been specified.";
+    QTest::newRow("no source language") << false << 0 << QStringList { "Motor", "", "" }
+                                        << "No source language has been specified.";
     QTest::newRow("field 1 empty") << true << 0 << QStringList { "", "", "" } << field1;
     QTest::newRow("field 1 blank") << true << 0 << QStringList { " \t  ", "", "" } << field1;
     QTest::newRow("field 2 translated, field 1 empty too")
-        << true << 1 << QStringList { "", "", "" } << "There is no text in field 2 for translation.";
-    QTest::newRow("field 3 translated and blank")
-        << true << 2 << QStringList { "Motor", "x", "  " }
-        << "There is no text in field 3 for translation.";
+        << true << 1 << QStringList { "", "", "" }
+        << "There is no text in field 2 for translation.";
+    QTest::newRow("field 3 translated and blank") << true << 2 << QStringList { "Motor", "x", "  " }
+                                                  << "There is no text in field 3 for translation.";
     QTest::newRow("empty used field is no error")
         << true << 0 << QStringList { "Motor", "", "" } << "";
 }
@@ -162,10 +177,11 @@ void TestTranslate::checks()
 
 void TestTranslate::noNetworkKeepsGrid()
 {
-    const QByteArray ini = QStringLiteral("[service]\nhost=127.0.0.1:%1\nprobe=http://127.0.0.1:%1/\n")
-                               .arg(closedPort())
-                               .toUtf8();
-    TranslateWindow w(kLanguages, ini);
+    const QByteArray ini
+        = QStringLiteral("[service]\nhost=127.0.0.1:%1\nprobe=http://127.0.0.1:%1/\n")
+              .arg(closedPort())
+              .toUtf8();
+    TranslateWindow w(kLanguages, [ini](LocalService&) { return ini; });
     w.edit(0)->setText("Motor");
     SetCellText(w.f.transGrid(), 1, kColTranslation, "kept");
     const QStringList before = w.rows();
@@ -230,8 +246,8 @@ void TestTranslate::runRebuildsEveryRow()
     w.edit(0)->setText("Pumpe");
     w.f.dialogs().expect("warning");
     w.translate();
-    QCOMPARE(w.rows(),
-        QStringList({ "1|de|German|Pumpe de", "1|fr|French|Pumpe fr", "0|es|Spanish|" }));
+    QCOMPARE(
+        w.rows(), QStringList({ "1|de|German|Pumpe de", "1|fr|French|Pumpe fr", "0|es|Spanish|" }));
     QCOMPARE(grid->rowCount(), 3);
 }
 
@@ -345,6 +361,66 @@ void TestTranslate::ticksToggle()
     grid->setCurrentCell(2, kColLang);
     QTest::keyClick(grid, Qt::Key_Space);
     QVERIFY(IsRowTicked(grid, 2));
+}
+
+// What a person does: type a term, translate it, untick a row, save the file.
+void TestTranslate::translateUntickAndSave()
+{
+    // The service answers with QElectroTech's own names of its pneumatic folder.
+    QFile fixture(QStringLiteral(WORDLOOM_FIXTURES "/qet_directory/50_pneumatic__qet_directory"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QList<QByteArray> fixtureLines = fixture.readAll().split('\n');
+    const QStringList codes { "ar", "de", "el", "en", "es", "fr", "ja", "ko", "ru", "zh" };
+    QHash<QString, QString> names; // by the service's code
+    QHash<QString, QByteArray> lines; // by the stored code
+    for (const QByteArray& line : fixtureLines) {
+        const int open = line.indexOf("lang=\"");
+        if (open < 0)
+            continue;
+        const QString code
+            = QString::fromUtf8(line.mid(open + 6, line.indexOf('"', open + 6) - open - 6));
+        const int start = line.indexOf('>') + 1;
+        names.insert(ServiceLanguageCode(code),
+            QString::fromUtf8(line.mid(start, line.lastIndexOf("</name>") - start)));
+        lines.insert(code, line);
+    }
+    QStringList languages;
+    for (const QString& line : ShippedLanguages()) {
+        if (codes.contains(line.section(u';', 0, 0)))
+            languages.append(line);
+    }
+    QCOMPARE(languages.size(), codes.size());
+    TranslateWindow w(languages);
+    w.combo()->setCurrentIndex(3);
+    w.service.translateWith([names](const LocalService::Query& q) {
+        TestServer::Response r;
+        r.body = LocalService::answer(q.text == "Pneumatic" ? names.value(q.target) : QString());
+        return r;
+    });
+    QTest::keyClicks(w.edit(0), "Pneumatic");
+    QTest::keyClick(w.edit(0), Qt::Key_Return);
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
+    const QString screens = QCoreApplication::applicationDirPath() + "/../screens";
+    QDir().mkpath(screens);
+    w.f.window()->grab().save(screens + "/pneumatic_grid.png");
+
+    // Untick English with a click in its tick cell, then save.
+    QTableWidget* grid = w.f.transGrid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+        grid->visualRect(grid->model()->index(3, kColSel)).center());
+    QVERIFY(!IsRowTicked(grid, 3));
+    const QString target = w.f.path("qet_directory");
+    w.f.dialogs().expect("save", target);
+    w.f.trigger("cmd_tb00_copy_file");
+    QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
+
+    QByteArray expected = "<qet-directory>\n    <names>\n";
+    for (const QString& code : codes) {
+        if (code != "en")
+            expected += lines.value(code) + '\n';
+    }
+    expected += "    </names>\n</qet-directory>\n";
+    QCOMPARE(w.f.readFile("qet_directory"), expected);
 }
 
 QTEST_MAIN(TestTranslate)

@@ -1,6 +1,9 @@
+#include "support/stalled_listener.h"
 #include "support/translate_window.h"
+#include "translation/trans_grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -95,6 +98,8 @@ private Q_SLOTS:
     void closeDuringRun_data();
     void closeDuringRun();
     void noInputDuringRun();
+    void cancelDuringProbe_data();
+    void cancelDuringProbe();
     void oneConnectionPerRun();
     void eventLoopStall();
 };
@@ -255,6 +260,48 @@ void TestTranslateRun::noInputDuringRun()
     // Input reaches the window again once the run has ended.
     QTest::keyClicks(w.edit(0), "!");
     QCOMPARE(w.edit(0)->text(), QStringLiteral("Motor!"));
+}
+
+void TestTranslateRun::cancelDuringProbe_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("close request") << true;
+}
+
+// A probe that hears nothing back waits for its time-out; cancelling ends it at once.
+void TestTranslateRun::cancelDuringProbe()
+{
+    QFETCH(bool, close);
+    StalledListener silent(StalledListener::Mode::Silent);
+    QVERIFY(silent.isValid());
+    TranslateWindow w(kTen, [&](LocalService& service) {
+        return service.iniSection().replace(service.probe().url().toUtf8(), silent.url().toUtf8());
+    });
+    w.service.translateEcho();
+    w.edit(0)->setText("Motor");
+    SetCellText(w.f.transGrid(), 0, kColTranslation, "kept");
+    const QStringList before = w.rows();
+
+    // The busy cursor tells that the command is waiting.
+    OnceWhen cancel([] { return QApplication::overrideCursor() != nullptr; },
+        [&] {
+            if (close)
+                w.f.window()->close();
+            else
+                QTest::keyClick(w.edit(0), Qt::Key_Escape);
+        });
+    w.translate();
+    QVERIFY(cancel.done());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(w.rows(), before);
+    QCOMPARE(w.service.service().requests().size(), 0);
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:"));
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation cancelled"));
+    if (close) {
+        w.f.dialogs().expect("question", false);
+        QTRY_VERIFY(!w.f.window()->isVisible());
+    }
 }
 
 void TestTranslateRun::oneConnectionPerRun()

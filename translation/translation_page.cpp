@@ -150,8 +150,8 @@ void Tfrm_wordloom::TranslateCommand()
     const QLineEdit* const edits[]
         = { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01, ui->txt_pn00_source_text_02 };
     for (int k = 0; k < 3; ++k)
-        SourceTexts[k] = RecordSourceField(trans[k]->isChecked(), useit[k]->isChecked(),
-            edits[k]->text());
+        SourceTexts[k]
+            = RecordSourceField(trans[k]->isChecked(), useit[k]->isChecked(), edits[k]->text());
 
     const QString problem = TranslateCheckMessage(sourceIndex >= 0, SourceTexts);
     if (!problem.isEmpty()) {

@@ -13,8 +13,8 @@ RunEnd SendRequests(const RunRequest& request, HttpSession& session,
         if (onRequest)
             onRequest(i);
         FetchOutcome outcome = FetchOutcome::Failed;
-        const QString text = TranslateText(
-            request.source, request.text, request.targets.at(i), request.config, &session, &outcome);
+        const QString text = TranslateText(request.source, request.text, request.targets.at(i),
+            request.config, &session, &outcome);
         if (outcome == FetchOutcome::Cancelled)
             return RunEnd::Cancelled;
         if (outcome == FetchOutcome::Refused)

@@ -8,10 +8,11 @@ QStringList GridRows(const QTableWidget* grid)
 {
     QStringList rows;
     for (int row = 0; row < grid->rowCount(); ++row) {
-        rows.append(QStringList { IsRowTicked(grid, row) ? QStringLiteral("1") : QStringLiteral("0"),
-            CellText(grid, row, kColLang), CellText(grid, row, kColLanguage),
-            CellText(grid, row, kColTranslation) }
-                        .join(u'|'));
+        rows.append(
+            QStringList { IsRowTicked(grid, row) ? QStringLiteral("1") : QStringLiteral("0"),
+                CellText(grid, row, kColLang), CellText(grid, row, kColLanguage),
+                CellText(grid, row, kColTranslation) }
+                .join(u'|'));
     }
     return rows;
 }

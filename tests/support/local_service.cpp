@@ -18,9 +18,8 @@ QByteArray LocalService::iniSection() const
 
 void LocalService::translateWith(const Translator& translator)
 {
-    service_->setHandler([translator](const TestServer::Request& request) {
-        return translator(decode(request));
-    });
+    service_->setHandler(
+        [translator](const TestServer::Request& request) { return translator(decode(request)); });
 }
 
 void LocalService::translateEcho(int delayMs)

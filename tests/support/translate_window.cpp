@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-TranslateWindow::TranslateWindow(const QStringList& languages, const QByteArray& ini)
+TranslateWindow::TranslateWindow(const QStringList& languages, const IniMaker& ini)
 {
     f.writeLanguages(languages);
-    f.writeFile(QStringLiteral("wordloom.ini"), ini.isEmpty() ? service.iniSection() : ini);
+    f.writeFile(QStringLiteral("wordloom.ini"), ini ? ini(service) : service.iniSection());
     f.open();
     if (!languages.isEmpty())
         combo()->setCurrentIndex(0);

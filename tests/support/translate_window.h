@@ -4,6 +4,7 @@
 #include "support/window_fixture.h"
 
 #include <QStringList>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -15,8 +16,11 @@ struct TranslateWindow {
     LocalService service;
     WindowFixture f;
 
-    // "code;English;Native" lines; an empty `ini` points the window at `service`.
-    explicit TranslateWindow(const QStringList& languages, const QByteArray& ini = QByteArray());
+    // The settings file's text, made from the window's service.
+    using IniMaker = std::function<QByteArray(LocalService& service)>;
+
+    // "code;English;Native" lines; without `ini` the settings point the window at `service`.
+    explicit TranslateWindow(const QStringList& languages, const IniMaker& ini = {});
 
     QComboBox* combo() const;
     QLineEdit* edit(int k) const;
