@@ -50,6 +50,70 @@ private:
 const QString kTranslatedPrefix = QStringLiteral("Translated:  ");
 const QString kDurationPrefix = QStringLiteral("Duration:  ");
 
+// The probe waits up to its connect time-out; the window paints meanwhile.
+bool ProbeWhileResponsive(const ServiceConfig& config, RunInputGuard& guard)
+{
+    bool online = false;
+    HttpSession probe;
+    guard.setCancelHandler([&probe] { probe.cancel(); });
+    RunWhileResponsive([&] { online = InternetAvailable(config, &probe); });
+    guard.setCancelHandler({});
+    return online;
+}
+
+// Rebuilds the grid, one row per language in list order, as the answers come in; languages
+// the run did not reach become failed rows. Panel `progress` names the language under way.
+RunEnd RunIntoGrid(
+    const RunRequest& request, RunInputGuard& guard, QTableWidget* grid, QLabel* progress)
+{
+    DeleteRowsFrom(grid, 0);
+    const int count = int(request.targets.size());
+    QMutex mutex;
+    QStringList results; // written by the worker
+    const auto fillRowsUpTo = [&](int end) {
+        QMutexLocker lock(&mutex);
+        for (int r = grid->rowCount(); r < end; ++r) {
+            const QString translation = r < results.size() ? results.at(r) : QString();
+            grid->insertRow(r);
+            SetTransRow(grid, r, !translation.isEmpty(), Languages.at(r).IsoCode,
+                Languages.at(r).EnglishName, ComposeResult(SourceTexts, translation));
+        }
+    };
+
+    // Queued calls to `context` run on this thread; they die with it.
+    QObject context;
+    const auto onGuiThread = [&context](std::function<void()> call) {
+        QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
+    };
+    RunEnd end = RunEnd::Finished;
+    HttpSession session;
+    guard.setCancelHandler([&session] { session.cancel(); });
+    RunWhileResponsive([&] {
+        end = SendRequests(
+            request, session,
+            [&](int i) {
+                onGuiThread([=] {
+                    progress->setText(ProgressText(i, count, Languages.at(i).EnglishName));
+                });
+            },
+            [&](int i, const QString& text) {
+                {
+                    QMutexLocker lock(&mutex);
+                    results.append(text);
+                }
+                onGuiThread([&, i] {
+                    fillRowsUpTo(i + 1);
+                    // Follow the run, so the newest row is in view.
+                    grid->scrollToItem(grid->item(i, kColSel));
+                });
+            });
+    });
+    guard.setCancelHandler({});
+    fillRowsUpTo(count);
+    grid->scrollToTop();
+    return end;
+}
+
 } // namespace
 
 void Tfrm_wordloom::setupTranslationPage()
@@ -169,14 +233,7 @@ void Tfrm_wordloom::TranslateCommand()
         return int(guard.pendingClose());
     };
 
-    // The probe waits up to its connect time-out; the window paints meanwhile.
-    bool online = false;
-    {
-        HttpSession probe;
-        guard.setCancelHandler([&probe] { probe.cancel(); });
-        RunWhileResponsive([&] { online = InternetAvailable(service_, &probe); });
-        guard.setCancelHandler({});
-    }
+    const bool online = ProbeWhileResponsive(service_, guard);
     if (guard.cancelled()) {
         // Nothing has changed yet, so a cancelled probe leaves the grid as it was.
         showStatusMessage(QStringLiteral("translation cancelled"));
@@ -196,65 +253,15 @@ void Tfrm_wordloom::TranslateCommand()
     QElapsedTimer clock;
     clock.start();
 
-    QTableWidget* grid = ui->sg_pn00_trans;
-    DeleteRowsFrom(grid, 0);
-
     RunRequest request;
     request.config = service_;
     request.source = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>();
     request.text = TextToTranslate(SourceTexts);
     for (const TLangList& record : std::as_const(Languages))
         request.targets.append(record.IsoCode);
-    const int count = int(request.targets.size());
+    const RunEnd end = RunIntoGrid(request, guard, ui->sg_pn00_trans, panels_[3]);
 
-    // Results come in on the worker; the grid is filled here, in list order.
-    QMutex mutex;
-    QStringList results;
-    const auto fillRowsUpTo = [&](int end) {
-        for (int r = grid->rowCount(); r < end; ++r) {
-            const QString translation = r < results.size() ? results.at(r) : QString();
-            grid->insertRow(r);
-            SetTransRow(grid, r, !translation.isEmpty(), Languages.at(r).IsoCode,
-                Languages.at(r).EnglishName, ComposeResult(SourceTexts, translation));
-        }
-    };
-    QObject context;
-    RunEnd end = RunEnd::Finished;
-    HttpSession session;
-    guard.setCancelHandler([&session] { session.cancel(); });
-    RunWhileResponsive([&] {
-        end = SendRequests(
-            request, session,
-            [&](int i) {
-                QMetaObject::invokeMethod(
-                    &context,
-                    [this, i, count] {
-                        panels_[3]->setText(ProgressText(i, count, Languages.at(i).EnglishName));
-                    },
-                    Qt::QueuedConnection);
-            },
-            [&](int i, const QString& text) {
-                {
-                    QMutexLocker lock(&mutex);
-                    results.append(text);
-                }
-                QMetaObject::invokeMethod(
-                    &context,
-                    [&, i] {
-                        QMutexLocker lock(&mutex);
-                        fillRowsUpTo(i + 1);
-                        // Follow the run, so the newest row is in view.
-                        grid->scrollToItem(grid->item(i, kColSel));
-                    },
-                    Qt::QueuedConnection);
-            });
-    });
-    guard.setCancelHandler({});
-    // Languages the run did not reach become failed rows.
-    fillRowsUpTo(count);
-    grid->scrollToTop();
-
-    panels_[1]->setText(TranslatedText(count));
+    panels_[1]->setText(TranslatedText(int(Languages.size())));
     panels_[2]->setText(DurationText(clock.elapsed()));
     const int pending = endRun();
     if (end == RunEnd::Refused) {
