@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -19,8 +20,13 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     Tfrm_wordloom window(QCoreApplication::applicationDirPath(), dialogs);
     dialogs.setParent(&window);
-    QObject::connect(&guard, &SingleInstance::otherInstance, &window,
-        &Tfrm_wordloom::ui_wordloomOtherInstance);
+    // After the window, which registers the library's resources.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/wordloom-48.png"), QSize(48, 48));
+    icon.addFile(QStringLiteral(":/wordloom.png"), QSize(256, 256));
+    QApplication::setWindowIcon(icon);
+    QObject::connect(
+        &guard, &SingleInstance::otherInstance, &window, &Tfrm_wordloom::ui_wordloomOtherInstance);
     window.show();
     return app.exec();
 }

@@ -24,3 +24,10 @@ public:
 private:
     QStringList lines_;
 };
+
+inline const QString kElementsSection = QStringLiteral("qet_cad");
+inline const QString kElementsKey = QStringLiteral("elements");
+
+// Stores the folder and keeps the rest of the file. False when the file cannot be read or
+// written; the old file then stays as it was.
+bool WriteElementsFolder(const QString& iniPath, const QString& folder);

@@ -1,8 +1,16 @@
 // Setup page: the elements folder and the settings file.
 #include "app/uwordloom.h"
 
+#include "app/dialogs.h"
 #include "app/settings_file.h"
+#include "app/text_utils.h"
 #include "ui_uwordloom.h"
+
+#include <QDir>
+
+namespace {
+const QString kIniError = QStringLiteral("An error occurred while processing the INI file.");
+}
 
 void Tfrm_wordloom::setupSetupPage()
 {
@@ -14,12 +22,31 @@ void Tfrm_wordloom::setupSetupPage()
 void Tfrm_wordloom::ReadSettingsAtStartup()
 {
     IniFile ini;
-    if (ini.load(ini_path))
-        service_ = ReadServiceConfig(ini);
-    // TODO(settings): elements folder and its warning.
+    if (!ini.load(ini_path)) {
+        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kIniError);
+        return;
+    }
+    service_ = ReadServiceConfig(ini);
+    elements_path = ini.value(kElementsSection, kElementsKey);
+    ui->txt_pn02_qet_elements->setText(elements_path);
 }
 
 void Tfrm_wordloom::cmd_pn02_qet_elementsClick()
 {
-    // TODO(settings)
+    const QString old = TrimControl(ui->txt_pn02_qet_elements->text());
+    const QString start = old.isEmpty() ? QDir(program_dir_).absolutePath() : old;
+    const auto chosen = dialogs_.chooseFolder(
+        start, QStringLiteral("Select location of the folder QET-Elements."));
+    if (!chosen) {
+        dialogs_.message(
+            Dialogs::Kind::Information, kMessageTitle, QStringLiteral("Canceled by the user."));
+        return;
+    }
+    const QString folder = TrimControl(*chosen);
+    if (folder == old)
+        return;
+    // The field shows the choice even when it cannot be stored.
+    ui->txt_pn02_qet_elements->setText(folder);
+    if (!WriteElementsFolder(ini_path, folder))
+        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kIniError);
 }

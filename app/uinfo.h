@@ -7,7 +7,8 @@ namespace Ui {
 class frmInfo;
 }
 
-// The borderless "about" window; a click on its content closes it.
+// The borderless "about" window; a click on its picture or on either label closes it, and so
+// does Escape, as the window has no close button.
 class TfrmInfo : public QDialog {
     Q_OBJECT
 
@@ -15,6 +16,12 @@ public:
     explicit TfrmInfo(QWidget* owner);
     ~TfrmInfo() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FormCreate();
+    void lbl_Info_Click();
+
     std::unique_ptr<Ui::frmInfo> ui;
 };

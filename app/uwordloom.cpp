@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/platform.h"
 #include "app/text_utils.h"
+#include "app/uinfo.h"
 #include "languages/language_list.h"
 #include "translation/run_guard.h"
 #include "translation/trans_grid.h"
@@ -51,7 +52,11 @@ QIcon iconForImage(int index)
     const QString name = files.value(index);
     if (name.isEmpty())
         return {};
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(name));
+    // Both sizes, so that a high-density screen gets sharp pictures.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(name), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/%1-32.png").arg(name), QSize(32, 32));
+    return icon;
 }
 
 struct ColumnSpec {
@@ -344,9 +349,11 @@ void Tfrm_wordloom::cmd_tb_main_click()
             dialogs_.message(Dialogs::Kind::Notice, kMessageTitle,
                 QStringLiteral("There is no help file available."));
         break;
-    case 11:
-        // The info window comes with its own change.
+    case 11: {
+        TfrmInfo info(this);
+        info.exec();
         break;
+    }
     default:
         break;
     }

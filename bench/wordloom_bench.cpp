@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -74,6 +75,9 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    // Everything stays on loopback, whatever proxy the environment names.
+    setenv("no_proxy", "*", 1);
+    setenv("NO_PROXY", "*", 1);
     QList<int> counts { 30, 130 };
     QList<int> rtts { 50 };
     for (int i = 1; i < argc; ++i) {

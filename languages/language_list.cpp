@@ -2,13 +2,13 @@
 
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "app/safe_write.h"
 #include "app/text_utils.h"
 
 #include <QCollator>
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 QList<TLangList> Languages;
@@ -103,19 +103,9 @@ QStringList LanguageFileLines(const QList<TLangList>& rows)
 
 bool WriteLanguageFile(const QString& path, const QList<TLangList>& rows, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     const QByteArray lineEnd = LineEnd();
+    QByteArray bytes;
     for (const QString& line : LanguageFileLines(rows))
-        file.write(line.toUtf8() + lineEnd);
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+        bytes += line.toUtf8() + lineEnd;
+    return WriteWholeFile(path, bytes, error);
 }

@@ -1,20 +1,262 @@
 #include "support/window_fixture.h"
 
-#include <QTest>
+#include "languages/language_list.h"
+#include "translation/trans_grid.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+// Start-up of the main window: what it reads, what it shows, how it is laid out.
 class TestStartup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void opens();
+    void init();
+    void cleanup();
+    void missingLanguageFile();
+    void fillsBoxAndGridInFileOrder();
+    void preselectsUserLanguage_data();
+    void preselectsUserLanguage();
+    void initialSourceControls();
+    void toolBarTagsAndPlaceholders_data();
+    void toolBarTagsAndPlaceholders();
+    void sizeLimitsAndGrowth();
+    void pageChangeShowsCount();
+    void helpWithoutFile();
+
+private:
+    QByteArray savedEnv_[3];
 };
 
-void TestStartup::opens()
+namespace {
+const char* const kLocaleVars[] = { "LC_ALL", "LC_MESSAGES", "LANG" };
+}
+
+void TestStartup::init()
+{
+    for (int i = 0; i < 3; ++i) {
+        savedEnv_[i] = qgetenv(kLocaleVars[i]);
+        qunsetenv(kLocaleVars[i]);
+    }
+}
+
+void TestStartup::cleanup()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (savedEnv_[i].isNull())
+            qunsetenv(kLocaleVars[i]);
+        else
+            qputenv(kLocaleVars[i], savedEnv_[i]);
+    }
+}
+
+void TestStartup::missingLanguageFile()
+{
+    WindowFixture f;
+    f.dialogs().expect(QStringLiteral("notice"));
+    f.open();
+    QCOMPARE(f.dialogs().transcript(),
+        QStringList { QStringLiteral("notice: There is no language file available.") });
+    QCOMPARE(f.dialogs().calls().constFirst().title, QStringLiteral("wordloom"));
+    auto* box = f.child<QComboBox>(QStringLiteral("cbo_pn00_source_lang"));
+    QCOMPARE(box->count(), 0);
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(f.transGrid()->rowCount(), 0);
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  0"));
+}
+
+void TestStartup::fillsBoxAndGridInFileOrder()
+{
+    WindowFixture f;
+    f.writeLanguages({ "fr;French;français", "de;German;Deutsch", "ar;Arabic;العربية" });
+    f.open();
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("wordloom - 0.0.0.3 - linux_gtk2_amd64"));
+    QCOMPARE(f.dialogs().calls().size(), 0);
+
+    auto* box = f.child<QComboBox>(QStringLiteral("cbo_pn00_source_lang"));
+    QTableWidget* grid = f.transGrid();
+    const QStringList codes { "fr", "de", "ar" };
+    const QStringList english { "French", "German", "Arabic" };
+    const QStringList native { "français", "Deutsch", "العربية" };
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(grid->rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(box->itemText(i), native[i]);
+        const auto lang = box->itemData(i).value<TLang>();
+        QCOMPARE(lang.Index, i);
+        QCOMPARE(lang.IsoCode, codes[i]);
+        QCOMPARE(lang.EnglishName, english[i]);
+        QVERIFY(IsRowTicked(grid, i));
+        QCOMPARE(CellText(grid, i, kColLang), codes[i]);
+        QCOMPARE(CellText(grid, i, kColLanguage), english[i]);
+        QCOMPARE(CellText(grid, i, kColTranslation), QString());
+        QVERIFY(!(grid->item(i, kColLang)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(grid->item(i, kColLanguage)->flags() & Qt::ItemIsEditable));
+        QVERIFY(grid->item(i, kColTranslation)->flags() & Qt::ItemIsEditable);
+    }
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  3"));
+    QCOMPARE(f.languageGrid()->rowCount(), 0);
+}
+
+void TestStartup::preselectsUserLanguage_data()
+{
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<int>("selected");
+
+    // The list: fr, de, en, de (a second de).
+    QTest::newRow("LANG de_DE.UTF-8: the later of two de records") << QByteArray() << QByteArray()
+                                                                   << QByteArray("de_DE.UTF-8") << 3;
+    QTest::newRow("LC_ALL wins over LANG") << QByteArray("fr_FR") << QByteArray()
+                                           << QByteArray("de_DE") << 0;
+    QTest::newRow("LC_MESSAGES wins over LANG")
+        << QByteArray() << QByteArray("en_GB.UTF-8") << QByteArray("de_DE") << 2;
+    QTest::newRow("empty LC_ALL is skipped") << QByteArray("") << QByteArray()
+                                             << QByteArray("fr") << 0;
+    QTest::newRow("other case matches nothing") << QByteArray() << QByteArray()
+                                                << QByteArray("DE_DE") << -1;
+    QTest::newRow("code not in the list") << QByteArray() << QByteArray() << QByteArray("ja_JP")
+                                          << -1;
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << -1;
+    QTest::newRow("C locale") << QByteArray() << QByteArray() << QByteArray("C") << -1;
+}
+
+void TestStartup::preselectsUserLanguage()
+{
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(int, selected);
+    const QByteArray values[] = { lcAll, lcMessages, lang };
+    for (int i = 0; i < 3; ++i) {
+        if (!values[i].isNull())
+            qputenv(kLocaleVars[i], values[i]);
+    }
+    WindowFixture f;
+    f.writeLanguages({ "fr;French;français", "de;German;Deutsch", "en;English;English",
+        "de;German;Deutsch (2)" });
+    f.open();
+    QCOMPARE(f.child<QComboBox>(QStringLiteral("cbo_pn00_source_lang"))->currentIndex(), selected);
+}
+
+void TestStartup::initialSourceControls()
 {
     WindowFixture f;
     f.writeLanguages({ "de;German;Deutsch" });
     f.open();
-    QCOMPARE(f.window()->windowTitle(), QStringLiteral("wordloom - 0.0.0.3 - linux_gtk2_amd64"));
+    QCOMPARE(f.child<QTabWidget>(QStringLiteral("pg_wordloom"))->currentIndex(), 0);
+    QVERIFY(f.child<QRadioButton>(QStringLiteral("rb_trans_00"))->isChecked());
+    QVERIFY(!f.child<QRadioButton>(QStringLiteral("rb_trans_01"))->isChecked());
+    QVERIFY(!f.child<QRadioButton>(QStringLiteral("rb_trans_02"))->isChecked());
+    QVERIFY(f.child<QCheckBox>(QStringLiteral("cb_useit_00"))->isChecked());
+    QVERIFY(!f.child<QCheckBox>(QStringLiteral("cb_useit_01"))->isChecked());
+    QVERIFY(!f.child<QCheckBox>(QStringLiteral("cb_useit_02"))->isChecked());
+    QVERIFY(f.child<QLineEdit>(QStringLiteral("txt_pn00_source_text_00"))->isEnabled());
+    QVERIFY(!f.child<QLineEdit>(QStringLiteral("txt_pn00_source_text_01"))->isEnabled());
+    QVERIFY(!f.child<QLineEdit>(QStringLiteral("txt_pn00_source_text_02"))->isEnabled());
+}
+
+void TestStartup::toolBarTagsAndPlaceholders_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QStringList>("enabled"); // the enabled actions; all others are placeholders
+
+    QTest::newRow("main") << "tb_wordloom"
+                          << QStringList { "cmd_main_schliessen", "cmd_main_help", "cmd_main_info" };
+    QTest::newRow("translation")
+        << "tb_pn00_translate"
+        << QStringList { "cmd_tb00_translate", "cmd_tb00_delete", "cmd_tb00_copy_file",
+               "cmd_tb00_copy_clipboard" };
+    QTest::newRow("language") << "tb_pn01_language"
+                              << QStringList { "cmd_tb01_load", "cmd_tb01_save", "cmd_tb01_insert",
+                                     "cmd_tb01_remove" };
+}
+
+void TestStartup::toolBarTagsAndPlaceholders()
+{
+    QFETCH(QString, bar);
+    QFETCH(QStringList, enabled);
+    WindowFixture f;
+    f.writeLanguages({ "de;German;Deutsch" });
+    f.open();
+    const QList<QAction*> actions = f.child<QToolBar>(bar)->actions();
+    QStringList found;
+    for (int place = 0; place < actions.size(); ++place) {
+        QAction* action = actions[place];
+        QCOMPARE(action->property("Tag").toInt(), place);
+        if (action->isEnabled()) {
+            found << action->objectName();
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+        } else {
+            QVERIFY(action->text().isEmpty());
+            QVERIFY(action->icon().isNull());
+        }
+    }
+    QCOMPARE(found, enabled);
+}
+
+void TestStartup::sizeLimitsAndGrowth()
+{
+    WindowFixture f;
+    f.writeLanguages({ "de;German;Deutsch" });
+    Tfrm_wordloom* w = f.open();
+    QCOMPARE(w->minimumSize(), QSize(700, 600));
+    QCOMPARE(w->maximumSize(), QSize(700, 1000));
+
+    const QStringList growing { "pn_wordloom", "pg_wordloom", "gb_pn00_translatie",
+        "sg_pn00_trans", "sg_pn01_language", "gb_pn02_wordloom" };
+    const QStringList fixed { "tb_wordloom", "tb_pn00_source", "tb_pn00_translate",
+        "txt_pn00_source_text_00", "cbo_pn00_source_lang", "gb_pn02_qet_cad" };
+    QHash<QString, QRect> before;
+    for (const QString& name : growing + fixed)
+        before[name] = f.child<QWidget>(name)->geometry();
+
+    w->resize(700, 800);
+    QTRY_COMPARE(f.child<QWidget>(QStringLiteral("pn_wordloom"))->height(),
+        before[QStringLiteral("pn_wordloom")].height() + 200);
+    for (const QString& name : growing) {
+        const QRect now = f.child<QWidget>(name)->geometry();
+        QCOMPARE(now.topLeft(), before[name].topLeft());
+        QCOMPARE(now.size(), before[name].size() + QSize(0, 200));
+    }
+    for (const QString& name : fixed)
+        QCOMPARE(f.child<QWidget>(name)->geometry(), before[name]);
+}
+
+void TestStartup::pageChangeShowsCount()
+{
+    WindowFixture f;
+    f.writeLanguages({ "de;German;Deutsch", "fr;French;français" });
+    f.open();
+    auto* pages = f.child<QTabWidget>(QStringLiteral("pg_wordloom"));
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
+    pages->setCurrentIndex(1);
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  0"));
+    pages->setCurrentIndex(2);
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  0"));
+    pages->setCurrentIndex(0);
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
+    pages->setCurrentIndex(2);
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
+}
+
+void TestStartup::helpWithoutFile()
+{
+    WindowFixture f;
+    f.writeLanguages({ "de;German;Deutsch" });
+    f.open();
+    f.dialogs().expect(QStringLiteral("notice"));
+    f.trigger(QStringLiteral("cmd_main_help"));
+    QCOMPARE(f.dialogs().transcript(),
+        QStringList { QStringLiteral("notice: There is no help file available.") });
 }
 
 QTEST_MAIN(TestStartup)

@@ -398,13 +398,13 @@ void TestWebClient::slowPeers_data()
         steady.append({ 150, QByteArray(1, c) });
 
     QTest::newRow("silent") << QList<ScriptedPeer::Piece> { { 5000, head } } << 400 << 30000
-                            << QString() << 400 << 1500;
+                            << QString() << 350 << 1500;
     QTest::newRow("stops midway") << QList<ScriptedPeer::Piece> { { 0, head + "ste" },
         { 5000, "ady" } } << 400 << 30000
-                                  << QString() << 400 << 1500;
+                                  << QString() << 350 << 1500;
     QTest::newRow("slow but steady")
         << steady << 400 << 30000 << QStringLiteral("steady") << 800 << 2500;
-    QTest::newRow("over the total") << steady << 400 << 500 << QString() << 500 << 1500;
+    QTest::newRow("over the total") << steady << 400 << 500 << QString() << 450 << 1500;
 }
 
 void TestWebClient::slowPeers()

@@ -2,6 +2,7 @@
 #include "translation/export.h"
 
 #include "app/dialogs.h"
+#include "app/safe_write.h"
 #include "app/text_utils.h"
 #include "app/uwordloom.h"
 #include "translation/trans_grid.h"
@@ -10,7 +11,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTableWidget>
 
 QString EscapeXml(const QString& text, bool attribute)
@@ -93,21 +93,6 @@ int UntranslatedTickedCount(const QTableWidget* grid)
     return count;
 }
 
-bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    // Unbuffered: Qt 6.4 commits a save file whose buffered flush failed (a full disk), so the
-    // short write has to be seen here.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 bool SelectionAllowsExport(const QTableWidget* grid, Dialogs& dialogs)
@@ -147,7 +132,7 @@ void Tfrm_wordloom::CopyToFile()
         return;
 
     const QByteArray bytes = QetDirectoryBytes(TickedEntries(ui->sg_pn00_trans), PlatformLineEnd());
-    if (!WriteFileSafely(*chosen, bytes)) {
+    if (!WriteWholeFile(*chosen, bytes)) {
         dialogs_.message(Dialogs::Kind::Error, kMessageTitle,
             QStringLiteral("An error occurred while writing the file."));
         return;

@@ -35,6 +35,3 @@ QList<NameEntry> TickedEntries(const QTableWidget* grid);
 
 // Ticked rows whose Translation is blank; the export refuses while there is one.
 int UntranslatedTickedCount(const QTableWidget* grid);
-
-// Replaces `path` with `bytes` through a save file: on any failure the old file stays whole.
-bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -130,7 +130,7 @@ HttpReply HttpFetch(
     HttpMethod method, const QByteArray& url, const ServiceConfig& config, HttpSession* session)
 {
     HttpReply reply;
-    HttpSession::Private* shared = session ? session->d() : nullptr;
+    HttpSession::Private* shared = session ? session->d_.get() : nullptr;
     if (shared && shared->cancelled) {
         reply.outcome = FetchOutcome::Cancelled;
         return reply;

@@ -11,5 +11,7 @@ struct HttpReply {
 
 enum class HttpMethod { Get, Head };
 
+// A session shares its connection cache and can cancel the exchange.
+
 HttpReply HttpFetch(HttpMethod method, const QByteArray& url, const ServiceConfig& config,
     HttpSession* session = nullptr);

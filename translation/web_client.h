@@ -7,6 +7,8 @@
 
 class IniFile;
 class TLang;
+struct HttpReply;
+enum class HttpMethod;
 
 // Bounds of every request. Fixed in the program; tests shorten them.
 struct FetchLimits {
@@ -48,7 +50,8 @@ enum class FetchOutcome { Ok, Failed, Refused, Cancelled };
 
 // Shares connections, TLS sessions and DNS answers between the requests of one run, and lets
 // another thread cancel the run. Requests through one session go one after the other, from one
-// thread at a time; cancel() may be called from any thread.
+// thread at a time; cancel() may be called from any thread. Destroying it, after the last
+// request has returned, closes the run's connections.
 class HttpSession {
 public:
     HttpSession();
@@ -66,9 +69,11 @@ public:
     void* handle() const; // the CURLSH
 
     struct Private;
-    Private* d() const { return d_.get(); }
 
 private:
+    friend HttpReply HttpFetch(HttpMethod method, const QByteArray& url,
+        const ServiceConfig& config, HttpSession* session);
+
     std::unique_ptr<Private> d_;
 };
 
