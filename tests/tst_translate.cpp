@@ -400,15 +400,15 @@ void TestTranslate::translateUntickAndSave()
     QTest::keyClicks(w.edit(0), "Pneumatic");
     QTest::keyClick(w.edit(0), Qt::Key_Return);
     QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
-    const QString screens = QCoreApplication::applicationDirPath() + "/../screens";
-    QDir().mkpath(screens);
-    w.f.window()->grab().save(screens + "/pneumatic_grid.png");
-
     // Untick English with a click in its tick cell, then save.
     QTableWidget* grid = w.f.transGrid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
         grid->visualRect(grid->model()->index(3, kColSel)).center());
     QVERIFY(!IsRowTicked(grid, 3));
+    const QString screens = QCoreApplication::applicationDirPath() + "/../screens";
+    QDir().mkpath(screens);
+    w.f.window()->grab().save(screens + "/pneumatic_grid.png");
+
     const QString target = w.f.path("qet_directory");
     w.f.dialogs().expect("save", target);
     w.f.trigger("cmd_tb00_copy_file");
