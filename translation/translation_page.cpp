@@ -103,7 +103,9 @@ RunEnd RunIntoGrid(
                 }
                 onGuiThread([&, i] {
                     fillRowsUpTo(i + 1);
-                    // Follow the run, so the newest row is in view.
+                    // Follow the run, so the newest row is in view; the scroll range must
+                    // include the new row first.
+                    grid->doItemsLayout();
                     grid->scrollToItem(grid->item(i, kColSel));
                 });
             });
