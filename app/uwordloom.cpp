@@ -5,6 +5,7 @@
 #include "app/text_utils.h"
 #include "app/uinfo.h"
 #include "languages/language_list.h"
+#include "translation/run_guard.h"
 #include "translation/trans_grid.h"
 #include "ui_uwordloom.h"
 
@@ -279,6 +280,12 @@ void Tfrm_wordloom::FormClose()
 
 void Tfrm_wordloom::closeEvent(QCloseEvent* event)
 {
+    // A run under way is cancelled first; the close query follows once it has ended.
+    if (run_guard_) {
+        run_guard_->requestClose(RunInputGuard::PendingClose::Window);
+        event->ignore();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -300,6 +307,8 @@ bool Tfrm_wordloom::FormKeyDown(QKeyEvent* event)
 
 bool Tfrm_wordloom::eventFilter(QObject* watched, QEvent* event)
 {
+    if (run_guard_ && run_guard_->swallows(watched, event))
+        return true;
     if (watched == ui->centralwidget && event->type() == QEvent::Resize) {
         growWithWindow();
         return false;

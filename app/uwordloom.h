@@ -12,6 +12,7 @@ class QLabel;
 class QKeyEvent;
 class QTableWidget;
 class QTimer;
+class RunInputGuard;
 
 namespace Ui {
 class frm_wordloom;
@@ -87,6 +88,8 @@ private:
     void CleanCommand();
     void CopyToFile();
     void CopyToClipboard();
+    void toggleTick(int row);
+    void finishPendingClose(int pendingClose);
 
     std::unique_ptr<Ui::frm_wordloom> ui;
     Dialogs& dialogs_;
@@ -95,6 +98,7 @@ private:
     std::array<QLabel*, 4> panels_ {};
     QList<QPair<QWidget*, QRect>> growing_; // controls that grow downward, with their base geometry
     ServiceConfig service_;
+    RunInputGuard* run_guard_ = nullptr; // set while a translation run waits for the service
 
     QString ini_path;
     QString lang_path;

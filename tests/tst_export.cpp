@@ -1,0 +1,420 @@
+#include "support/window_fixture.h"
+#include "translation/export.h"
+#include "translation/trans_grid.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kEmptyFile = "<qet-directory>\n    <names>\n    </names>\n</qet-directory>\n";
+
+struct Row {
+    bool ticked;
+    QString code;
+    QString text;
+};
+
+// A window whose grid holds the given rows; nothing here reaches a network.
+struct ExportWindow {
+    WindowFixture f;
+
+    ExportWindow()
+    {
+        f.writeLanguages({ "de;German;Deutsch" });
+        f.open();
+    }
+
+    void setRows(const QList<Row>& rows) const
+    {
+        QTableWidget* grid = f.transGrid();
+        grid->setRowCount(0);
+        for (const Row& row : rows) {
+            const int r = grid->rowCount();
+            grid->insertRow(r);
+            SetTransRow(grid, r, row.ticked, row.code, QStringLiteral("Name"), row.text);
+        }
+    }
+
+    QString target() const { return f.path(QStringLiteral("out/qet_directory")); }
+
+    // Saves through the dialog, which answers with `target()`; then the given boxes follow.
+    void saveFile(const QList<QPair<QString, QVariant>>& then = {})
+    {
+        QDir(f.dir()).mkpath(QStringLiteral("out"));
+        f.dialogs().expect(QStringLiteral("save"), target());
+        for (const auto& [kind, answer] : then)
+            f.dialogs().expect(kind, answer);
+        f.trigger(QStringLiteral("cmd_tb00_copy_file"));
+    }
+
+    QByteArray written() const
+    {
+        QFile file(target());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// Reads back every name of a qet_directory as "lang=text".
+QStringList readNames(const QByteArray& bytes)
+{
+    QStringList names;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"name") {
+            const QString lang = xml.attributes().value(QStringLiteral("lang")).toString();
+            names.append(lang + u'=' + xml.readElementText());
+        }
+    }
+    if (xml.hasError())
+        names.append(QStringLiteral("error: ") + xml.errorString());
+    return names;
+}
+
+// Makes a folder unwritable even for root, and undoes it afterwards.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : path_(path)
+    {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+            immutable_ = QProcess::execute(QStringLiteral("chattr"), { "+i", path }) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (immutable_)
+            QProcess::execute(QStringLiteral("chattr"), { "-i", path_ });
+        QFile::setPermissions(
+            path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool effective() const
+    {
+        const QString probe = path_ + QStringLiteral("/.probe");
+        QFile file(probe);
+        const bool writable = file.open(QIODevice::WriteOnly);
+        if (writable)
+            file.remove();
+        return !writable;
+    }
+
+private:
+    QString path_;
+    bool immutable_ = false;
+};
+
+// Limits the size of any file this process writes, like a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_ {};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lines_data();
+    void lines();
+    void escaping();
+    void untranslatedBlocks_data();
+    void untranslatedBlocks();
+    void saveDialog_data();
+    void saveDialog();
+    void cancel();
+    void overwrite_data();
+    void overwrite();
+    void writeFailureKeepsOldFile_data();
+    void writeFailureKeepsOldFile();
+    void clipboard_data();
+    void clipboard();
+    void realCollection_data();
+    void realCollection();
+};
+
+void TestExport::lines_data()
+{
+    QTest::addColumn<QList<Row>>("rows");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("title row only") << QList<Row>() << kEmptyFile;
+    QTest::newRow("nothing ticked")
+        << QList<Row> { { false, "de", "Motor" }, { false, "fr", "" } } << kEmptyFile;
+    QTest::newRow("ticked rows in grid order, spaces kept")
+        << QList<Row> { { true, "fr", " Moteur 3~ " }, { false, "de", "Motor" },
+               { true, "pt_BR", "Motor" }, { false, "es", "" } }
+        << QByteArray("<qet-directory>\n    <names>\n"
+                      "        <name lang=\"fr\"> Moteur 3~ </name>\n"
+                      "        <name lang=\"pt_BR\">Motor</name>\n"
+                      "    </names>\n</qet-directory>\n");
+}
+
+void TestExport::lines()
+{
+    QFETCH(QList<Row>, rows);
+    QFETCH(QByteArray, file);
+    ExportWindow w;
+    w.setRows(rows);
+    w.saveFile();
+    QCOMPARE(w.written(), file);
+    QCOMPARE(
+        w.f.dialogs().transcript(), QStringList { "save: Select storage location for the file." });
+    QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
+    QVERIFY(w.f.window()->findChild<QTimer*>("Timer_wordloom")->isActive());
+}
+
+void TestExport::escaping()
+{
+    ExportWindow w;
+    w.setRows({ { true, "fr", "Moteur <M&M> \"3~\" 'x'" }, { true, "a\"b<", "T&T" } });
+    w.saveFile();
+    const QByteArray bytes = w.written();
+    QVERIFY(bytes.contains("<name lang=\"fr\">Moteur &lt;M&amp;M&gt; \"3~\" 'x'</name>"));
+    QVERIFY(bytes.contains("<name lang=\"a&quot;b&lt;\">T&amp;T</name>"));
+    QCOMPARE(readNames(bytes), QStringList({ "fr=Moteur <M&M> \"3~\" 'x'", "a\"b<=T&T" }));
+}
+
+void TestExport::untranslatedBlocks_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("blank");
+    QTest::newRow("file, empty") << "cmd_tb00_copy_file"
+                                 << "";
+    QTest::newRow("file, spaces") << "cmd_tb00_copy_file"
+                                  << "   ";
+    QTest::newRow("clipboard, tab and space") << "cmd_tb00_copy_clipboard"
+                                              << "\t ";
+}
+
+void TestExport::untranslatedBlocks()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, blank);
+    ExportWindow w;
+    w.setRows({ { true, "de", "Motor" }, { false, "es", "" }, { true, "fr", blank } });
+    QGuiApplication::clipboard()->setText("before");
+    w.f.dialogs().expect("information");
+    w.f.trigger(command);
+    QCOMPARE(w.f.dialogs().transcript(),
+        QStringList { "information: Some languages have not yet been translated. Please "
+                      "translate the source text or deselect the language." });
+    QCOMPARE(w.f.panel(3), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Unticking the blank row lets the export through.
+    SetRowTicked(w.f.transGrid(), 2, false);
+    w.f.dialogs().clear();
+    if (command == "cmd_tb00_copy_file")
+        w.saveFile();
+    else
+        w.f.trigger(command);
+    QVERIFY(w.f.panel(3).startsWith("copied to"));
+}
+
+void TestExport::saveDialog_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("programFolder");
+    QTest::newRow("empty field") << "" << true;
+    QTest::newRow("blank field") << " \t " << true;
+    QTest::newRow("typed folder, trimmed") << "  /srv/qet/elements " << false;
+}
+
+void TestExport::saveDialog()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, programFolder);
+    ExportWindow w;
+    w.setRows({ { true, "de", "Motor" } });
+    w.f.child<QLineEdit>("txt_pn02_qet_elements")->setText(field);
+    w.f.dialogs().expect("save", QVariant());
+    w.f.dialogs().expect("information");
+    w.f.trigger("cmd_tb00_copy_file");
+    const Dialogs::SaveFileRequest request = w.f.dialogs().calls().first().save;
+    QCOMPARE(request.initialDir,
+        programFolder ? QDir(w.f.dir()).absolutePath() : QStringLiteral("/srv/qet/elements"));
+    QCOMPARE(request.title, QStringLiteral("Select storage location for the file."));
+    QCOMPARE(request.fileName, QStringLiteral("qet_directory"));
+    QCOMPARE(request.filter, QStringLiteral("(*)|*"));
+}
+
+void TestExport::cancel()
+{
+    ExportWindow w;
+    w.setRows({ { true, "de", "Motor" } });
+    w.f.dialogs().expect("save", QVariant());
+    w.f.dialogs().expect("information");
+    w.f.trigger("cmd_tb00_copy_file");
+    QCOMPARE(w.f.dialogs().transcript(),
+        QStringList({ "save: Select storage location for the file.",
+            "information: File export canceled by user." }));
+    QCOMPARE(w.f.panel(3), QString());
+    QVERIFY(QDir(w.f.dir()).entryList({ "qet_directory" }, QDir::Files).isEmpty());
+}
+
+void TestExport::overwrite_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes replaces") << true;
+    QTest::newRow("no keeps") << false;
+}
+
+void TestExport::overwrite()
+{
+    QFETCH(bool, yes);
+    ExportWindow w;
+    w.setRows({ { true, "de", "Motor" } });
+    QDir(w.f.dir()).mkpath("out");
+    const QByteArray old = "<qet-directory>\r\n  old content, not ours \xE2\x82\xAC\r\n";
+    w.f.writeFile("out/qet_directory", old);
+    w.saveFile({ { "question", yes } });
+    QCOMPARE(w.f.dialogs().transcript(),
+        QStringList({ "save: Select storage location for the file.",
+            "question: The file already exists. Should the file be overwritten?" }));
+    if (yes) {
+        QCOMPARE(w.written(),
+            QByteArray("<qet-directory>\n    <names>\n        <name lang=\"de\">Motor</name>\n"
+                       "    </names>\n</qet-directory>\n"));
+        QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
+    } else {
+        QCOMPARE(w.written(), old);
+        QCOMPARE(w.f.panel(3), QString());
+    }
+}
+
+void TestExport::writeFailureKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("folder cannot be written") << false;
+    QTest::newRow("disk full while writing") << true;
+}
+
+void TestExport::writeFailureKeepsOldFile()
+{
+    QFETCH(bool, fullDisk);
+    ExportWindow w;
+    QList<Row> rows;
+    for (int i = 0; i < 50; ++i)
+        rows.append({ true, QStringLiteral("l%1").arg(i), QStringLiteral("a long enough name") });
+    w.setRows(rows);
+    QDir(w.f.dir()).mkpath("out");
+    const QByteArray old = "<qet-directory>\n    <names>\n        <name lang=\"de\">Alt</name>\n";
+    w.f.writeFile("out/qet_directory", old);
+    {
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fullDisk) {
+            limit = std::make_unique<FileSizeLimit>(100);
+        } else {
+            readOnly = std::make_unique<ReadOnlyFolder>(w.f.path("out"));
+            if (!readOnly->effective())
+                QSKIP("this system lets the test write into a read-only folder");
+        }
+        w.saveFile({ { "question", true }, { "error", true } });
+    }
+    QCOMPARE(w.f.dialogs().transcript().last(),
+        QStringLiteral("error: An error occurred while writing the file."));
+    QCOMPARE(w.written(), old);
+    QCOMPARE(QDir(w.f.path("out")).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "qet_directory" });
+    QCOMPARE(w.f.panel(3), QString());
+}
+
+void TestExport::clipboard_data()
+{
+    QTest::addColumn<QList<Row>>("rows");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no row ticked") << QList<Row> { { false, "de", "Motor" } } << "";
+    QTest::newRow("one row, no line end")
+        << QList<Row> { { true, "de", "Motor" } } << "        <name lang=\"de\">Motor</name>";
+    QTest::newRow("CR LF between lines, escaped")
+        << QList<Row> { { true, "de", "A&B " }, { false, "es", "x" }, { true, "fr", "<C>" } }
+        << "        <name lang=\"de\">A&amp;B </name>\r\n"
+           "        <name lang=\"fr\">&lt;C&gt;</name>";
+}
+
+void TestExport::clipboard()
+{
+    QFETCH(QList<Row>, rows);
+    QFETCH(QString, text);
+    ExportWindow w;
+    w.setRows(rows);
+    QGuiApplication::clipboard()->setText("before");
+    w.f.trigger("cmd_tb00_copy_clipboard");
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    QCOMPARE(w.f.panel(3), QStringLiteral("copied to clipboard"));
+    QCOMPARE(w.f.dialogs().transcript(), QStringList());
+}
+
+void TestExport::realCollection_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir dir(QStringLiteral(WORDLOOM_FIXTURES "/qet_directory"));
+    const QStringList files = dir.entryList({ "*qet_directory" }, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 10);
+    for (const QString& name : files)
+        QTest::newRow(qPrintable(name)) << dir.absoluteFilePath(name);
+}
+
+void TestExport::realCollection()
+{
+    QFETCH(QString, file);
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+
+    QList<Row> rows;
+    QXmlStreamReader xml(original);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"name")
+            rows.append({ true, xml.attributes().value(QStringLiteral("lang")).toString(),
+                xml.readElementText() });
+    }
+    QVERIFY(!xml.hasError());
+    for (const Row& row : std::as_const(rows)) {
+        if (row.text.contains(u'>') || row.text.contains(u'"'))
+            QSKIP("QElectroTech leaves > and \" in names unescaped");
+    }
+
+    // Two hand-edited files differ from QElectroTech's own layout in white space alone.
+    QByteArray expected = original;
+    if (file.contains("15_connectors_dsub"))
+        expected.replace("\n         <name", "\n        <name");
+    if (file.contains("010_pfc") && expected.endsWith("\n    "))
+        expected.chop(4);
+
+    ExportWindow w;
+    w.setRows(rows);
+    w.saveFile();
+    QCOMPARE(w.written(), expected);
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

@@ -1,0 +1,377 @@
+#include "support/stalled_listener.h"
+#include "support/translate_window.h"
+#include "translation/trans_grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <atomic>
+#include <functional>
+
+namespace {
+
+const QStringList kTen { "de;German;Deutsch", "fr;French;Français", "es;Spanish;Español",
+    "it;Italian;Italiano", "nl;Dutch;Nederlands", "pl;Polish;Polski", "cs;Czech;Čeština",
+    "da;Danish;Dansk", "ru;Russian;Русский", "ja;Japanese;日本語" };
+
+// Runs `action` once, from the GUI thread's event loop, as soon as `condition` holds; the test
+// itself is then blocked inside the window's translate command.
+class OnceWhen : public QObject {
+public:
+    OnceWhen(std::function<bool()> condition, std::function<void()> action)
+        : condition_(std::move(condition))
+        , action_(std::move(action))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (!condition_())
+                return;
+            timer_.stop();
+            done_ = true;
+            action_();
+        });
+        timer_.start(2);
+    }
+    bool done() const { return done_; }
+
+private:
+    QTimer timer_;
+    std::function<bool()> condition_;
+    std::function<void()> action_;
+    bool done_ = false;
+};
+
+QString translatedRow(const QString& line, const QString& text)
+{
+    const QStringList parts = line.split(u';');
+    return QStringLiteral("1|%1|%2|%3 [%1]").arg(parts[0], parts[1], text);
+}
+
+QString failedRow(const QString& line)
+{
+    const QStringList parts = line.split(u';');
+    return QStringLiteral("0|%1|%2|").arg(parts[0], parts[1]);
+}
+
+// The first `done` languages translated, the rest failed.
+QStringList expectedRows(const QStringList& languages, int done, const QString& text)
+{
+    QStringList rows;
+    for (int i = 0; i < languages.size(); ++i)
+        rows.append(i < done ? translatedRow(languages[i], text) : failedRow(languages[i]));
+    return rows;
+}
+
+int tickedCount(const QStringList& rows)
+{
+    int n = 0;
+    while (n < rows.size() && rows[n].startsWith(u'1'))
+        ++n;
+    return n;
+}
+
+QString screenshotPath(const QString& name)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    QDir().mkpath(dir);
+    return QDir(dir).absoluteFilePath(name);
+}
+
+} // namespace
+
+class TestTranslateRun : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void escapeCancels();
+    void refusedStopsRun_data();
+    void refusedStopsRun();
+    void closeDuringRun_data();
+    void closeDuringRun();
+    void noInputDuringRun();
+    void cancelDuringProbe_data();
+    void cancelDuringProbe();
+    void oneConnectionPerRun();
+    void eventLoopStall();
+};
+
+void TestTranslateRun::escapeCancels()
+{
+    TranslateWindow w(kTen);
+    w.service.translateEcho(30);
+    w.edit(0)->setText("Motor");
+    OnceWhen escape([&] { return w.service.service().requests().size() >= 3; },
+        [&] { QTest::keyClick(w.edit(0), Qt::Key_Escape); });
+    w.translate();
+    QVERIFY(escape.done());
+
+    const QStringList rows = w.rows();
+    const int done = tickedCount(rows);
+    QVERIFY2(done >= 2 && done < kTen.size(), qPrintable(rows.join('\n')));
+    QCOMPARE(rows, expectedRows(kTen, done, "Motor"));
+    // The request under way is abandoned; none follows it.
+    QVERIFY(w.service.service().requests().size() <= done + 1);
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  10"));
+    QVERIFY(w.f.panel(2).startsWith("Duration:  "));
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation cancelled"));
+    QCOMPARE(w.f.dialogs().transcript(), QStringList());
+}
+
+void TestTranslateRun::refusedStopsRun_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QStringList>("rows");
+    const QString warning = "warning: The translation service is refusing requests for now, so "
+                            "the remaining languages were not translated. Please try again later.";
+    QStringList partway = expectedRows(kTen, 3, "Motor");
+    QTest::newRow("429") << 429 << QByteArray() << 4 << partway;
+    QTest::newRow("redirect to the sorry page")
+        << 302 << QByteArray("https://www.google.com/sorry/index?continue=x") << 4 << partway;
+    // Other failures leave the run going.
+    QStringList oneFailed = expectedRows(kTen, 10, "Motor");
+    oneFailed[3] = failedRow(kTen[3]);
+    QTest::newRow("server error") << 500 << QByteArray() << 10 << oneFailed;
+    QTest::newRow("plain redirect")
+        << 301 << QByteArray("https://127.0.0.1/elsewhere") << 10 << oneFailed;
+}
+
+void TestTranslateRun::refusedStopsRun()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+    QFETCH(int, requests);
+    QFETCH(QStringList, rows);
+
+    TranslateWindow w(kTen);
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    w.service.translateWith([=](const LocalService::Query& q) {
+        TestServer::Response r;
+        if (seen->fetch_add(1) == 3) {
+            r.status = status;
+            r.contentType = "text/html";
+            r.body = "<html>unusual traffic</html>";
+            if (!location.isEmpty())
+                r.headers.append({ "Location", location });
+        } else {
+            r.body = LocalService::answer(q.text + " [" + q.target + "]");
+        }
+        return r;
+    });
+    w.edit(0)->setText("Motor");
+    const bool refused = requests < kTen.size();
+    if (refused)
+        w.f.dialogs().expect("warning");
+    w.translate();
+
+    QCOMPARE(w.rows(), rows);
+    QCOMPARE(w.service.service().requests().size(), requests);
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  10"));
+    if (refused) {
+        QCOMPARE(w.f.dialogs().transcript().size(), 1);
+        QVERIFY(w.f.dialogs().transcript().first().contains("refusing requests for now"));
+        QCOMPARE(w.f.panel(3), QStringLiteral("translation stopped"));
+    } else {
+        QCOMPARE(w.f.dialogs().transcript(), QStringList());
+        QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
+    }
+}
+
+void TestTranslateRun::closeDuringRun_data()
+{
+    QTest::addColumn<bool>("altF4");
+    QTest::newRow("window system") << false;
+    QTest::newRow("Alt+F4") << true;
+}
+
+void TestTranslateRun::closeDuringRun()
+{
+    QFETCH(bool, altF4);
+    TranslateWindow w(kTen);
+    w.service.translateEcho(30);
+    w.edit(0)->setText("Motor");
+    if (altF4)
+        w.f.dialogs().expect("question", true); // close the program
+    w.f.dialogs().expect("question", false); // do not keep the translations: close
+    OnceWhen close([&] { return w.service.service().requests().size() >= 3; },
+        [&] {
+            if (altF4)
+                QTest::keyClick(w.edit(0), Qt::Key_F4, Qt::AltModifier);
+            else
+                QVERIFY(!w.f.window()->close());
+            // The run is cancelled before anything is asked.
+            QCOMPARE(w.f.dialogs().transcript(), QStringList());
+        });
+    w.translate();
+    QVERIFY(close.done());
+    const QStringList rows = w.rows();
+    QVERIFY(tickedCount(rows) < kTen.size());
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation cancelled"));
+
+    QTRY_VERIFY(!w.f.window()->isVisible());
+    QStringList expected;
+    if (altF4)
+        expected << "question: Should the program be closed?";
+    expected << "question: Do you want to continue using the existing translations?";
+    QCOMPARE(w.f.dialogs().transcript(), expected);
+}
+
+void TestTranslateRun::noInputDuringRun()
+{
+    TranslateWindow w(kTen);
+    w.service.translateEcho(20);
+    w.edit(0)->setText("Motor");
+    QAction* translate = w.f.action("cmd_tb00_translate");
+    auto* bar = w.f.child<QToolBar>("tb_pn00_translate");
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(translate));
+    QVERIFY(button);
+    auto* pages = w.f.child<QTabWidget>("pg_wordloom");
+
+    OnceWhen poke([&] { return w.service.service().requests().size() >= 2; },
+        [&] {
+            translate->trigger();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClicks(w.edit(0), "xyz");
+            QTest::keyClick(w.edit(0), Qt::Key_Return);
+            pages->tabBar()->setFocus();
+            QTest::mouseClick(
+                pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+            QTest::keyClick(w.f.transGrid(), Qt::Key_Down);
+        });
+    w.translate();
+    QVERIFY(poke.done());
+
+    QCOMPARE(w.service.service().requests().size(), kTen.size());
+    QCOMPARE(w.rows(), expectedRows(kTen, kTen.size(), "Motor"));
+    QCOMPARE(w.edit(0)->text(), QStringLiteral("Motor"));
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
+
+    // Input reaches the window again once the run has ended.
+    QTest::keyClicks(w.edit(0), "!");
+    QCOMPARE(w.edit(0)->text(), QStringLiteral("Motor!"));
+}
+
+void TestTranslateRun::cancelDuringProbe_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("close request") << true;
+}
+
+// A probe that hears nothing back waits for its time-out; cancelling ends it at once.
+void TestTranslateRun::cancelDuringProbe()
+{
+    QFETCH(bool, close);
+    StalledListener silent(StalledListener::Mode::Silent);
+    QVERIFY(silent.isValid());
+    TranslateWindow w(kTen, [&](LocalService& service) {
+        return service.iniSection().replace(service.probe().url().toUtf8(), silent.url().toUtf8());
+    });
+    w.service.translateEcho();
+    w.edit(0)->setText("Motor");
+    SetCellText(w.f.transGrid(), 0, kColTranslation, "kept");
+    const QStringList before = w.rows();
+
+    // The busy cursor tells that the command is waiting.
+    OnceWhen cancel([] { return QApplication::overrideCursor() != nullptr; },
+        [&] {
+            if (close)
+                w.f.window()->close();
+            else
+                QTest::keyClick(w.edit(0), Qt::Key_Escape);
+        });
+    w.translate();
+    QVERIFY(cancel.done());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(w.rows(), before);
+    QCOMPARE(w.service.service().requests().size(), 0);
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:"));
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation cancelled"));
+    if (close) {
+        w.f.dialogs().expect("question", false);
+        QTRY_VERIFY(!w.f.window()->isVisible());
+    }
+}
+
+void TestTranslateRun::oneConnectionPerRun()
+{
+    TranslateWindow w(kTen);
+    w.service.translateEcho();
+    w.edit(0)->setText("Motor");
+    w.translate();
+    QCOMPARE(w.service.service().requests().size(), kTen.size());
+    QCOMPARE(w.service.service().connectionCount(), 1);
+    // The next run opens its own connection.
+    w.translate();
+    QCOMPARE(w.service.service().connectionCount(), 2);
+}
+
+void TestTranslateRun::eventLoopStall()
+{
+    const QStringList languages = ShippedLanguages();
+    QCOMPARE(languages.size(), 30);
+    TranslateWindow w(languages);
+    w.service.translateEcho(200);
+    w.edit(0)->setText("Motor");
+
+    // A 10 ms timer that records the longest gap between its ticks.
+    QElapsedTimer clock;
+    qint64 last = -1;
+    qint64 longest = 0;
+    int ticks = 0;
+    int longestAt = 0;
+    QStringList progress;
+    QTimer probe;
+    probe.setInterval(10);
+    probe.setTimerType(Qt::PreciseTimer);
+    connect(&probe, &QTimer::timeout, this, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0 && now - last > longest) {
+            longest = now - last;
+            longestAt = ticks;
+        }
+        last = now;
+        ++ticks;
+        const QString text = w.f.panel(3);
+        if (progress.isEmpty() || progress.last() != text)
+            progress.append(text);
+    });
+    OnceWhen shot([&] { return w.service.service().requests().size() >= 12; },
+        [&] {
+            w.f.window()->grab().save(screenshotPath("run_in_progress.png"));
+            last = -1; // the test's own screenshot is no stall of the run
+        });
+    clock.start();
+    probe.start();
+    w.translate();
+    probe.stop();
+    const qint64 wall = clock.elapsed();
+    w.f.window()->grab().save(screenshotPath("grid_filled.png"));
+
+    qInfo("longest event-loop stall during a run of %d languages at 200 ms per answer: %lld ms "
+          "(at tick %d of %d of a 10 ms timer, in %lld ms)",
+        int(languages.size()), longest, longestAt, ticks, wall);
+    QCOMPARE(tickedCount(w.rows()), 30);
+    // Progress names the language under way: "12 / 30  French".
+    const QRegularExpression form(QStringLiteral("^\\d+ / 30  \\S"));
+    int progressTexts = 0;
+    for (const QString& text : std::as_const(progress))
+        progressTexts += form.match(text).hasMatch() ? 1 : 0;
+    QVERIFY2(progressTexts >= 20, qPrintable(progress.join(" | ")));
+    // A blocked loop would miss every tick of a whole answer; the goal itself is the benchmark's.
+    QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
+}
+
+QTEST_MAIN(TestTranslateRun)
+#include "tst_translate_run.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+// While a translation run waits, the window keeps painting but takes no input: a command
+// started inside the run would find the grid half built. Escape cancels the run; a close
+// request cancels it too and is kept for when the run has ended. The window's application
+// event filter asks it first; installing a filter of its own while the window's filter runs
+// would make Qt call that filter twice for the same event.
+class RunInputGuard {
+public:
+    enum class PendingClose { None, Window, AltF4 };
+
+    explicit RunInputGuard(QWidget* window);
+    RunInputGuard(const RunInputGuard&) = delete;
+    RunInputGuard& operator=(const RunInputGuard&) = delete;
+
+    // What cancelling does for the stage under way; called on the GUI thread.
+    void setCancelHandler(std::function<void()> handler);
+
+    void cancel();
+    void requestClose(PendingClose kind);
+
+    bool cancelled() const { return cancelled_; }
+    PendingClose pendingClose() const { return pendingClose_; }
+
+    // True for user input to the window, which then goes no further.
+    bool swallows(QObject* watched, QEvent* event);
+
+private:
+    bool belongsToWindow(const QObject* object) const;
+
+    QWidget* window_;
+    std::function<void()> cancelHandler_;
+    bool cancelled_ = false;
+    PendingClose pendingClose_ = PendingClose::None;
+};
