@@ -73,17 +73,18 @@ void styleTables(QTextFrame* frame)
     }
 }
 
-// Each page of the window gets a fresh sheet, so its heading never sits alone at a page's foot.
-void breakBeforeScreenshotSections(QTextDocument& doc)
+// A section that opens with a screenshot or a table starts a fresh sheet, so its heading never
+// sits alone at the foot of a page; each page of the window so gets a sheet of its own.
+void breakBeforeTallSections(QTextDocument& doc)
 {
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         const QTextBlock next = block.next();
         if (block.blockFormat().headingLevel() == 0 || !next.isValid())
             continue;
-        bool picture = false;
+        bool tall = QTextCursor(next).currentTable() != nullptr;
         for (auto it = next.begin(); !it.atEnd(); ++it)
-            picture = picture || it.fragment().charFormat().isImageFormat();
-        if (!picture)
+            tall = tall || it.fragment().charFormat().isImageFormat();
+        if (!tall)
             continue;
         QTextBlockFormat format;
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -114,7 +115,7 @@ int main(int argc, char* argv[])
     if (!fitImages(doc))
         return 1;
     styleTables(doc.rootFrame());
-    breakBeforeScreenshotSections(doc);
+    breakBeforeTallSections(doc);
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[3]));
     pdf.setTitle(QStringLiteral("wordloom user guide"));

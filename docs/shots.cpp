@@ -59,16 +59,16 @@ bool writeProgramFolder(const QString& dir)
         && writeFile(dir + QStringLiteral("/wordloom.ini"), ini);
 }
 
-void fillTranslationPage(Tfrm_wordloom& window)
+// False when the page does not react as a person would see it.
+bool fillTranslationPage(Tfrm_wordloom& window)
 {
     auto* source = window.findChild<QComboBox*>(QStringLiteral("cbo_pn00_source_lang"));
     source->setCurrentIndex(source->findText(QStringLiteral("English")));
     window.findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_00"))
         ->setText(QStringLiteral("Connectors"));
-    // Ticking "U" of the second field enables it, as a click would.
+    // Ticking "U" of the second field enables it.
     window.findChild<QAbstractButton*>(QStringLiteral("cb_useit_01"))->click();
     auto* second = window.findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_01"));
-    second->setEnabled(true);
     second->setText(QStringLiteral(" D-Sub"));
 
     auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
@@ -78,6 +78,7 @@ void fillTranslationPage(Tfrm_wordloom& window)
                 SetCellText(grid, row, kColTranslation, QString::fromUtf8(e.translation));
         }
     }
+    return second->isEnabled();
 }
 
 bool save(QWidget& window, const QString& path)
@@ -111,7 +112,8 @@ int main(int argc, char* argv[])
     window.show();
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pg_wordloom"));
 
-    fillTranslationPage(window);
+    if (!fillTranslationPage(window))
+        dialogs.problems.append(QStringLiteral("the second source field stayed disabled"));
     bool ok = save(window, out + QStringLiteral("/translation.png"));
 
     pages->setCurrentIndex(1);
