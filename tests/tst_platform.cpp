@@ -126,6 +126,13 @@ void TestPlatform::versionResource()
     QVERIFY(rc.contains("PRODUCTVERSION 0,0,0,3\n"));
     QVERIFY(rc.contains("VALUE \"FileVersion\", \"0.0.0.3\""));
     QVERIFY(rc.contains("VALUE \"OriginalFilename\", \"wordloom.exe\""));
+
+    const QByteArray iconLine = "IDI_ICON1 ICON \"";
+    const int at = rc.indexOf(iconLine);
+    QVERIFY(at >= 0);
+    const int start = at + iconLine.size();
+    const QString icon = QString::fromUtf8(rc.mid(start, rc.indexOf('"', start) - start));
+    QVERIFY2(QFile::exists(icon), qPrintable(icon));
 }
 
 QTEST_MAIN(TestPlatform)
