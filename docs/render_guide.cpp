@@ -109,8 +109,8 @@ int main(int argc, char* argv[])
 
     QTextDocument doc;
     doc.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath()
-        + QLatin1Char('/')));
+    doc.setBaseUrl(QUrl::fromLocalFile(
+        QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath() + QLatin1Char('/')));
     doc.setMarkdown(QString::fromUtf8(source.readAll()));
     if (!fitImages(doc))
         return 1;

@@ -56,13 +56,19 @@ void TestPlatform::codeFromAbbreviation_data()
 {
     QTest::addColumn<QString>("abbreviation");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("German") << "DEU" << "de";
-    QTest::newRow("French") << "FRA" << "fr";
+    QTest::newRow("German") << "DEU"
+                            << "de";
+    QTest::newRow("French") << "FRA"
+                            << "fr";
     // Brazilian Portuguese and Swiss German keep only the language.
-    QTest::newRow("Portuguese (Brazil)") << "PTB" << "pt";
-    QTest::newRow("German (Switzerland)") << "DES" << "de";
-    QTest::newRow("already lower case") << "enu" << "en";
-    QTest::newRow("none from the system") << "" << "";
+    QTest::newRow("Portuguese (Brazil)") << "PTB"
+                                         << "pt";
+    QTest::newRow("German (Switzerland)") << "DES"
+                                          << "de";
+    QTest::newRow("already lower case") << "enu"
+                                        << "en";
+    QTest::newRow("none from the system") << ""
+                                          << "";
 }
 
 void TestPlatform::codeFromAbbreviation()
@@ -78,8 +84,7 @@ void TestPlatform::codeFromEnvironment_data()
     QTest::addColumn<QByteArray>("lcMessages");
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("LANG only") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8")
-                               << "de";
+    QTest::newRow("LANG only") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << "de";
     QTest::newRow("LC_ALL wins") << QByteArray("fr_FR.UTF-8") << QByteArray("it_IT")
                                  << QByteArray("de_DE") << "fr";
     QTest::newRow("LC_MESSAGES before LANG")
