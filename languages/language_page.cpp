@@ -26,7 +26,9 @@ void appendRow(QTableWidget* grid, const TLangList& record)
 {
     const int row = grid->rowCount();
     grid->insertRow(row);
-    grid->setItem(row, 0, new QTableWidgetItem(record.IsoCode));
+    auto* code = new QTableWidgetItem(record.IsoCode);
+    code->setTextAlignment(Qt::AlignCenter);
+    grid->setItem(row, 0, code);
     grid->setItem(row, 1, new QTableWidgetItem(record.EnglishName));
     grid->setItem(row, 2, new QTableWidgetItem(record.NativeName));
 }

@@ -201,6 +201,9 @@ void TestLanguagePage::loadSkipsBlankLines()
     QCOMPARE(p.rows(),
         QStringList({ "de;German;Deutsch", "fr;French;français", "it;Italian;italiano" }));
     QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  3"));
+    // The code column is centred, the names are not.
+    QCOMPARE(p.f.languageGrid()->item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+    QVERIFY(p.f.languageGrid()->item(0, 1)->textAlignment() != int(Qt::AlignCenter));
 }
 
 void TestLanguagePage::loadFails_data()
