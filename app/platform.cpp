@@ -43,7 +43,6 @@ QString UserLanguageCode()
         return {};
     return LanguageCodeFromAbbreviation(QString::fromWCharArray(buffer));
 #else
-    return LanguageCodeFromEnvironment(
-        qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
+    return LanguageCodeFromEnvironment(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
 #endif
 }

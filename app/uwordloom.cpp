@@ -103,10 +103,7 @@ Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidge
     FormCreate();
 }
 
-Tfrm_wordloom::~Tfrm_wordloom()
-{
-    qApp->removeEventFilter(this);
-}
+Tfrm_wordloom::~Tfrm_wordloom() { qApp->removeEventFilter(this); }
 
 // Fonts, pictures, columns and panels that a .ui file cannot express.
 void Tfrm_wordloom::setupLayout()
@@ -238,8 +235,8 @@ void Tfrm_wordloom::FormCreate()
     int preselect = -1;
     for (int i = 0; i < Languages.size(); ++i) {
         const TLangList& record = Languages.at(i);
-        ui->cbo_pn00_source_lang->addItem(record.NativeName,
-            QVariant::fromValue(TLang(i, record.IsoCode, record.EnglishName)));
+        ui->cbo_pn00_source_lang->addItem(
+            record.NativeName, QVariant::fromValue(TLang(i, record.IsoCode, record.EnglishName)));
         if (record.IsoCode == userCode)
             preselect = i;
         const int row = ui->sg_pn00_trans->rowCount();

@@ -6,10 +6,10 @@
 #include "app/text_utils.h"
 
 #include <QCollator>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 QList<TLangList> Languages;
 

@@ -55,10 +55,10 @@ void TestDialogs::messageBoxes_data()
     const int yesNo = QMessageBox::Yes | QMessageBox::No;
     QTest::newRow("notice") << int(Dialogs::Kind::Notice) << int(QMessageBox::NoIcon) << ok << ok
                             << true;
-    QTest::newRow("information") << int(Dialogs::Kind::Information)
-                                 << int(QMessageBox::Information) << ok << ok << true;
-    QTest::newRow("warning") << int(Dialogs::Kind::Warning) << int(QMessageBox::Warning) << ok
-                             << ok << true;
+    QTest::newRow("information") << int(Dialogs::Kind::Information) << int(QMessageBox::Information)
+                                 << ok << ok << true;
+    QTest::newRow("warning") << int(Dialogs::Kind::Warning) << int(QMessageBox::Warning) << ok << ok
+                             << true;
     QTest::newRow("error") << int(Dialogs::Kind::Error) << int(QMessageBox::Critical) << ok << ok
                            << true;
     QTest::newRow("question, Yes") << int(Dialogs::Kind::Question) << int(QMessageBox::Question)
@@ -78,8 +78,8 @@ void TestDialogs::messageBoxes()
     QtDialogs dialogs;
     Seen seen;
     answerNextBox(&seen, QMessageBox::StandardButton(press));
-    QCOMPARE(dialogs.message(Dialogs::Kind(kind), kMessageTitle, QStringLiteral("Some text.")),
-        result);
+    QCOMPARE(
+        dialogs.message(Dialogs::Kind(kind), kMessageTitle, QStringLiteral("Some text.")), result);
     QCOMPARE(seen.title, QStringLiteral("wordloom"));
     QCOMPARE(seen.text, QStringLiteral("Some text."));
     QCOMPARE(int(seen.icon), icon);
@@ -96,9 +96,9 @@ void TestDialogs::saveDialogCancelled()
         title = dialog->windowTitle();
         dialog->reject();
     });
-    const auto chosen = dialogs.saveFile({ QDir::tempPath(),
-        QStringLiteral("Select storage location for the file."), QStringLiteral("qet_directory"),
-        QStringLiteral("(*)|*") });
+    const auto chosen = dialogs.saveFile(
+        { QDir::tempPath(), QStringLiteral("Select storage location for the file."),
+            QStringLiteral("qet_directory"), QStringLiteral("(*)|*") });
     QVERIFY(!chosen.has_value());
     QCOMPARE(title, QStringLiteral("Select storage location for the file."));
 }

@@ -59,22 +59,29 @@ void TestLanguageFile::readsRecords_data()
     QTest::addColumn<QString>("expected");
 
     const QString deFr = QStringLiteral("[de|German|Deutsch] [fr|French|français]");
-    QTest::newRow("LF") << QByteArray("de;German;Deutsch\nfr;French;fran\xC3\xA7" "ais\n") << deFr;
-    QTest::newRow("no final line end")
-        << QByteArray("de;German;Deutsch\nfr;French;fran\xC3\xA7" "ais") << deFr;
-    QTest::newRow("CR LF: no stray CR")
-        << QByteArray("de;German;Deutsch\r\nfr;French;fran\xC3\xA7" "ais\r\n") << deFr;
-    QTest::newRow("lone CR") << QByteArray("de;German;Deutsch\rfr;French;fran\xC3\xA7" "ais\r")
+    QTest::newRow("LF") << QByteArray("de;German;Deutsch\nfr;French;fran\xC3\xA7"
+                                      "ais\n")
+                        << deFr;
+    QTest::newRow("no final line end") << QByteArray("de;German;Deutsch\nfr;French;fran\xC3\xA7"
+                                                     "ais")
+                                       << deFr;
+    QTest::newRow("CR LF: no stray CR") << QByteArray("de;German;Deutsch\r\nfr;French;fran\xC3\xA7"
+                                                      "ais\r\n")
+                                        << deFr;
+    QTest::newRow("lone CR") << QByteArray("de;German;Deutsch\rfr;French;fran\xC3\xA7"
+                                           "ais\r")
                              << deFr;
-    QTest::newRow("UTF-8 BOM")
-        << QByteArray("\xEF\xBB\xBF" "de;German;Deutsch\nfr;French;fran\xC3\xA7" "ais\n") << deFr;
+    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF"
+                                             "de;German;Deutsch\nfr;French;fran\xC3\xA7"
+                                             "ais\n")
+                               << deFr;
     QTest::newRow("UTF-16 LE BOM")
         << utf16(QStringLiteral("de;German;Deutsch\r\nfr;French;français\r\n"), false) << deFr;
     QTest::newRow("UTF-16 BE BOM")
         << utf16(QStringLiteral("de;German;Deutsch\nfr;French;français"), true) << deFr;
-    QTest::newRow("blank, space-only and ;-first lines skipped without gaps")
-        << QByteArray("\nde;German;Deutsch\n   \n;x;y\n\t\nfr;French;fran\xC3\xA7" "ais\n\n")
-        << deFr;
+    QTest::newRow("blank, space-only and ;-first lines skipped without gaps") << QByteArray(
+        "\nde;German;Deutsch\n   \n;x;y\n\t\nfr;French;fran\xC3\xA7"
+        "ais\n\n") << deFr;
     QTest::newRow("duplicates kept")
         << QByteArray("de;German;Deutsch\nde;German;Deutsch (2)\n")
         << QStringLiteral("[de|German|Deutsch] [de|German|Deutsch (2)]");
@@ -93,19 +100,26 @@ void TestLanguageFile::splitsLines_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected"); // empty: skipped
 
-    QTest::newRow("plain") << "de;German;Deutsch" << "[de|German|Deutsch]";
-    QTest::newRow("spaces around code removed, around names kept")
-        << " \tde ; German ; Deutsch " << "[de| German | Deutsch ]";
-    QTest::newRow("no-break space stays in code") << QStringLiteral("\u00A0de;German;Deutsch")
-                                                  << QStringLiteral("[\u00A0de|German|Deutsch]");
+    QTest::newRow("plain") << "de;German;Deutsch"
+                           << "[de|German|Deutsch]";
+    QTest::newRow("spaces around code removed, around names kept") << " \tde ; German ; Deutsch "
+                                                                   << "[de| German | Deutsch ]";
+    QTest::newRow("no-break space stays in code")
+        << QStringLiteral("\u00A0de;German;Deutsch") << QStringLiteral("[\u00A0de|German|Deutsch]");
     QTest::newRow("fourth field dropped") << "de;German;Deutsch;extra;more"
                                           << "[de|German|Deutsch]";
-    QTest::newRow("fewer fields: names empty") << "de;German" << "[de|German|]";
-    QTest::newRow("code only") << "de" << "[de||]";
-    QTest::newRow("empty line") << "" << "";
-    QTest::newRow("blank line") << "   " << "";
-    QTest::newRow("starts with ;") << ";German;Deutsch" << "";
-    QTest::newRow("; in a name shifts the fields") << "de;Ger;man;Deutsch" << "[de|Ger|man]";
+    QTest::newRow("fewer fields: names empty") << "de;German"
+                                               << "[de|German|]";
+    QTest::newRow("code only") << "de"
+                               << "[de||]";
+    QTest::newRow("empty line") << ""
+                                << "";
+    QTest::newRow("blank line") << "   "
+                                << "";
+    QTest::newRow("starts with ;") << ";German;Deutsch"
+                                   << "";
+    QTest::newRow("; in a name shifts the fields") << "de;Ger;man;Deutsch"
+                                                   << "[de|Ger|man]";
 }
 
 void TestLanguageFile::splitsLines()
@@ -124,9 +138,8 @@ void TestLanguageFile::writesSortedUnique_data()
     QTest::newRow("sorted by code")
         << QStringList { "fr;French;français", "de;German;Deutsch", "ar;Arabic;العربية" }
         << QStringList { "ar;Arabic;العربية", "de;German;Deutsch", "fr;French;français" };
-    QTest::newRow("case-insensitive order")
-        << QStringList { "Fr;French;x", "de;German;y", "AR;Arabic;z" }
-        << QStringList { "AR;Arabic;z", "de;German;y", "Fr;French;x" };
+    QTest::newRow("case-insensitive order") << QStringList { "Fr;French;x", "de;German;y",
+        "AR;Arabic;z" } << QStringList { "AR;Arabic;z", "de;German;y", "Fr;French;x" };
     QTest::newRow("cells trimmed")
         << QStringList { "  de ; German ;\tDeutsch " } << QStringList { "de;German;Deutsch" };
     QTest::newRow("duplicates ignoring case: the first row stays")
@@ -169,8 +182,8 @@ void TestLanguageFile::writeKeepsOldFileOnFailure()
     QString error;
     QVERIFY(!WriteLanguageFile(path, { { "fr", "French", "français" } }, &error));
     QVERIFY(!error.isEmpty());
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-            | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("de;German;Deutsch\n"));
 }

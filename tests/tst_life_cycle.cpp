@@ -54,11 +54,11 @@ void TestLifeCycle::closeQuery_data()
         << QStringList { QStringLiteral("\u00A0") } << QVariantList { false }
         << QStringList { kKeepTranslations } << true;
     QTest::newRow("translations, Yes keeps the window")
-        << QStringList { "", "Moteur" } << QVariantList { true } << QStringList { kKeepTranslations }
-        << false;
-    QTest::newRow("translations, No closes") << QStringList { "Motor", "Moteur" }
-                                             << QVariantList { false }
-                                             << QStringList { kKeepTranslations } << true;
+        << QStringList { "", "Moteur" } << QVariantList { true }
+        << QStringList { kKeepTranslations } << false;
+    QTest::newRow("translations, No closes")
+        << QStringList { "Motor", "Moteur" } << QVariantList { false }
+        << QStringList { kKeepTranslations } << true;
 }
 
 void TestLifeCycle::closeQuery()
@@ -88,8 +88,8 @@ void TestLifeCycle::altF4_data()
     QTest::newRow("No: nothing more") << QVariantList { false } << QStringList { quit } << true;
     QTest::newRow("Yes, then keep the translations")
         << QVariantList { true, true } << QStringList { quit, kKeepTranslations } << true;
-    QTest::newRow("Yes, then drop them") << QVariantList { true, false }
-                                         << QStringList { quit, kKeepTranslations } << false;
+    QTest::newRow("Yes, then drop them")
+        << QVariantList { true, false } << QStringList { quit, kKeepTranslations } << false;
 }
 
 void TestLifeCycle::altF4()

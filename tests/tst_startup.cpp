@@ -113,18 +113,18 @@ void TestStartup::preselectsUserLanguage_data()
     QTest::addColumn<int>("selected");
 
     // The list: fr, de, en, de (a second de).
-    QTest::newRow("LANG de_DE.UTF-8: the later of two de records") << QByteArray() << QByteArray()
-                                                                   << QByteArray("de_DE.UTF-8") << 3;
-    QTest::newRow("LC_ALL wins over LANG") << QByteArray("fr_FR") << QByteArray()
-                                           << QByteArray("de_DE") << 0;
+    QTest::newRow("LANG de_DE.UTF-8: the later of two de records")
+        << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << 3;
+    QTest::newRow("LC_ALL wins over LANG")
+        << QByteArray("fr_FR") << QByteArray() << QByteArray("de_DE") << 0;
     QTest::newRow("LC_MESSAGES wins over LANG")
         << QByteArray() << QByteArray("en_GB.UTF-8") << QByteArray("de_DE") << 2;
-    QTest::newRow("empty LC_ALL is skipped") << QByteArray("") << QByteArray()
-                                             << QByteArray("fr") << 0;
-    QTest::newRow("other case matches nothing") << QByteArray() << QByteArray()
-                                                << QByteArray("DE_DE") << -1;
-    QTest::newRow("code not in the list") << QByteArray() << QByteArray() << QByteArray("ja_JP")
-                                          << -1;
+    QTest::newRow("empty LC_ALL is skipped")
+        << QByteArray("") << QByteArray() << QByteArray("fr") << 0;
+    QTest::newRow("other case matches nothing")
+        << QByteArray() << QByteArray() << QByteArray("DE_DE") << -1;
+    QTest::newRow("code not in the list")
+        << QByteArray() << QByteArray() << QByteArray("ja_JP") << -1;
     QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << -1;
     QTest::newRow("C locale") << QByteArray() << QByteArray() << QByteArray("C") << -1;
 }
@@ -170,11 +170,11 @@ void TestStartup::toolBarTagsAndPlaceholders_data()
     QTest::addColumn<QStringList>("enabled"); // the enabled actions; all others are placeholders
 
     QTest::newRow("main") << "tb_wordloom"
-                          << QStringList { "cmd_main_schliessen", "cmd_main_help", "cmd_main_info" };
-    QTest::newRow("translation")
-        << "tb_pn00_translate"
-        << QStringList { "cmd_tb00_translate", "cmd_tb00_delete", "cmd_tb00_copy_file",
-               "cmd_tb00_copy_clipboard" };
+                          << QStringList { "cmd_main_schliessen", "cmd_main_help",
+                                 "cmd_main_info" };
+    QTest::newRow("translation") << "tb_pn00_translate"
+                                 << QStringList { "cmd_tb00_translate", "cmd_tb00_delete",
+                                        "cmd_tb00_copy_file", "cmd_tb00_copy_clipboard" };
     QTest::newRow("language") << "tb_pn01_language"
                               << QStringList { "cmd_tb01_load", "cmd_tb01_save", "cmd_tb01_insert",
                                      "cmd_tb01_remove" };
@@ -211,8 +211,8 @@ void TestStartup::sizeLimitsAndGrowth()
     QCOMPARE(w->minimumSize(), QSize(700, 600));
     QCOMPARE(w->maximumSize(), QSize(700, 1000));
 
-    const QStringList growing { "pn_wordloom", "pg_wordloom", "gb_pn00_translatie",
-        "sg_pn00_trans", "sg_pn01_language", "gb_pn02_wordloom" };
+    const QStringList growing { "pn_wordloom", "pg_wordloom", "gb_pn00_translatie", "sg_pn00_trans",
+        "sg_pn01_language", "gb_pn02_wordloom" };
     const QStringList fixed { "tb_wordloom", "tb_pn00_source", "tb_pn00_translate",
         "txt_pn00_source_text_00", "cbo_pn00_source_lang", "gb_pn02_qet_cad" };
     QHash<QString, QRect> before;

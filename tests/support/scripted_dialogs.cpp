@@ -29,8 +29,8 @@ QVariant ScriptedDialogs::next(const QString& kind, const QString& text)
     if (answers_.isEmpty()) {
         if (allowUnscripted_ && kind != QLatin1String("save") && kind != QLatin1String("folder"))
             return true;
-        QTest::qFail(qPrintable(QStringLiteral("unexpected %1: %2").arg(kind, text)), __FILE__,
-            __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("unexpected %1: %2").arg(kind, text)), __FILE__, __LINE__);
         return {};
     }
     const auto [wanted, answer] = answers_.takeFirst();
