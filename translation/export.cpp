@@ -2,6 +2,7 @@
 #include "translation/export.h"
 
 #include "app/dialogs.h"
+#include "app/platform.h"
 #include "app/safe_write.h"
 #include "app/text_utils.h"
 #include "app/uwordloom.h"
@@ -64,15 +65,6 @@ QString ClipboardText(const QList<NameEntry>& entries)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QByteArray PlatformLineEnd()
-{
-#ifdef Q_OS_WIN
-    return QByteArrayLiteral("\r\n");
-#else
-    return QByteArrayLiteral("\n");
-#endif
-}
-
 QList<NameEntry> TickedEntries(const QTableWidget* grid)
 {
     QList<NameEntry> entries;
@@ -131,7 +123,7 @@ void Tfrm_wordloom::CopyToFile()
             QStringLiteral("The file already exists. Should the file be overwritten?")))
         return;
 
-    const QByteArray bytes = QetDirectoryBytes(TickedEntries(ui->sg_pn00_trans), PlatformLineEnd());
+    const QByteArray bytes = QetDirectoryBytes(TickedEntries(ui->sg_pn00_trans), LineEnd());
     if (!WriteWholeFile(*chosen, bytes)) {
         dialogs_.message(Dialogs::Kind::Error, kMessageTitle,
             QStringLiteral("An error occurred while writing the file."));

@@ -27,8 +27,6 @@ QByteArray QetDirectoryBytes(const QList<NameEntry>& entries, const QByteArray& 
 // The name lines joined by CR LF, without a line end after the last one.
 QString ClipboardText(const QList<NameEntry>& entries);
 
-// The line end of text files this platform writes.
-QByteArray PlatformLineEnd();
 
 // The ticked rows of the translation grid, top to bottom, with their texts unchanged.
 QList<NameEntry> TickedEntries(const QTableWidget* grid);
