@@ -59,14 +59,14 @@ QIcon iconForImage(int index)
     return icon;
 }
 
-struct ColumnSpec {
+struct ColumnLayout {
     const char* grid;
     int column;
     int width;
     Qt::Alignment titleAlignment;
 };
 
-const ColumnSpec kColumns[] = {
+const ColumnLayout kColumns[] = {
     { "sg_pn00_trans", 0, 40, Qt::AlignCenter },
     { "sg_pn00_trans", 1, 40, Qt::AlignCenter },
     { "sg_pn00_trans", 2, 110, Qt::AlignLeft | Qt::AlignVCenter },
@@ -129,11 +129,11 @@ void Tfrm_wordloom::setupLayout()
     white.setColor(QPalette::Window, Qt::white);
     ui->pn_wordloom->setPalette(white);
 
-    for (const ColumnSpec& spec : kColumns) {
-        auto* grid = findChild<QTableWidget*>(QLatin1String(spec.grid));
-        grid->setColumnWidth(spec.column, spec.width);
-        if (QTableWidgetItem* title = grid->horizontalHeaderItem(spec.column))
-            title->setTextAlignment(spec.titleAlignment);
+    for (const ColumnLayout& layout : kColumns) {
+        auto* grid = findChild<QTableWidget*>(QLatin1String(layout.grid));
+        grid->setColumnWidth(layout.column, layout.width);
+        if (QTableWidgetItem* title = grid->horizontalHeaderItem(layout.column))
+            title->setTextAlignment(layout.titleAlignment);
     }
     for (QTableWidget* grid : { ui->sg_pn00_trans, ui->sg_pn01_language }) {
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

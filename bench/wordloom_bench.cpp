@@ -102,22 +102,22 @@ int main(int argc, char** argv)
 
     // TLS 1.3: a set-up costs two round trips (TCP, then TLS), each request one more.
     const int setupRoundTrips = 2;
-    std::printf("%5s %7s %13s %13s %10s %11s %11s %7s %12s\n", "N", "RTT ms", "specified s",
-        "reused s", "floor s", "conn spec", "conn reuse", "ratio", "reused/floor");
+    std::printf("%5s %7s %13s %13s %10s %12s %11s %7s %12s\n", "N", "RTT ms", "per-req s",
+        "reused s", "floor s", "conn per-req", "conn reuse", "ratio", "reused/floor");
     bool allTranslated = true;
     bool goalsMet = true;
     for (int rtt : rtts) {
         for (int n : counts) {
             const int oneWay = rtt / 2;
-            const RunResult specified = Run(server, certs, n, oneWay, false);
+            const RunResult perRequest = Run(server, certs, n, oneWay, false);
             const RunResult reused = Run(server, certs, n, oneWay, true);
             const double floor = double(n + setupRoundTrips) * 2 * oneWay / 1000.0;
-            const double ratio = specified.seconds / reused.seconds;
+            const double ratio = perRequest.seconds / reused.seconds;
             const double overFloor = reused.seconds / floor;
-            std::printf("%5d %7d %13.3f %13.3f %10.3f %11d %11d %7.2f %12.3f\n", n, 2 * oneWay,
-                specified.seconds, reused.seconds, floor, specified.connections, reused.connections,
-                ratio, overFloor);
-            allTranslated = allTranslated && specified.failed == 0 && reused.failed == 0;
+            std::printf("%5d %7d %13.3f %13.3f %10.3f %12d %11d %7.2f %12.3f\n", n, 2 * oneWay,
+                perRequest.seconds, reused.seconds, floor, perRequest.connections,
+                reused.connections, ratio, overFloor);
+            allTranslated = allTranslated && perRequest.failed == 0 && reused.failed == 0;
             // The goals are set for links of 50 ms or more; on faster ones the fixed costs of
             // the local machine dominate the floor.
             if (2 * oneWay >= 50)
