@@ -1,5 +1,7 @@
 #include "latency_relay.h"
 
+#include "support/loopback.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -15,15 +17,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-sockaddr_in Loopback(int port)
-{
-    sockaddr_in addr {};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(uint16_t(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return addr;
-}
 
 void NoDelay(int fd)
 {
@@ -134,7 +127,7 @@ LatencyRelay::LatencyRelay(int upstreamPort, int oneWayMs)
     , oneWayMs_(oneWayMs)
 {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr = Loopback(0);
+    sockaddr_in addr = LoopbackAddress(0);
     socklen_t len = sizeof addr;
     if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&addr), len) != 0
         || listen(listener_, 64) != 0
@@ -166,7 +159,7 @@ void LatencyRelay::acceptLoop()
         const auto accepted = Clock::now();
         ++connections_;
         const int server = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in addr = Loopback(upstreamPort_);
+        const sockaddr_in addr = LoopbackAddress(upstreamPort_);
         if (server < 0
             || connect(server, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
             close(client);

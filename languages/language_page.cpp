@@ -16,12 +16,6 @@
 
 namespace {
 
-QString cellText(const QTableWidget* grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
 void appendRow(QTableWidget* grid, const TLangList& record)
 {
     const int row = grid->rowCount();
@@ -37,7 +31,7 @@ QList<TLangList> gridRows(const QTableWidget* grid)
 {
     QList<TLangList> rows;
     for (int row = 0; row < grid->rowCount(); ++row)
-        rows.append({ cellText(grid, row, 0), cellText(grid, row, 1), cellText(grid, row, 2) });
+        rows.append({ CellText(grid, row, 0), CellText(grid, row, 1), CellText(grid, row, 2) });
     return rows;
 }
 
@@ -172,7 +166,7 @@ void Tfrm_wordloom::cmd_tb01_Click()
             return;
         }
         if (!question(QStringLiteral("Are you sure you want to delete the ")
-                + cellText(grid, row, 1) + QStringLiteral(" language? ")))
+                + CellText(grid, row, 1) + QStringLiteral(" language? ")))
             return;
         DeleteCurrentRow(grid);
         showLanguageCount(grid);

@@ -48,14 +48,3 @@ void SetRowTicked(QTableWidget* grid, int row, bool ticked)
 {
     itemAt(grid, row, kColSel)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
-
-QString CellText(const QTableWidget* grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
-void SetCellText(QTableWidget* grid, int row, int column, const QString& text)
-{
-    itemAt(grid, row, column)->setText(text);
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/grid_helpers.h"
+
 #include <QString>
 
 class QTableWidget;
@@ -13,7 +15,3 @@ void SetTransRow(QTableWidget* grid, int row, bool ticked, const QString& code,
 
 bool IsRowTicked(const QTableWidget* grid, int row);
 void SetRowTicked(QTableWidget* grid, int row, bool ticked);
-
-// The text of a cell; empty for a cell without an item.
-QString CellText(const QTableWidget* grid, int row, int column);
-void SetCellText(QTableWidget* grid, int row, int column, const QString& text);

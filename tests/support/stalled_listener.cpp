@@ -1,5 +1,7 @@
 #include "support/stalled_listener.h"
 
+#include "support/loopback.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -8,15 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-sockaddr_in Loopback(int port)
-{
-    sockaddr_in addr {};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(quint16(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return addr;
-}
 
 int BoundPort(int fd)
 {
@@ -31,7 +24,7 @@ int BoundPort(int fd)
 bool ConnectsWithin(int fd, int port, int waitMs)
 {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    const sockaddr_in addr = Loopback(port);
+    const sockaddr_in addr = LoopbackAddress(port);
     if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0)
         return true;
     pollfd p { fd, POLLOUT, 0 };
@@ -49,7 +42,7 @@ StalledListener::StalledListener(Mode mode)
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     if (listener_ < 0)
         return;
-    const sockaddr_in addr = Loopback(0);
+    const sockaddr_in addr = LoopbackAddress(0);
     if (bind(listener_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0
         || listen(listener_, mode == Mode::Full ? 0 : 16) != 0)
         return;
@@ -89,7 +82,7 @@ RefusingPort::RefusingPort()
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     if (fd_ < 0)
         return;
-    const sockaddr_in addr = Loopback(0);
+    const sockaddr_in addr = LoopbackAddress(0);
     if (bind(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0)
         port_ = BoundPort(fd_);
 }
