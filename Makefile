@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
-.PHONY: deps configure build run test bench package clean
+.PHONY: deps configure build run test test-debug test-sanitize bench package clean
 
 JOBS ?= $(shell nproc)
 
@@ -18,6 +18,17 @@ run: build
 test: build
 	ctest --preset default -j $(JOBS)
 
+# The whole suite in a Debug build (Qt's asserts on), and again under ASan + UBSan.
+test-debug: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
 bench: build
 	./build/bench/wordloom_bench
 
@@ -25,4 +36,4 @@ package: build
 	cd build && cpack
 
 clean:
-	rm -rf build
+	rm -rf build build-debug build-sanitize
