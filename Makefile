@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
-.PHONY: deps configure build run test test-debug test-sanitize bench package clean
+.PHONY: deps configure build run test test-debug test-sanitize format-check bench package clean
 
 JOBS ?= $(shell nproc)
 
@@ -28,6 +28,9 @@ test-sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+format-check: deps
+	@sh scripts/check-format.sh
 
 bench: build
 	./build/bench/wordloom_bench

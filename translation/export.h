@@ -27,7 +27,6 @@ QByteArray QetDirectoryBytes(const QList<NameEntry>& entries, const QByteArray& 
 // The name lines joined by CR LF, without a line end after the last one.
 QString ClipboardText(const QList<NameEntry>& entries);
 
-
 // The ticked rows of the translation grid, top to bottom, with their texts unchanged.
 QList<NameEntry> TickedEntries(const QTableWidget* grid);
 
