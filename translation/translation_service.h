@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What a service can take in one request.
+enum class Batching {
+    OneTargetOneText, // one request per text and target
+    OneTargetManyTexts, // one request per target, several texts in it
+    ManyTargetsManyTexts, // several targets and several texts in one request
+};
+
+// One job: texts from one source language into target languages. Codes are the stored
+// QElectroTech codes; each service maps them to its own.
+struct TranslationJob {
+    QString sourceCode;
+    QStringList texts; // most runs have one
+    QStringList targets;
+};
+
+// The answer for one target: one translation per text of the job, in the job's order, or the
+// failure that took their place.
+struct TargetResult {
+    int target = -1; // index into TranslationJob::targets
+    Result<QStringList> texts = Failure::of(Failure::Kind::Cancelled);
+};
+
+// Reports on the calling thread as the requests go out and come back.
+struct TranslationProgress {
+    std::function<void(int target)> started; // a request for this target is about to go out
+    std::function<void(const TargetResult&)> finished;
+};
+
+// A translation service. translate() blocks and may run on a worker thread; cancel() may be
+// called from any thread and ends the request under way. A service that is refused stops its
+// job, because further requests would only lengthen the block: every target not reached then
+// ends as Refused too.
+class TranslationService {
+public:
+    virtual ~TranslationService() = default;
+
+    virtual QString name() const = 0; // "google", "libretranslate", ...
+    virtual Batching batching() const = 0;
+
+    // One result per target of the job, in the job's order.
+    virtual QList<TargetResult> translate(
+        const TranslationJob& job, const TranslationProgress& progress)
+        = 0;
+    virtual void cancel() = 0;
+};
