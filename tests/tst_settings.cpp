@@ -397,7 +397,7 @@ void TestSettings::chooseFolder_data()
         << stored << QString() << QVariant("/new\n[service]\nhost=evil.example") << "/old"
         << "/old" << stored << QStringList { "warning: " + kFolderRefused };
     QTest::newRow("control character refused, no file made")
-        << QByteArray() << QString() << QVariant("/a\x01" "b") << "@"
+        << QByteArray() << QString() << QVariant(QStringLiteral("/a\u0001b")) << "@"
         << "" << QByteArray() << QStringList { "warning: " + kFolderRefused };
     QTest::newRow("cancel, no file") << QByteArray() << QString() << QVariant() << "@"
                                      << "" << QByteArray()
