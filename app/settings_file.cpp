@@ -3,10 +3,10 @@
 #include "app/platform.h"
 #include "app/safe_write.h"
 #include "app/text_utils.h"
-#include "languages/language_list.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
@@ -20,27 +20,60 @@ bool sectionName(const QString& line, QString* name)
     return true;
 }
 
-// Where the value of a "key = value" line starts, or -1; `key` gets the trimmed name.
-qsizetype valueStart(const QString& line, QString* key)
+// Where the value of a "key = value" line starts in its bytes, or -1; `key` gets the trimmed
+// name. '=' and the blanks are ASCII, so they never fall inside a UTF-8 sequence.
+qsizetype valueStart(const QByteArray& line, QString* key)
 {
-    const QString t = TrimControl(line);
-    if (t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
+    const auto blank = [&line](qsizetype i) { return uchar(line.at(i)) <= 32; };
+    qsizetype first = 0;
+    while (first < line.size() && blank(first))
+        ++first;
+    if (first < line.size() && (line.at(first) == ';' || line.at(first) == '#'))
         return -1;
-    const auto eq = line.indexOf(QLatin1Char('='));
+    const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return -1;
-    *key = TrimControl(line.left(eq));
+    *key = TrimControl(QString::fromUtf8(line.left(eq)));
     if (key->isEmpty())
         return -1;
     qsizetype start = eq + 1;
-    while (start < line.size() && line.at(start).unicode() <= 32)
+    while (start < line.size() && blank(start))
         ++start;
     return start;
 }
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// The bytes of a line, without its end, paired with the end: LF, CR LF or a lone CR.
+template <typename Append> void splitLines(const QByteArray& bytes, Append append)
+{
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\n' && c != '\r')
+            continue;
+        const qsizetype endSize
+            = c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n' ? 2 : 1;
+        append(bytes.mid(begin, i - begin), bytes.mid(i, endSize));
+        i += endSize - 1;
+        begin = i + 1;
+    }
+    if (begin < bytes.size())
+        append(bytes.mid(begin), QByteArray());
+}
+
 } // namespace
+
+bool StorableInIni(const QString& text)
+{
+    for (const QChar c : text) {
+        const auto category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return false;
+    }
+    return true;
+}
 
 bool IniFile::load(const QString& path, QString* error)
 {
@@ -59,38 +92,76 @@ bool IniFile::load(const QString& path, QString* error)
             *error = file.errorString();
         return false;
     }
-    lines_ = DecodeTextLines(bytes);
+    const auto append = [this](const QByteArray& text, const QByteArray& end) {
+        lines_.append({ text, end });
+    };
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        // UTF-16 or UTF-32, by its byte-order mark: its bytes cannot take a UTF-8 line, so the
+        // file is kept as the same text in UTF-8.
+        QStringDecoder decoder(*encoding);
+        splitLines(QString(decoder.decode(bytes)).toUtf8(), append);
+    } else {
+        splitLines(bytes, append);
+    }
     return true;
+}
+
+QString IniFile::decoded(qsizetype index) const
+{
+    QString text = QString::fromUtf8(lines_.at(index).text);
+    if (index == 0) {
+        // Byte-order marks stay in the file, but they are not part of the first line's text.
+        qsizetype marks = 0;
+        while (marks < text.size() && text.at(marks) == QChar::ByteOrderMark)
+            ++marks;
+        text.remove(0, marks);
+    }
+    return text;
+}
+
+QByteArray IniFile::fileLineEnd() const
+{
+    for (const Line& line : lines_) {
+        if (!line.end.isEmpty())
+            return line.end;
+    }
+    return LineEnd();
 }
 
 QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const
 {
     bool inSection = false;
-    for (const QString& line : lines_) {
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
         QString name;
-        if (sectionName(line, &name)) {
+        if (sectionName(decoded(i), &name)) {
             inSection = sameName(name, section);
             continue;
         }
         if (!inSection)
             continue;
+        const QByteArray& line = lines_.at(i).text;
         const qsizetype start = valueStart(line, &name);
         if (start >= 0 && sameName(name, key))
-            return TrimControl(line.mid(start));
+            return TrimControl(QString::fromUtf8(line.mid(start)));
     }
     return fallback;
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value)
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
+    if (!StorableInIni(section) || !StorableInIni(key) || !StorableInIni(value))
+        return false;
+    const QByteArray end = fileLineEnd();
+    const QByteArray keyLine = key.toUtf8() + '=' + value.toUtf8();
+
     // A new key goes after the last key of the section's first header, or right after it.
     qsizetype insertAfter = -1;
     bool inSection = false;
     bool inFirst = false;
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const QString& line = lines_.at(i);
         QString name;
-        if (sectionName(line, &name)) {
+        if (sectionName(decoded(i), &name)) {
             inSection = sameName(name, section);
             inFirst = inSection && insertAfter < 0;
             if (inFirst)
@@ -99,43 +170,51 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
         }
         if (!inSection)
             continue;
-        const qsizetype start = valueStart(line, &name);
+        Line& line = lines_[i];
+        const qsizetype start = valueStart(line.text, &name);
         if (start < 0)
             continue;
         if (sameName(name, key)) {
             // Everything up to the value stays, so the name keeps its case and its layout.
-            lines_[i] = line.left(start) + value;
-            return;
+            line.text = line.text.left(start) + value.toUtf8();
+            if (line.end.isEmpty())
+                line.end = end;
+            return true;
         }
         if (inFirst)
             insertAfter = i;
     }
+    const qsizetype at = insertAfter >= 0 ? insertAfter + 1 : lines_.size();
+    if (at == lines_.size() && at > 0 && lines_.constLast().end.isEmpty())
+        lines_.last().end = end; // else the new line would join it
     if (insertAfter >= 0) {
-        lines_.insert(insertAfter + 1, key + QLatin1Char('=') + value);
-        return;
+        lines_.insert(at, { keyLine, end });
+        return true;
     }
-    if (!lines_.isEmpty() && !TrimControl(lines_.constLast()).isEmpty())
-        lines_.append(QString());
-    lines_.append(QLatin1Char('[') + section + QLatin1Char(']'));
-    lines_.append(key + QLatin1Char('=') + value);
+    if (!lines_.isEmpty() && !TrimControl(decoded(lines_.size() - 1)).isEmpty())
+        lines_.append({ QByteArray(), end });
+    lines_.append({ '[' + section.toUtf8() + ']', end });
+    lines_.append({ keyLine, end });
+    return true;
 }
 
 bool IniFile::save(const QString& path, QString* error) const
 {
-    const QByteArray end = LineEnd();
     QByteArray bytes;
-    for (const QString& line : lines_)
-        bytes += line.toUtf8() + end;
-
+    for (const Line& line : lines_)
+        bytes += line.text + line.end;
     return WriteWholeFile(path, bytes, error);
 }
 
-bool WriteElementsFolder(const QString& iniPath, const QString& folder)
+IniWrite WriteElementsFolder(const QString& iniPath, const QString& folder)
 {
+    if (!StorableInIni(folder))
+        return IniWrite::Refused;
     IniFile ini;
     // A file that cannot be read is not replaced: its other lines would be lost.
     if (!ini.load(iniPath))
-        return false;
-    ini.setValue(kElementsSection, kElementsKey, folder);
-    return ini.save(iniPath);
+        return IniWrite::Failed;
+    if (!ini.setValue(kElementsSection, kElementsKey, folder))
+        return IniWrite::Refused;
+    return ini.save(iniPath) ? IniWrite::Written : IniWrite::Failed;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
-// The settings file wordloom.ini, edited line by line so that every line the program does not
-// own stays exactly as it was. Section and key names match without regard to case.
+// The settings file wordloom.ini, edited as bytes, line by line, so that every line the program
+// does not own stays exactly as it was, whatever its encoding and line end. Only the lines that
+// are read are decoded, as UTF-8. Section and key names match without regard to case.
 class IniFile {
 public:
     // Reads the file; a missing file is an empty file. False when it exists but cannot be read.
@@ -14,20 +16,39 @@ public:
     QString value(const QString& section, const QString& key, const QString& fallback = {}) const;
 
     // Changes the key where it stands, or appends it to its section, or appends the section.
-    void setValue(const QString& section, const QString& key, const QString& value);
+    // The changed or added lines are UTF-8 and end like the file's lines. False, and nothing
+    // changed, when the section, key or value holds a character that could start a new line
+    // (see StorableInIni).
+    bool setValue(const QString& section, const QString& key, const QString& value);
 
-    // Writes the whole file at once through a save file, with the platform's line end.
+    // Writes the whole file at once through a save file.
     bool save(const QString& path, QString* error = nullptr) const;
 
-    const QStringList& lines() const { return lines_; }
-
 private:
-    QStringList lines_;
+    struct Line {
+        QByteArray text; // raw bytes, without the line end
+        QByteArray end; // "\n", "\r\n", "\r", or empty for a last line without one
+    };
+
+    QString decoded(qsizetype index) const;
+    QByteArray fileLineEnd() const;
+
+    QList<Line> lines_;
 };
+
+// False for text holding a control character (C0, DEL, C1) or a line or paragraph separator:
+// written into the file, such a character would end the line for some reader, and the text
+// after it would be read as lines of its own.
+bool StorableInIni(const QString& text);
 
 inline const QString kElementsSection = QStringLiteral("qet_cad");
 inline const QString kElementsKey = QStringLiteral("elements");
 
-// Stores the folder and keeps the rest of the file. False when the file cannot be read or
-// written; the old file then stays as it was.
-bool WriteElementsFolder(const QString& iniPath, const QString& folder);
+enum class IniWrite {
+    Written,
+    Refused, // the folder cannot be stored (StorableInIni); the file was not touched
+    Failed, // the file could not be read or written; the old file stays as it was
+};
+
+// Stores the folder and keeps the rest of the file.
+IniWrite WriteElementsFolder(const QString& iniPath, const QString& folder);

@@ -10,6 +10,9 @@
 
 namespace {
 const QString kIniError = QStringLiteral("An error occurred while processing the INI file.");
+const QString kFolderRefused
+    = QStringLiteral("The folder was not stored: its path holds a line break or another control "
+                     "character, which the INI file cannot hold.");
 }
 
 void Tfrm_wordloom::setupSetupPage()
@@ -45,8 +48,14 @@ void Tfrm_wordloom::cmd_pn02_qet_elementsClick()
     const QString folder = TrimControl(*chosen);
     if (folder == old)
         return;
+    const IniWrite result = WriteElementsFolder(ini_path, folder);
+    if (result == IniWrite::Refused) {
+        // Refused like a cancel: the field keeps its text, so nothing else uses the path.
+        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kFolderRefused);
+        return;
+    }
     // The field shows the choice even when it cannot be stored.
     ui->txt_pn02_qet_elements->setText(folder);
-    if (!WriteElementsFolder(ini_path, folder))
+    if (result == IniWrite::Failed)
         dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kIniError);
 }

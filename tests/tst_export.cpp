@@ -1,3 +1,4 @@
+#include "support/file_size_limit.h"
 #include "support/window_fixture.h"
 #include "translation/export.h"
 #include "translation/trans_grid.h"
@@ -12,8 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -24,7 +23,21 @@ struct Row {
     bool ticked;
     QString code;
     QString text;
+    QString language = QStringLiteral("Name");
 };
+
+// Text from UTF-16 units, so that lone surrogates can be written down.
+QString units(std::initializer_list<char16_t> list)
+{
+    return QString(reinterpret_cast<const QChar*>(list.begin()), qsizetype(list.size()));
+}
+
+QString refusal(const QStringList& rows)
+{
+    return QStringLiteral("error: Nothing was exported: QElectroTech cannot read a qet_directory "
+                          "file with these characters.\n")
+        + rows.join(u'\n') + QStringLiteral("\nRemove the characters, then export again.");
+}
 
 // A window whose grid holds the given rows; nothing here reaches a network.
 struct ExportWindow {
@@ -43,7 +56,7 @@ struct ExportWindow {
         for (const Row& row : rows) {
             const int r = grid->rowCount();
             grid->insertRow(r);
-            SetTransRow(grid, r, row.ticked, row.code, QStringLiteral("Name"), row.text);
+            SetTransRow(grid, r, row.ticked, row.code, row.language, row.text);
         }
     }
 
@@ -114,28 +127,6 @@ private:
     bool immutable_ = false;
 };
 
-// Limits the size of any file this process writes, like a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_ {};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 } // namespace
 
 class TestExport : public QObject {
@@ -144,7 +135,11 @@ class TestExport : public QObject {
 private Q_SLOTS:
     void lines_data();
     void lines();
+    void escape_data();
+    void escape();
     void escaping();
+    void nonXmlRefused_data();
+    void nonXmlRefused();
     void untranslatedBlocks_data();
     void untranslatedBlocks();
     void saveDialog_data();
@@ -190,15 +185,169 @@ void TestExport::lines()
     QVERIFY(w.f.window()->findChild<QTimer*>("Timer_wordloom")->isActive());
 }
 
+void TestExport::escape_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("nonXml"); // FirstNonXmlChar
+    QTest::addColumn<QString>("inText"); // escaped as element text
+    QTest::addColumn<QString>("inAttribute"); // escaped as attribute value
+    QTest::addColumn<QString>("read"); // what a parser returns; null: the text itself
+
+    const QString same;
+    const QString fffd(QChar::ReplacementCharacter);
+    QTest::newRow("plain") << "Motor 3~" << -1 << "Motor 3~"
+                           << "Motor 3~" << same;
+    QTest::newRow("markup") << "<M&M> \"3~\" 'x'" << -1 << "&lt;M&amp;M&gt; \"3~\" 'x'"
+                            << "&lt;M&amp;M&gt; &quot;3~&quot; 'x'" << same;
+    QTest::newRow("entity-like text") << "&amp; &#13;" << -1 << "&amp;amp; &amp;#13;"
+                                      << "&amp;amp; &amp;#13;" << same;
+    QTest::newRow("tab") << "a\tb" << -1 << "a\tb"
+                         << "a&#9;b" << same;
+    QTest::newRow("LF, as in the collection") << "a\nb" << -1 << "a\nb"
+                                              << "a&#10;b" << same;
+    QTest::newRow("CR") << "a\rb" << -1 << "a&#13;b"
+                        << "a&#13;b" << same;
+    QTest::newRow("CR LF") << "a\r\nb" << -1 << "a&#13;\nb"
+                           << "a&#13;&#10;b" << same;
+    QTest::newRow("blanks at both ends") << "\t a \r\n"
+                                         << -1 << "\t a &#13;\n"
+                                         << "&#9; a &#13;&#10;" << same;
+    QTest::newRow("DEL, C1 and noncharacters that XML allows")
+        << QStringLiteral("\x7f\u0085\uFDD0\uFFFD\U0001FFFE") << -1
+        << QStringLiteral("\x7f\u0085\uFDD0\uFFFD\U0001FFFE")
+        << QStringLiteral("\x7f\u0085\uFDD0\uFFFD\U0001FFFE") << same;
+    QTest::newRow("outside the BMP")
+        << QStringLiteral("\U0001F600 \U00020000") << -1 << QStringLiteral("\U0001F600 \U00020000")
+        << QStringLiteral("\U0001F600 \U00020000") << same;
+
+    // Characters XML cannot hold: the export refuses them; the escape alone stays well-formed.
+    QTest::newRow("U+0001") << "a\x01"
+                               "b"
+                            << 1 << "a" + fffd + "b"
+                            << "a" + fffd + "b"
+                            << "a" + fffd + "b";
+    QTest::newRow("NUL") << units({ 0, u'a' }) << 0 << fffd + "a" << fffd + "a" << fffd + "a";
+    QTest::newRow("U+001F") << "<\x1f" << 1 << "&lt;" + fffd << "&lt;" + fffd << "<" + fffd;
+    QTest::newRow("U+FFFE") << units({ u'a', 0xFFFE }) << 1 << "a" + fffd << "a" + fffd
+                            << "a" + fffd;
+    QTest::newRow("U+FFFF") << units({ 0xFFFF }) << 0 << fffd << fffd << fffd;
+    QTest::newRow("lone high surrogate at the end")
+        << units({ u'a', 0xD83D }) << 1 << "a" + fffd << "a" + fffd << "a" + fffd;
+    QTest::newRow("high surrogate before a letter")
+        << units({ 0xD83D, u'a' }) << 0 << fffd + "a" << fffd + "a" << fffd + "a";
+    QTest::newRow("lone low surrogate") << units({ u'a', 0xDE00, u'b' }) << 1 << "a" + fffd + "b"
+                                        << "a" + fffd + "b"
+                                        << "a" + fffd + "b";
+    QTest::newRow("two high surrogates, then a low one")
+        << units({ 0xD83D, 0xD83D, 0xDE00 }) << 0 << fffd + QStringLiteral("\U0001F600")
+        << fffd + QStringLiteral("\U0001F600") << fffd + QStringLiteral("\U0001F600");
+}
+
+// Every escaped form is read back by a real XML parser.
+void TestExport::escape()
+{
+    QFETCH(QString, text);
+    QFETCH(int, nonXml);
+    QFETCH(QString, inText);
+    QFETCH(QString, inAttribute);
+    QFETCH(QString, read);
+    QCOMPARE(FirstNonXmlChar(text), qsizetype(nonXml));
+    QCOMPARE(EscapeXml(text, false), inText);
+    QCOMPARE(EscapeXml(text, true), inAttribute);
+
+    const QByteArray document = "<name lang=\"" + EscapeXml(text, true).toUtf8() + "\">"
+        + EscapeXml(text, false).toUtf8() + "</name>";
+    QXmlStreamReader xml(document);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(
+        xml.attributes().value(QStringLiteral("lang")).toString(), read.isNull() ? text : read);
+    QCOMPARE(xml.readElementText(), read.isNull() ? text : read);
+    xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(xml.atEnd());
+}
+
 void TestExport::escaping()
 {
     ExportWindow w;
-    w.setRows({ { true, "fr", "Moteur <M&M> \"3~\" 'x'" }, { true, "a\"b<", "T&T" } });
+    w.setRows({ { true, "fr", "Moteur <M&M> \"3~\" 'x'" }, { true, "a\"b<", "T&T" },
+        { true, "t\tl\nc\r", "\ttab, CR LF\r\nLF\n" } });
     w.saveFile();
     const QByteArray bytes = w.written();
     QVERIFY(bytes.contains("<name lang=\"fr\">Moteur &lt;M&amp;M&gt; \"3~\" 'x'</name>"));
     QVERIFY(bytes.contains("<name lang=\"a&quot;b&lt;\">T&amp;T</name>"));
-    QCOMPARE(readNames(bytes), QStringList({ "fr=Moteur <M&M> \"3~\" 'x'", "a\"b<=T&T" }));
+    QVERIFY(bytes.contains("<name lang=\"t&#9;l&#10;c&#13;\">\ttab, CR LF&#13;\nLF\n</name>"));
+    QCOMPARE(readNames(bytes),
+        QStringList(
+            { "fr=Moteur <M&M> \"3~\" 'x'", "a\"b<=T&T", "t\tl\nc\r=\ttab, CR LF\r\nLF\n" }));
+}
+
+void TestExport::nonXmlRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<Row>>("rows");
+    QTest::addColumn<QStringList>("listed"); // empty: the export goes through
+
+    const QString file = QStringLiteral("cmd_tb00_copy_file");
+    const QString clipboard = QStringLiteral("cmd_tb00_copy_clipboard");
+    const Row good { true, "de", "Motor", "German" };
+    QTest::newRow("file, control character in a translation")
+        << file << QList<Row> { good, { true, "fr", "Mo\x07teur", "French" } }
+        << QStringList { "Row 2 (French, fr): the translation holds the character U+0007." };
+    QTest::newRow("clipboard, control character in a translation")
+        << clipboard << QList<Row> { { true, "fr", "Mo\x07teur", "French" }, good }
+        << QStringList { "Row 1 (French, fr): the translation holds the character U+0007." };
+    QTest::newRow("file, lone surrogate")
+        << file << QList<Row> { good, good, { true, "el", units({ u'x', 0xDC00 }), "Greek" } }
+        << QStringList { "Row 3 (Greek, el): the translation holds the character U+DC00." };
+    QTest::newRow("clipboard, U+FFFF in the code, shown as U+FFFD")
+        << clipboard << QList<Row> { { true, units({ u'd', 0xFFFF }), "Motor", "German" } }
+        << QStringList { QStringLiteral(
+               "Row 1 (German, d\uFFFD): the language code holds the character U+FFFF.") };
+    QTest::newRow("file, every such row, an unticked one not")
+        << file
+        << QList<Row> { { true, "fr", "x\x01", "French" }, { false, "es", "x\x02", "Spanish" },
+               good, { true, "it", "a\x1f", "" } }
+        << QStringList { "Row 1 (French, fr): the translation holds the character U+0001.",
+               "Row 4 (it): the translation holds the character U+001F." };
+    QList<Row> many;
+    QStringList listed;
+    for (int i = 0; i < 12; ++i) {
+        many.append({ true, QStringLiteral("l%1").arg(i), "x\x0b", QStringLiteral("L%1").arg(i) });
+        if (i < 10)
+            listed.append(
+                QStringLiteral("Row %1 (L%2, l%2): the translation holds the character U+000B.")
+                    .arg(i + 1)
+                    .arg(i));
+    }
+    listed.append(QStringLiteral("2 more rows."));
+    QTest::newRow("clipboard, ten rows listed") << clipboard << many << listed;
+    QTest::newRow("clipboard, tab, LF and CR go through")
+        << clipboard << QList<Row> { { true, "fr", "a\tb\r\nc", "French" } } << QStringList();
+}
+
+void TestExport::nonXmlRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QList<Row>, rows);
+    QFETCH(QStringList, listed);
+    ExportWindow w;
+    w.setRows(rows);
+    QGuiApplication::clipboard()->setText("before");
+    if (listed.isEmpty()) {
+        w.f.trigger(command);
+        QCOMPARE(w.f.dialogs().transcript(), QStringList());
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            QStringLiteral("        <name lang=\"fr\">a\tb&#13;\nc</name>"));
+        return;
+    }
+    w.f.dialogs().expect("error");
+    w.f.trigger(command);
+    // Refused before the save dialog: no file is chosen, none is written.
+    QCOMPARE(w.f.dialogs().transcript(), QStringList { refusal(listed) });
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(w.f.panel(3), QString());
+    QVERIFY(!QFile::exists(w.target()));
 }
 
 void TestExport::untranslatedBlocks_data()

@@ -1,6 +1,8 @@
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "app/safe_write.h"
 #include "app/settings_file.h"
+#include "support/file_size_limit.h"
 #include "support/window_fixture.h"
 
 #include <QDir>
@@ -8,13 +10,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +25,9 @@ namespace {
 const QString kIni = QStringLiteral("wordloom.ini");
 const QString kFolderTitle = QStringLiteral("Select location of the folder QET-Elements.");
 const QString kIniError = QStringLiteral("An error occurred while processing the INI file.");
+const QString kFolderRefused
+    = QStringLiteral("The folder was not stored: its path holds a line break or another control "
+                     "character, which the INI file cannot hold.");
 
 // Files in the tables are written with LF; the program writes the platform's line end.
 QByteArray platformLines(QByteArray lf) { return lf.replace("\n", LineEnd()); }
@@ -53,29 +59,6 @@ private:
     bool active_ = false;
 };
 
-// While this lives, no file of the process may grow beyond `bytes`.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        // Without this the process would die of SIGXFSZ instead of seeing a failed write.
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_ {};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 } // namespace
 
 class TestSettings : public QObject {
@@ -87,7 +70,9 @@ private Q_SLOTS:
     void missingFileReadsEmpty();
     void writeValue_data();
     void writeValue();
+    void namesRefused();
     void failedSaveKeepsOldFile();
+    void shortWriteGivesReason();
 
     void startup_data();
     void startup();
@@ -146,55 +131,145 @@ void TestSettings::missingFileReadsEmpty()
 void TestSettings::writeValue_data()
 {
     QTest::addColumn<QByteArray>("before"); // null: no file
-    QTest::addColumn<QByteArray>("after"); // with LF; compared with the platform's line end
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("after"); // null: refused, the file stays as it was
 
-    QTest::newRow("no file") << QByteArray() << QByteArray("[qet_cad]\nelements=/new\n");
-    QTest::newRow("empty file") << QByteArray("") << QByteArray("[qet_cad]\nelements=/new\n");
-    QTest::newRow("changed in place, name keeps its case") << QByteArray(
-        "[QET_CAD]\nELEMENTS=/old\nfoo=1\n") << QByteArray("[QET_CAD]\nELEMENTS=/new\nfoo=1\n");
-    QTest::newRow("layout of the key line stays") << QByteArray(
-        "[qet_cad]\n  Elements = \"/old\"  \n") << QByteArray("[qet_cad]\n  Elements = /new\n");
+    const QString folder = QStringLiteral("/new");
+    const QByteArray none;
+    QTest::newRow("no file") << none << folder << platformLines("[qet_cad]\nelements=/new\n");
+    QTest::newRow("empty file") << QByteArray("") << folder
+                                << platformLines("[qet_cad]\nelements=/new\n");
+    QTest::newRow("changed in place, name keeps its case")
+        << QByteArray("[QET_CAD]\nELEMENTS=/old\nfoo=1\n") << folder
+        << QByteArray("[QET_CAD]\nELEMENTS=/new\nfoo=1\n");
+    QTest::newRow("layout of the key line stays")
+        << QByteArray("[qet_cad]\n  Elements = \"/old\"  \n") << folder
+        << QByteArray("[qet_cad]\n  Elements = /new\n");
     QTest::newRow("everything else stays byte for byte")
         << QByteArray("; wordloom\n[service]\nhost = 127.0.0.1:8443\n\n[qet_cad]\n# mine\n"
                       "elements=/old\nzz=\"q\"\n\n[other]\nk=v\n")
+        << folder
         << QByteArray("; wordloom\n[service]\nhost = 127.0.0.1:8443\n\n[qet_cad]\n# mine\n"
                       "elements=/new\nzz=\"q\"\n\n[other]\nk=v\n");
     QTest::newRow("new key at the end of its section")
-        << QByteArray("[qet_cad]\nfoo=1\n; note\n\n[other]\nk=v\n")
+        << QByteArray("[qet_cad]\nfoo=1\n; note\n\n[other]\nk=v\n") << folder
         << QByteArray("[qet_cad]\nfoo=1\nelements=/new\n; note\n\n[other]\nk=v\n");
-    QTest::newRow("new key in a section without keys") << QByteArray(
-        "[qet_cad]\n\n[other]\nk=v\n") << QByteArray("[qet_cad]\nelements=/new\n\n[other]\nk=v\n");
-    QTest::newRow("new section at the end, one empty line before") << QByteArray(
-        "[service]\nhost=h\n") << QByteArray("[service]\nhost=h\n\n[qet_cad]\nelements=/new\n");
-    QTest::newRow("no second empty line") << QByteArray(
-        "[service]\nhost=h\n\n") << QByteArray("[service]\nhost=h\n\n[qet_cad]\nelements=/new\n");
+    QTest::newRow("new key in a section without keys")
+        << QByteArray("[qet_cad]\n\n[other]\nk=v\n") << folder
+        << QByteArray("[qet_cad]\nelements=/new\n\n[other]\nk=v\n");
+    QTest::newRow("new section at the end, one empty line before")
+        << QByteArray("[service]\nhost=h\n") << folder
+        << QByteArray("[service]\nhost=h\n\n[qet_cad]\nelements=/new\n");
+    QTest::newRow("no second empty line")
+        << QByteArray("[service]\nhost=h\n\n") << folder
+        << QByteArray("[service]\nhost=h\n\n[qet_cad]\nelements=/new\n");
     QTest::newRow("same key in another section untouched")
-        << QByteArray("[other]\nelements=/o\n")
+        << QByteArray("[other]\nelements=/o\n") << folder
         << QByteArray("[other]\nelements=/o\n\n[qet_cad]\nelements=/new\n");
-    QTest::newRow("commented key untouched") << QByteArray(
-        "[qet_cad]\n;elements=/old\n") << QByteArray("[qet_cad]\nelements=/new\n;elements=/old\n");
-    QTest::newRow("CR LF in") << QByteArray("[qet_cad]\r\nelements=/old\r\n; c\r\n")
-                              << QByteArray("[qet_cad]\nelements=/new\n; c\n");
-    QTest::newRow("byte-order mark dropped") << QByteArray("\xef\xbb\xbf[qet_cad]\nelements=/old\n")
-                                             << QByteArray("[qet_cad]\nelements=/new\n");
-    QTest::newRow("last line gets its line end")
-        << QByteArray("[qet_cad]\nelements=/old") << QByteArray("[qet_cad]\nelements=/new\n");
-    QTest::newRow("UTF-8 kept") << QByteArray("; Ünïcödé\n[qet_cad]\nelements=/old\n")
+    QTest::newRow("commented key untouched")
+        << QByteArray("[qet_cad]\n;elements=/old\n") << folder
+        << QByteArray("[qet_cad]\nelements=/new\n;elements=/old\n");
+    QTest::newRow("non-ASCII folder in UTF-8")
+        << QByteArray("[qet_cad]\nelements=/old\n")
+        << QString::fromUtf8("/home/j\xc3\xbcrgen/\xe5\x85\x83")
+        << QByteArray("[qet_cad]\nelements=/home/j\xc3\xbcrgen/\xe5\x85\x83\n");
+
+    // Line ends: kept as they are; new lines take the file's.
+    QTest::newRow("CR LF kept") << QByteArray("[qet_cad]\r\nelements=/old\r\n; c\r\n") << folder
+                                << QByteArray("[qet_cad]\r\nelements=/new\r\n; c\r\n");
+    QTest::newRow("CR LF for a new section")
+        << QByteArray("[service]\r\nhost=h\r\n") << folder
+        << QByteArray("[service]\r\nhost=h\r\n\r\n[qet_cad]\r\nelements=/new\r\n");
+    QTest::newRow("lone CR kept") << QByteArray("[qet_cad]\relements=/old\r") << folder
+                                  << QByteArray("[qet_cad]\relements=/new\r");
+    QTest::newRow("mixed: each line keeps its own, a new one takes the first")
+        << QByteArray("; a\r\n[qet_cad]\nfoo=1\n") << folder
+        << QByteArray("; a\r\n[qet_cad]\nfoo=1\nelements=/new\r\n");
+    QTest::newRow("changed last line gets a line end") << QByteArray(
+        "[qet_cad]\nelements=/old") << folder << QByteArray("[qet_cad]\nelements=/new\n");
+    QTest::newRow("other last line keeps having none")
+        << QByteArray("[qet_cad]\nelements=/old\n; end") << folder
+        << QByteArray("[qet_cad]\nelements=/new\n; end");
+    QTest::newRow("last line ended before a new section")
+        << QByteArray("[service]\r\nhost=h") << folder
+        << QByteArray("[service]\r\nhost=h\r\n\r\n[qet_cad]\r\nelements=/new\r\n");
+    QTest::newRow("no line end anywhere: the platform's")
+        << QByteArray("; c") << folder << platformLines("; c\n\n[qet_cad]\nelements=/new\n");
+
+    // Bytes that are not UTF-8 and byte-order marks stay.
+    QTest::newRow("Latin-1 comment")
+        << QByteArray("; K\xe4se\n[qet_cad]\nelements=/old\n") << folder
+        << QByteArray("; K\xe4se\n[qet_cad]\nelements=/new\n");
+    QTest::newRow("Latin-1 in the section")
+        << QByteArray("[qet_cad]\nk\xe4se=\xff\xfe\nelements=/old\n[K\xe4se]\nx=\xe4\n") << folder
+        << QByteArray("[qet_cad]\nk\xe4se=\xff\xfe\nelements=/new\n[K\xe4se]\nx=\xe4\n");
+    QTest::newRow("UTF-8 kept") << QByteArray("; Ünïcödé\n[qet_cad]\nelements=/old\n") << folder
                                 << QByteArray("; Ünïcödé\n[qet_cad]\nelements=/new\n");
+    QTest::newRow("byte-order mark kept")
+        << QByteArray("\xef\xbb\xbf[qet_cad]\nelements=/old\n") << folder
+        << QByteArray("\xef\xbb\xbf[qet_cad]\nelements=/new\n");
+    QTest::newRow("two byte-order marks kept")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[qet_cad]\r\nelements=/old\r\n") << folder
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[qet_cad]\r\nelements=/new\r\n");
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("UTF-16 becomes the same text in UTF-8")
+        << QByteArray(
+               utf16.encode(QString::fromUtf8("[qet_cad]\r\nk=\xc3\xa4\r\nelements=/old\r\n")))
+        << folder << QByteArray("[qet_cad]\r\nk=\xc3\xa4\r\nelements=/new\r\n");
+
+    // Anything that could start a line of its own is refused.
+    const QByteArray stored("[qet_cad]\nelements=/old\n");
+    QTest::newRow("LF refused") << stored << QStringLiteral("/qet\n[service]\nhost=evil.example")
+                                << none;
+    QTest::newRow("CR refused, no file made") << none << QStringLiteral("/qet\r[service]") << none;
+    QTest::newRow("tab refused") << stored << QStringLiteral("/a\tb") << none;
+    QTest::newRow("NUL refused") << stored << QString(QStringLiteral("/a") + QChar(0) + u'b')
+                                 << none;
+    QTest::newRow("DEL refused") << stored << QStringLiteral("/a\x7f") << none;
+    QTest::newRow("NEL refused") << stored << QStringLiteral("/a\u0085[service]") << none;
+    QTest::newRow("line separator refused") << stored << QStringLiteral("/a\u2028b") << none;
+    QTest::newRow("paragraph separator refused") << stored << QStringLiteral("/a\u2029b") << none;
 }
 
 void TestSettings::writeValue()
 {
     QFETCH(QByteArray, before);
+    QFETCH(QString, folder);
     QFETCH(QByteArray, after);
     QTemporaryDir dir;
     const QString path = dir.filePath(kIni);
     if (!before.isNull())
         writeBytes(path, before);
-    QVERIFY(WriteElementsFolder(path, QStringLiteral("/new")));
+    const IniWrite result = WriteElementsFolder(path, folder);
+    if (after.isNull()) {
+        QCOMPARE(result, IniWrite::Refused);
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), before.isNull() ? 0 : 1);
+        if (!before.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+        return;
+    }
+    QCOMPARE(result, IniWrite::Written);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), platformLines(after));
+    QCOMPARE(file.readAll(), after);
+    IniFile ini;
+    QVERIFY(ini.load(path));
+    QCOMPARE(ini.value(kElementsSection, kElementsKey), folder);
+}
+
+// Every name the editor writes is checked like the value.
+void TestSettings::namesRefused()
+{
+    IniFile ini;
+    QVERIFY(!ini.setValue(QStringLiteral("qet_cad]\n[service"), kElementsKey, "/a"));
+    QVERIFY(!ini.setValue(kElementsSection, QStringLiteral("host\r"), "/a"));
+    QVERIFY(ini.setValue(kElementsSection, kElementsKey, "/a"));
+    QCOMPARE(ini.value(kElementsSection, kElementsKey), QStringLiteral("/a"));
+    QCOMPARE(ini.value(QStringLiteral("service"), QStringLiteral("host")), QString());
 }
 
 void TestSettings::failedSaveKeepsOldFile()
@@ -206,7 +281,7 @@ void TestSettings::failedSaveKeepsOldFile()
     {
         // Writes beyond a few bytes fail, as on a full disk; root is bound by this too.
         FileSizeLimit limit(16);
-        QVERIFY(!WriteElementsFolder(path, QStringLiteral("/new")));
+        QCOMPARE(WriteElementsFolder(path, QStringLiteral("/new")), IniWrite::Failed);
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -215,12 +290,31 @@ void TestSettings::failedSaveKeepsOldFile()
 
     // A path under a plain file cannot be written, and nothing is created.
     writeBytes(dir.filePath(QStringLiteral("plain")), "x");
-    QVERIFY(!WriteElementsFolder(dir.filePath(QStringLiteral("plain/") + kIni), "/new"));
+    QCOMPARE(WriteElementsFolder(dir.filePath(QStringLiteral("plain/") + kIni), "/new"),
+        IniWrite::Failed);
     // A settings file that cannot be read is not replaced.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     QVERIFY(QDir(dir.filePath(QStringLiteral("sub"))).mkdir(kIni));
-    QVERIFY(!WriteElementsFolder(dir.filePath(QStringLiteral("sub/") + kIni), "/new"));
+    QCOMPARE(
+        WriteElementsFolder(dir.filePath(QStringLiteral("sub/") + kIni), "/new"), IniWrite::Failed);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("sub/") + kIni)).isDir());
+}
+
+// A write cut short by the system is reported with the system's reason.
+void TestSettings::shortWriteGivesReason()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out"));
+    writeBytes(path, "old");
+    QString error;
+    {
+        FileSizeLimit limit(16);
+        QVERIFY(!WriteWholeFile(path, QByteArray(1000, 'x'), &error));
+    }
+    QCOMPARE(error, QString::fromLocal8Bit(strerror(EFBIG)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
 }
 
 void TestSettings::startup_data()
@@ -268,7 +362,7 @@ void TestSettings::chooseFolder_data()
     QTest::addColumn<QVariant>("answer"); // invalid: cancel
     QTest::addColumn<QString>("startDir"); // "@" stands for the program folder
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QByteArray>("iniAfter"); // null: no file; with LF
+    QTest::addColumn<QByteArray>("iniAfter"); // null: no file; a new file with LF
     QTest::addColumn<QStringList>("messages");
 
     const QByteArray stored("; keep me\n[qet_cad]\nelements=/old\n");
@@ -299,6 +393,12 @@ void TestSettings::chooseFolder_data()
     QTest::newRow("cancel") << stored << "/typed" << QVariant() << "/typed"
                             << "/typed" << stored
                             << QStringList { QStringLiteral("information: Canceled by the user.") };
+    QTest::newRow("line break refused, field and file kept")
+        << stored << QString() << QVariant("/new\n[service]\nhost=evil.example") << "/old"
+        << "/old" << stored << QStringList { "warning: " + kFolderRefused };
+    QTest::newRow("control character refused, no file made")
+        << QByteArray() << QString() << QVariant(QStringLiteral("/a\u0001b")) << "@"
+        << "" << QByteArray() << QStringList { "warning: " + kFolderRefused };
     QTest::newRow("cancel, no file") << QByteArray() << QString() << QVariant() << "@"
                                      << "" << QByteArray()
                                      << QStringList { QStringLiteral("information: Canceled by "
@@ -325,8 +425,8 @@ void TestSettings::chooseFolder()
         edit->setText(typed);
 
     f.dialogs().expect(QStringLiteral("folder"), answer);
-    if (!messages.isEmpty())
-        f.dialogs().expect(QStringLiteral("information"));
+    for (const QString& message : std::as_const(messages))
+        f.dialogs().expect(message.section(u':', 0, 0));
     QTest::mouseClick(
         f.child<QPushButton>(QStringLiteral("cmd_pn02_qet_elements")), Qt::LeftButton);
 
@@ -344,8 +444,10 @@ void TestSettings::chooseFolder()
         QVERIFY(!QFile::exists(f.path(kIni)));
     else if (iniAfter == ini)
         QCOMPARE(f.readFile(kIni), ini); // untouched, not even rewritten with new line ends
-    else
+    else if (ini.isNull())
         QCOMPARE(f.readFile(kIni), platformLines(iniAfter));
+    else
+        QCOMPARE(f.readFile(kIni), iniAfter); // with the file's own line ends
 }
 
 void TestSettings::folderNotWritable()

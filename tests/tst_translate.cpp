@@ -71,6 +71,11 @@ void TestTranslate::durationText_data()
                                    << "Duration:   2,3s";
     QTest::newRow("no group separator") << qint64(1234500) << "en_US"
                                         << "Duration:  1234.5s";
+    // These locales have digits of their own; only their separator is taken.
+    QTest::newRow("Arabic: ASCII digits, Arabic separator")
+        << qint64(12500) << "ar_EG" << QStringLiteral("Duration:  12\u066B5s");
+    QTest::newRow("Persian: ASCII digits, Persian separator")
+        << qint64(2345) << "fa_IR" << QStringLiteral("Duration:   2\u066B3s");
 }
 
 void TestTranslate::durationText()

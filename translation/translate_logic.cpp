@@ -52,9 +52,9 @@ QString DurationText(qint64 elapsedMs, const QLocale& locale)
 {
     // Single precision, as the seconds were always computed; it decides the rounding of .x5.
     const float seconds = float(elapsedMs) / 1000.0f;
-    QLocale format = locale;
-    format.setNumberOptions(format.numberOptions() | QLocale::OmitGroupSeparator);
-    const QString number = format.toString(double(seconds), 'f', 1);
+    // ASCII digits, as "%4.1f" gives them; only the decimal separator is the user's.
+    QString number = QString::number(double(seconds), 'f', 1);
+    number.replace(QLatin1Char('.'), locale.decimalPoint());
     return QStringLiteral("Duration:  %1s").arg(number, 4);
 }
 
