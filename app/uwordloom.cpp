@@ -103,7 +103,17 @@ Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidge
     FormCreate();
 }
 
-Tfrm_wordloom::~Tfrm_wordloom() { qApp->removeEventFilter(this); }
+Tfrm_wordloom::~Tfrm_wordloom()
+{
+    qApp->removeEventFilter(this);
+    // The base class destroys the children after this part of the window is gone, and that
+    // closes an open cell editor, which commits it. Nothing they send may reach this part then.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
+}
 
 // Fonts, pictures, columns and panels that a .ui file cannot express.
 void Tfrm_wordloom::setupLayout()
