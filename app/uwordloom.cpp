@@ -1,6 +1,7 @@
 #include "app/uwordloom.h"
 
 #include "app/dialogs.h"
+#include "app/grid_helpers.h"
 #include "app/platform.h"
 #include "app/text_utils.h"
 #include "app/uinfo.h"
@@ -261,6 +262,7 @@ void Tfrm_wordloom::FormCreate()
 
 bool Tfrm_wordloom::FormCloseQuery()
 {
+    commitOpenEditors();
     if (lang_list_changed) {
         return dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
             QStringLiteral("Data has been changed but not yet saved. Do you want to quit the "
@@ -343,8 +345,15 @@ bool Tfrm_wordloom::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void Tfrm_wordloom::commitOpenEditors()
+{
+    CommitOpenEditor(ui->sg_pn00_trans);
+    CommitOpenEditor(ui->sg_pn01_language);
+}
+
 void Tfrm_wordloom::cmd_tb_main_click()
 {
+    commitOpenEditors();
     switch (sender()->property("Tag").toInt()) {
     case 0:
         close();

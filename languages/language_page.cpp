@@ -61,9 +61,7 @@ void Tfrm_wordloom::setupLanguagePage()
 void Tfrm_wordloom::cmd_tb01_Click()
 {
     QTableWidget* grid = ui->sg_pn01_language;
-    // A tool button takes no focus, so an open editor would keep its text from the command.
-    if (auto* delegate = qobject_cast<LanguageCellDelegate*>(grid->itemDelegate()))
-        delegate->commitOpenEditor();
+    CommitOpenEditor(grid);
 
     const auto notice = [this](const QString& text) {
         dialogs_.message(Dialogs::Kind::Notice, kMessageTitle, text);

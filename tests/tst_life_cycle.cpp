@@ -19,6 +19,8 @@ private Q_SLOTS:
     void altF4_data();
     void altF4();
     void closeButtonRunsCloseQuery();
+    void closeCommitsOpenEditor_data();
+    void closeCommitsOpenEditor();
     void destroyWithOpenEditor_data();
     void destroyWithOpenEditor();
     void messageTimerIsNotRestarted();
@@ -131,6 +133,38 @@ void TestLifeCycle::closeButtonRunsCloseQuery()
     f.dialogs().expect(QStringLiteral("question"), true);
     f.trigger(QStringLiteral("cmd_main_schliessen"));
     QCOMPARE(f.dialogs().transcript(), QStringList { kKeepTranslations });
+    QVERIFY(f.window()->isVisible());
+}
+
+void TestLifeCycle::closeCommitsOpenEditor_data()
+{
+    QTest::addColumn<bool>("languagePage");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("answer"); // the one that keeps the window open
+    QTest::newRow("language grid: the edit is an unsaved change")
+        << true
+        << QStringLiteral("question: Data has been changed but not yet saved. Do you want to quit "
+                          "the program anyway?")
+        << false;
+    QTest::newRow("translation grid: the typed text is a translation")
+        << false << kKeepTranslations << true;
+}
+
+void TestLifeCycle::closeCommitsOpenEditor()
+{
+    QFETCH(bool, languagePage);
+    QFETCH(QString, question);
+    QFETCH(bool, answer);
+    WindowFixture f;
+    openOnGrid(f, languagePage);
+    QTableWidget* grid = languagePage ? f.languageGrid() : f.transGrid();
+    const int column = languagePage ? 1 : kColTranslation;
+    QVERIFY(TypeIntoOpenEditor(grid, 0, column, QStringLiteral("Germanic")));
+    f.dialogs().expect(QStringLiteral("question"), answer);
+    QVERIFY(!f.window()->close());
+    QCOMPARE(f.dialogs().transcript(), QStringList { question });
+    QCOMPARE(CellText(grid, 0, column), QStringLiteral("Germanic"));
+    QCOMPARE(f.window()->langListChanged(), languagePage);
     QVERIFY(f.window()->isVisible());
 }
 
