@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -84,6 +85,15 @@ const char* const kGrowing[] = { "pn_wordloom", "pg_wordloom", "gb_pn00_translat
     "sg_pn00_trans", "sg_pn01_language", "gb_pn02_wordloom" };
 
 const int kBaseHeight = 600;
+
+// A regular file that can be opened for reading; a link counts as the file it points to.
+bool IsReadableFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
 
 } // namespace
 
@@ -359,11 +369,7 @@ void Tfrm_wordloom::cmd_tb_main_click()
         close();
         break;
     case 10:
-        if (QFileInfo::exists(help_path))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(help_path));
-        else
-            dialogs_.message(Dialogs::Kind::Notice, kMessageTitle,
-                QStringLiteral("There is no help file available."));
+        showHelp();
         break;
     case 11: {
         TfrmInfo info(this);
@@ -373,6 +379,20 @@ void Tfrm_wordloom::cmd_tb_main_click()
     default:
         break;
     }
+}
+
+void Tfrm_wordloom::showHelp()
+{
+    if (!IsReadableFile(help_path)) {
+        dialogs_.message(Dialogs::Kind::Notice, kMessageTitle,
+            QStringLiteral("There is no help file available."));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help_path)))
+        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("The help file could not be opened. Please install a program that "
+                           "shows PDF files, or open %1 yourself.")
+                .arg(QDir::toNativeSeparators(help_path)));
 }
 
 void Tfrm_wordloom::pg_wordloomChange(int index)

@@ -58,6 +58,7 @@ private:
     void FormClose();
     bool FormKeyDown(QKeyEvent* event);
     void cmd_tb_main_click();
+    void showHelp();
     void commitOpenEditors();
     void pg_wordloomChange(int index);
     void Timer_wordloomTimer();
