@@ -351,7 +351,7 @@ bool Tfrm_wordloom::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (widget == ui->sg_pn01_language || ui->sg_pn01_language->isAncestorOf(widget))
-        return sg_pn01_languageKeyPress(key);
+        return sg_pn01_languageKeyPress(key, widget);
     return false;
 }
 
