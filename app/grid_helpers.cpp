@@ -1,5 +1,6 @@
 #include "app/grid_helpers.h"
 
+#include <QAbstractItemDelegate>
 #include <QTableWidget>
 
 void DeleteRowsFrom(QTableWidget* grid, int first)
@@ -30,4 +31,18 @@ void SetCellText(QTableWidget* grid, int row, int column, const QString& text)
         item->setText(text);
     else
         grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void CommitOpenEditor(QAbstractItemView* view)
+{
+    const QModelIndex index = view->currentIndex();
+    QWidget* editor = view->indexWidget(index);
+    // The grids have no persistent editors or index widgets, so a widget here is the edit in
+    // progress (isPersistentEditorOpen() cannot tell them apart: it is true for any editor).
+    if (!editor)
+        return;
+    QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
+    // The same two signals that the delegate sends when the editor loses the focus.
+    Q_EMIT delegate->commitData(editor);
+    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -1,6 +1,7 @@
 #include "app/uwordloom.h"
 
 #include "app/dialogs.h"
+#include "app/grid_helpers.h"
 #include "app/platform.h"
 #include "app/text_utils.h"
 #include "app/uinfo.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -84,6 +86,15 @@ const char* const kGrowing[] = { "pn_wordloom", "pg_wordloom", "gb_pn00_translat
 
 const int kBaseHeight = 600;
 
+// A regular file that can be opened for reading; a link counts as the file it points to.
+bool IsReadableFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
 } // namespace
 
 Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidget* parent)
@@ -103,7 +114,17 @@ Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidge
     FormCreate();
 }
 
-Tfrm_wordloom::~Tfrm_wordloom() { qApp->removeEventFilter(this); }
+Tfrm_wordloom::~Tfrm_wordloom()
+{
+    qApp->removeEventFilter(this);
+    // The base class destroys the children after this part of the window is gone, and that
+    // closes an open cell editor, which commits it. Nothing they send may reach this part then.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
+}
 
 // Fonts, pictures, columns and panels that a .ui file cannot express.
 void Tfrm_wordloom::setupLayout()
@@ -251,6 +272,7 @@ void Tfrm_wordloom::FormCreate()
 
 bool Tfrm_wordloom::FormCloseQuery()
 {
+    commitOpenEditors();
     if (lang_list_changed) {
         return dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
             QStringLiteral("Data has been changed but not yet saved. Do you want to quit the "
@@ -329,22 +351,25 @@ bool Tfrm_wordloom::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (widget == ui->sg_pn01_language || ui->sg_pn01_language->isAncestorOf(widget))
-        return sg_pn01_languageKeyPress(key);
+        return sg_pn01_languageKeyPress(key, widget);
     return false;
+}
+
+void Tfrm_wordloom::commitOpenEditors()
+{
+    CommitOpenEditor(ui->sg_pn00_trans);
+    CommitOpenEditor(ui->sg_pn01_language);
 }
 
 void Tfrm_wordloom::cmd_tb_main_click()
 {
+    commitOpenEditors();
     switch (sender()->property("Tag").toInt()) {
     case 0:
         close();
         break;
     case 10:
-        if (QFileInfo::exists(help_path))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(help_path));
-        else
-            dialogs_.message(Dialogs::Kind::Notice, kMessageTitle,
-                QStringLiteral("There is no help file available."));
+        showHelp();
         break;
     case 11: {
         TfrmInfo info(this);
@@ -354,6 +379,20 @@ void Tfrm_wordloom::cmd_tb_main_click()
     default:
         break;
     }
+}
+
+void Tfrm_wordloom::showHelp()
+{
+    if (!IsReadableFile(help_path)) {
+        dialogs_.message(Dialogs::Kind::Notice, kMessageTitle,
+            QStringLiteral("There is no help file available."));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help_path)))
+        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("The help file could not be opened. Please install a program that "
+                           "shows PDF files, or open %1 yourself.")
+                .arg(QDir::toNativeSeparators(help_path)));
 }
 
 void Tfrm_wordloom::pg_wordloomChange(int index)

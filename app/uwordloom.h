@@ -58,6 +58,8 @@ private:
     void FormClose();
     bool FormKeyDown(QKeyEvent* event);
     void cmd_tb_main_click();
+    void showHelp();
+    void commitOpenEditors();
     void pg_wordloomChange(int index);
     void Timer_wordloomTimer();
     void setupLayout();
@@ -73,7 +75,7 @@ private:
     // Language page (languages/language_page.cpp).
     void setupLanguagePage();
     void cmd_tb01_Click();
-    bool sg_pn01_languageKeyPress(QKeyEvent* event); // true: the key is discarded
+    bool sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver); // true: discard
     void sg_pn01_languageSelectCell(int column, int row);
     void sg_pn01_languageValidateEntry(
         int column, int row, const QString& oldText, const QString& newText);

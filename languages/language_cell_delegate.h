@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QStyledItemDelegate>
 
 // Reports each committed cell edit of the language grid with its old and new text. An edit
@@ -11,17 +10,9 @@ class LanguageCellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-        const QModelIndex& index) const override;
     void setModelData(
         QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
-    // Commits and closes an editor that is still open, so a command sees what was typed.
-    void commitOpenEditor();
-
 Q_SIGNALS:
     void entryCommitted(int column, int row, const QString& oldText, const QString& newText) const;
-
-private:
-    mutable QPointer<QWidget> editor_;
 };

@@ -8,6 +8,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -31,12 +32,13 @@ QStringList DecodeTextLines(const QByteArray& bytes)
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
     // The decoder drops the byte-order mark by default.
     QString text = decoder.decode(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
     if (text.isEmpty())
         return {};
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Every line end closes one line, so a lone line end is one empty line.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
     return text.split(QLatin1Char('\n'));
 }
 
@@ -82,23 +84,48 @@ void ReadLanguageFile(const QString& langPath, Dialogs& dialogs)
     }
 }
 
+namespace {
+
+// Equal for two lines exactly when QString::compare() ignoring case finds them equal: that
+// folds each code point on its own (no full folding such as ß to ss), and a lone surrogate
+// stays itself.
+QString caseKey(const QString& line)
+{
+    QString key;
+    key.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+            key += QChar::fromUcs4(QChar::toCaseFolded(QChar::surrogateToUcs4(c, line.at(i + 1))));
+            ++i;
+        } else {
+            key += c.toCaseFolded();
+        }
+    }
+    return key;
+}
+
+} // namespace
+
 QStringList LanguageFileLines(const QList<TLangList>& rows)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QStringList sorted;
+    QStringList kept;
+    QSet<QString> seen;
     for (const TLangList& row : rows) {
         const QString line = TrimControl(row.IsoCode) + QLatin1Char(';')
             + TrimControl(row.EnglishName) + QLatin1Char(';') + TrimControl(row.NativeName);
-        const bool duplicate = std::any_of(sorted.cbegin(), sorted.cend(),
-            [&](const QString& kept) { return kept.compare(line, Qt::CaseInsensitive) == 0; });
-        if (duplicate)
+        const QString key = caseKey(line);
+        if (seen.contains(key))
             continue;
-        const auto at = std::upper_bound(sorted.begin(), sorted.end(), line,
-            [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-        sorted.insert(at, line);
+        seen.insert(key);
+        kept.append(line);
     }
-    return sorted;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Stable, so lines that collate equal keep their row order.
+    std::stable_sort(kept.begin(), kept.end(),
+        [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return kept;
 }
 
 bool WriteLanguageFile(const QString& path, const QList<TLangList>& rows, QString* error)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace {
@@ -61,9 +62,7 @@ void Tfrm_wordloom::setupLanguagePage()
 void Tfrm_wordloom::cmd_tb01_Click()
 {
     QTableWidget* grid = ui->sg_pn01_language;
-    // A tool button takes no focus, so an open editor would keep its text from the command.
-    if (auto* delegate = qobject_cast<LanguageCellDelegate*>(grid->itemDelegate()))
-        delegate->commitOpenEditor();
+    CommitOpenEditor(grid);
 
     const auto notice = [this](const QString& text) {
         dialogs_.message(Dialogs::Kind::Notice, kMessageTitle, text);
@@ -127,6 +126,14 @@ void Tfrm_wordloom::cmd_tb01_Click()
                     .arg(title ? title->text() : QString::number(bad->column + 1)));
             return;
         }
+        const QStringList dropped = CodesQetDrops(rows);
+        if (!dropped.isEmpty()) {
+            dialogs_.message(Dialogs::Kind::Warning, kMessageTitle,
+                QStringLiteral("QElectroTech ignores the names of these codes: %1. It reads only "
+                               "codes of two characters, or of five with \"_\" as the third, "
+                               "such as pt_BR. They are written as they stand.")
+                    .arg(dropped.join(QStringLiteral(", "))));
+        }
         const std::optional<QString> path = dialogs_.saveFile({ QFileInfo(lang_path).absolutePath(),
             QStringLiteral("Select storage location for the file."),
             QStringLiteral("wordloom.lang"), QStringLiteral("(*lang)|*lang") });
@@ -178,11 +185,16 @@ void Tfrm_wordloom::cmd_tb01_Click()
     }
 }
 
-bool Tfrm_wordloom::sg_pn01_languageKeyPress(QKeyEvent* event)
+bool Tfrm_wordloom::sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver)
 {
     if (lang_grid_col != 0)
         return false;
-    if (!RefusedInCodeColumn(event->key(), event->text()))
+    // A key on the grid itself opens an editor whose text it replaces, so nothing stays before it.
+    QString before;
+    if (const auto* editor = qobject_cast<const QLineEdit*>(receiver))
+        before = editor->text().left(
+            editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition());
+    if (!RefusedInCodeColumn(event->key(), event->text(), before))
         return false;
     QApplication::beep();
     return true;

@@ -2,6 +2,7 @@
 
 #include "app/text_utils.h"
 
+#include <QSet>
 #include <Qt>
 
 namespace {
@@ -17,10 +18,12 @@ bool fileCannotHold(const QString& cell)
         || written.contains(QLatin1Char('\r'));
 }
 
-bool takenByCodeColumn(QChar c)
+bool takenByCodeColumn(QChar c, const QString& before)
 {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_')
-        || c == QLatin1Char('\b');
+    if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_')
+        || c == QLatin1Char('\b'))
+        return true;
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') && before.contains(QLatin1Char('_'));
 }
 
 } // namespace
@@ -53,7 +56,7 @@ std::optional<UnwritableCell> FindUnwritableCell(const QList<TLangList>& rows)
     return std::nullopt;
 }
 
-bool RefusedInCodeColumn(int key, const QString& text)
+bool RefusedInCodeColumn(int key, const QString& text, const QString& before)
 {
     switch (key) {
     case Qt::Key_Return:
@@ -66,9 +69,31 @@ bool RefusedInCodeColumn(int key, const QString& text)
     default:
         break;
     }
+    QString typed = before;
     for (const QChar c : text) {
-        if (!takenByCodeColumn(c))
+        if (!takenByCodeColumn(c, typed))
             return true;
+        typed += c;
     }
     return false;
+}
+
+bool QetKeepsCode(const QString& code)
+{
+    const QString written = TrimControl(code);
+    return written.size() == 2 || (written.size() == 5 && written.at(2) == QLatin1Char('_'));
+}
+
+QStringList CodesQetDrops(const QList<TLangList>& rows)
+{
+    QStringList dropped;
+    QSet<QString> seen;
+    for (const TLangList& row : rows) {
+        const QString written = TrimControl(row.IsoCode);
+        if (!QetKeepsCode(written) && !seen.contains(written)) {
+            seen.insert(written);
+            dropped.append(written);
+        }
+    }
+    return dropped;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the save command's checks say about the grid's rows, before any question is asked.
@@ -26,5 +27,14 @@ struct UnwritableCell {
 std::optional<UnwritableCell> FindUnwritableCell(const QList<TLangList>& rows);
 
 // Whether the code column refuses a key press with this key and text. Only typed characters
-// are judged; keys that the grid uses to commit, cancel or move pass.
-bool RefusedInCodeColumn(int key, const QString& text);
+// are judged; keys that the grid uses to commit, cancel or move pass. `before` is the text
+// that stays in front of what is typed: lower-case letters and "_" pass anywhere, upper-case
+// letters only after a "_" (pt_BR).
+bool RefusedInCodeColumn(int key, const QString& text, const QString& before = {});
+
+// Whether QElectroTech keeps a name with this code: two characters, or five with "_" third.
+// It drops any other code without a word. The code is judged as it would be written.
+bool QetKeepsCode(const QString& code);
+
+// The distinct written codes of the rows that QElectroTech would drop, in row order.
+QStringList CodesQetDrops(const QList<TLangList>& rows);

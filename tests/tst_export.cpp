@@ -151,6 +151,8 @@ private Q_SLOTS:
     void writeFailureKeepsOldFile();
     void clipboard_data();
     void clipboard();
+    void openEditorCounts_data();
+    void openEditorCounts();
     void realCollection_data();
     void realCollection();
 };
@@ -520,6 +522,36 @@ void TestExport::clipboard()
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     QCOMPARE(w.f.panel(3), QStringLiteral("copied to clipboard"));
     QCOMPARE(w.f.dialogs().transcript(), QStringList());
+}
+
+void TestExport::openEditorCounts_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("file") << "cmd_tb00_copy_file";
+    QTest::newRow("clipboard") << "cmd_tb00_copy_clipboard";
+}
+
+// The tool buttons take no focus, so the editor is still open when the command runs.
+void TestExport::openEditorCounts()
+{
+    QFETCH(QString, command);
+    ExportWindow w;
+    w.setRows({ { true, "de", "Motor" }, { true, "fr", "Moteur" } });
+    QVERIFY(TypeIntoOpenEditor(w.f.transGrid(), 1, kColTranslation, QStringLiteral("Machine")));
+    QGuiApplication::clipboard()->setText("before");
+    if (command == "cmd_tb00_copy_file")
+        w.saveFile();
+    else
+        w.f.trigger(command);
+    const QString names = command == "cmd_tb00_copy_file" ? readNames(w.written()).join(u'|')
+                                                          : QGuiApplication::clipboard()->text();
+    const QString expected = command == "cmd_tb00_copy_file"
+        ? QStringLiteral("de=Motor|fr=Machine")
+        : QStringLiteral("        <name lang=\"de\">Motor</name>\r\n"
+                         "        <name lang=\"fr\">Machine</name>");
+    QCOMPARE(names, expected);
+    QCOMPARE(CellText(w.f.transGrid(), 1, kColTranslation), QStringLiteral("Machine"));
+    QVERIFY(w.f.panel(3).startsWith("copied to"));
 }
 
 void TestExport::realCollection_data()

@@ -3,6 +3,8 @@
 #include "app/platform.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void readsRecords();
     void splitsLines_data();
     void splitsLines();
+    void decodesLines_data();
+    void decodesLines();
     void writesSortedUnique_data();
     void writesSortedUnique();
     void writeKeepsOldFileOnFailure();
@@ -130,28 +134,82 @@ void TestLanguageFile::splitsLines()
     QCOMPARE(record ? describe({ *record }) : QString(), expected);
 }
 
+void TestLanguageFile::decodesLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    // Each line end closes one line; only text after the last one makes one more.
+    QTest::newRow("empty") << QByteArray() << QStringList {};
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << QStringList {};
+    QTest::newRow("LF alone") << QByteArray("\n") << QStringList { "" };
+    QTest::newRow("CR LF alone") << QByteArray("\r\n") << QStringList { "" };
+    QTest::newRow("CR alone") << QByteArray("\r") << QStringList { "" };
+    QTest::newRow("mark and LF") << QByteArray("\xEF\xBB\xBF\n") << QStringList { "" };
+    QTest::newRow("two LF") << QByteArray("\n\n") << QStringList { "", "" };
+    QTest::newRow("CR LF then CR") << QByteArray("\r\n\r") << QStringList { "", "" };
+    QTest::newRow("text without line end") << QByteArray("a") << QStringList { "a" };
+    QTest::newRow("text with line end") << QByteArray("a\n") << QStringList { "a" };
+    QTest::newRow("text, then an empty line") << QByteArray("a\n\n") << QStringList { "a", "" };
+    QTest::newRow("empty line, then text") << QByteArray("\na") << QStringList { "", "a" };
+}
+
+void TestLanguageFile::decodesLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(DecodeTextLines(bytes), lines);
+}
+
 void TestLanguageFile::writesSortedUnique_data()
 {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("locale"); // empty: the one the test runs in
 
     QTest::newRow("sorted by code")
         << QStringList { "fr;French;français", "de;German;Deutsch", "ar;Arabic;العربية" }
-        << QStringList { "ar;Arabic;العربية", "de;German;Deutsch", "fr;French;français" };
-    QTest::newRow("case-insensitive order") << QStringList { "Fr;French;x", "de;German;y",
-        "AR;Arabic;z" } << QStringList { "AR;Arabic;z", "de;German;y", "Fr;French;x" };
-    QTest::newRow("cells trimmed")
-        << QStringList { "  de ; German ;\tDeutsch " } << QStringList { "de;German;Deutsch" };
+        << QStringList { "ar;Arabic;العربية", "de;German;Deutsch", "fr;French;français" }
+        << QString();
+    QTest::newRow("case-insensitive order")
+        << QStringList { "Fr;French;x", "de;German;y", "AR;Arabic;z" }
+        << QStringList { "AR;Arabic;z", "de;German;y", "Fr;French;x" } << QString();
+    QTest::newRow("cells trimmed") << QStringList { "  de ; German ;\tDeutsch " }
+                                   << QStringList { "de;German;Deutsch" } << QString();
     QTest::newRow("duplicates ignoring case: the first row stays")
         << QStringList { "de;German;Deutsch", "DE;GERMAN;deutsch", "de ;German; Deutsch" }
-        << QStringList { "de;German;Deutsch" };
-    QTest::newRow("no rows") << QStringList {} << QStringList {};
+        << QStringList { "de;German;Deutsch" } << QString();
+    QTest::newRow("duplicates beyond ASCII: the first row stays")
+        << QStringList { "el;Greek;ΕΛΛΗΝΙΚΆ", "ÉS;x;y", "es;x;y", "el;Greek;ελληνικά", "és;X;Y" }
+        << QStringList { "el;Greek;ΕΛΛΗΝΙΚΆ", "es;x;y", "ÉS;x;y" } << QString();
+    // Each character is folded on its own: the Kelvin sign is a k, but ß is not ss.
+    QTest::newRow("Kelvin sign folds to k") << QStringList { "k;x;y", QStringLiteral("\u212A;x;y") }
+                                            << QStringList { "k;x;y" } << QString();
+    QTest::newRow("a pair of surrogates folds as one character") << QStringList { "\U00010400;x;y",
+        "\U00010428;x;y" } << QStringList { "\U00010400;x;y" } << QString();
+    const QString high = QString(QChar(0xD801)) + QStringLiteral(";x;y");
+    const QString low = QString(QChar(0xDC28)) + QStringLiteral(";x;y");
+    QTest::newRow("lone surrogates stay apart")
+        << QStringList { low, high } << QStringList { high, low } << "C";
+    // A collation ignoring case finds a full-width letter equal to the plain one (the C locale
+    // compares code points, so it has no such ties).
+    QTest::newRow("lines that collate equal keep their row order")
+        << QStringList { "ａb;x;y", "ab;x;y", "aa;x;y" }
+        << QStringList { "aa;x;y", "ａb;x;y", "ab;x;y" } << "en_US";
+    QTest::newRow("the same, the other way round")
+        << QStringList { "ab;x;y", "ａb;x;y", "aa;x;y" }
+        << QStringList { "aa;x;y", "ab;x;y", "ａb;x;y" } << "en_US";
+    QTest::newRow("no rows") << QStringList {} << QStringList {} << QString();
 }
 
 void TestLanguageFile::writesSortedUnique()
 {
     QFETCH(QStringList, rows);
     QFETCH(QStringList, lines);
+    QFETCH(QString, locale);
+    if (!locale.isEmpty())
+        QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     QList<TLangList> records;
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char(';'));

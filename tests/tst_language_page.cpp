@@ -1,3 +1,4 @@
+#include "languages/language_rules.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractItemView>
@@ -31,8 +32,13 @@ private Q_SLOTS:
     void removeWithoutRow();
     void removeRow_data();
     void removeRow();
+    void codeKeyRule_data();
+    void codeKeyRule();
+    void qetKeepsCode_data();
+    void qetKeepsCode();
     void keyFilter_data();
     void keyFilter();
+    void saveWarnsOfCodesQetDrops();
     void committedEdits_data();
     void committedEdits();
     void closeQueryWithMark_data();
@@ -526,6 +532,80 @@ void TestLanguagePage::removeRow()
     QCOMPARE(p.f.window()->langListChanged(), yes);
 }
 
+void TestLanguagePage::codeKeyRule_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("before"); // what stays in front of the typed text
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("lower case") << int(Qt::Key_D) << "d"
+                                << "" << false;
+    QTest::newRow("underscore") << int(Qt::Key_Underscore) << "_"
+                                << "pt" << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b"
+                               << "pt_" << false;
+    QTest::newRow("upper case first") << int(Qt::Key_D) << "D"
+                                      << "" << true;
+    QTest::newRow("upper case before the _") << int(Qt::Key_T) << "T"
+                                             << "p" << true;
+    QTest::newRow("upper case after _") << int(Qt::Key_B) << "B"
+                                        << "pt_" << false;
+    QTest::newRow("upper case after _ and a letter") << int(Qt::Key_R) << "R"
+                                                     << "pt_B" << false;
+    QTest::newRow("lower case after _") << int(Qt::Key_B) << "b"
+                                        << "pt_" << false;
+    QTest::newRow("several characters: _ opens upper case") << int(Qt::Key_unknown) << "_BR"
+                                                            << "pt" << false;
+    QTest::newRow("several characters: upper case before _") << int(Qt::Key_unknown) << "B_R"
+                                                             << "pt" << true;
+    QTest::newRow("digit after _") << int(Qt::Key_1) << "1"
+                                   << "pt_" << true;
+    QTest::newRow("hyphen") << int(Qt::Key_Minus) << "-"
+                            << "pt" << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " "
+                           << "" << true;
+    QTest::newRow("letter beyond ASCII after _") << int(Qt::Key_unknown) << "É"
+                                                 << "pt_" << true;
+    QTest::newRow("Enter passes") << int(Qt::Key_Return) << "\r"
+                                  << "" << false;
+    QTest::newRow("Escape passes") << int(Qt::Key_Escape) << "\x1b"
+                                   << "" << false;
+}
+
+void TestLanguagePage::codeKeyRule()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, before);
+    QFETCH(bool, refused);
+    QCOMPARE(RefusedInCodeColumn(key, text, before), refused);
+}
+
+void TestLanguagePage::qetKeepsCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("two letters") << "de" << true;
+    QTest::newRow("region") << "pt_BR" << true;
+    QTest::newRow("region in lower case is read (but matches nothing)") << "nl_be" << true;
+    QTest::newRow("trimmed as written") << " nl_BE\t" << true;
+    QTest::newRow("one letter") << "e" << false;
+    QTest::newRow("three letters") << "eng" << false;
+    QTest::newRow("hyphen in third place") << "pt-BR" << false;
+    QTest::newRow("_ elsewhere") << "ptB_R" << false;
+    QTest::newRow("six characters") << "pt_BRA" << false;
+    QTest::newRow("four characters") << "pt_B" << false;
+}
+
+void TestLanguagePage::qetKeepsCode()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, kept);
+    QCOMPARE(QetKeepsCode(code), kept);
+}
+
 void TestLanguagePage::keyFilter_data()
 {
     QTest::addColumn<QString>("target"); // where the key goes: the grid or its open editor
@@ -570,6 +650,17 @@ void TestLanguagePage::keyFilter_data()
                                     << "-";
     QTest::newRow("English editor: D") << "editor" << 1 << "D"
                                        << "abD";
+    QTest::newRow("code editor: _ then B") << "editor" << 0 << "_B"
+                                           << "ab_B";
+    QTest::newRow("code editor: B before the _") << "editor" << 0 << "B_R"
+                                                 << "ab_R";
+    QTest::newRow("code cell: _ opens the editor, then B") << "grid" << 0 << "_B"
+                                                           << "_B";
+    // "\x01" stands for Home: only the text in front of the cursor counts.
+    QTest::newRow("code editor: B in front of the _") << "editor" << 0
+                                                      << "_\x01"
+                                                         "B"
+                                                      << "ab_";
 }
 
 void TestLanguagePage::keyFilter()
@@ -592,14 +683,47 @@ void TestLanguagePage::keyFilter()
         QVERIFY(receiver);
         QTest::keyClick(receiver, Qt::Key_End);
     }
-    if (typed == QLatin1String("\b"))
-        QTest::keyClick(receiver, Qt::Key_Backspace);
-    else
-        QTest::keyClick(receiver, typed.at(0).toLatin1());
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(receiver, Qt::Key_Backspace);
+        else if (c == QLatin1Char('\x01'))
+            QTest::keyClick(receiver, Qt::Key_Home);
+        else
+            QTest::keyClick(receiver, c.toLatin1());
+        // A key on the grid opens the editor; the next keys go to it.
+        if (QLineEdit* opened = grid->findChild<QLineEdit*>(); opened && opened->isVisible())
+            receiver = opened;
+    }
 
     QLineEdit* editor = grid->findChild<QLineEdit*>();
     QCOMPARE(
         editor && editor->isVisible() ? editor->text() : QStringLiteral("<no editor>"), edited);
+}
+
+void TestLanguagePage::saveWarnsOfCodesQetDrops()
+{
+    Page p({ "de;German;Deutsch" });
+    p.load();
+    p.add({ "eng", "English", "English" });
+    p.add({ "pt_BR", "Portuguese (Brazil)", "português" });
+    p.add({ " zh-tw ", "Chinese (Taiwan)", "Chinese" });
+    p.add({ "eng", "English (again)", "English" });
+    p.dialogs().clear();
+    const QString out = p.f.path(QStringLiteral("out.lang"));
+    p.dialogs().expect(QStringLiteral("warning"));
+    p.dialogs().expect(QStringLiteral("save"), out);
+    p.dialogs().expect(QStringLiteral("notice"));
+    p.save();
+    QCOMPARE(p.dialogs().transcript(),
+        QStringList({ "warning: QElectroTech ignores the names of these codes: eng, zh-tw. It "
+                      "reads only codes of two characters, or of five with \"_\" as the third, "
+                      "such as pt_BR. They are written as they stand.",
+            "save: Select storage location for the file.",
+            "notice: The language file was saved successfully." }));
+    QCOMPARE(fileBytes(out),
+        QByteArray("de;German;Deutsch\neng;English (again);English\neng;English;English\n"
+                   "pt_BR;Portuguese (Brazil);portugu\xC3\xAAs\nzh-tw;Chinese (Taiwan);Chinese\n"));
+    QVERIFY(!p.f.window()->langListChanged());
 }
 
 void TestLanguagePage::committedEdits_data()

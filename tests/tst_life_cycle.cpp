@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,10 @@ private Q_SLOTS:
     void altF4_data();
     void altF4();
     void closeButtonRunsCloseQuery();
+    void closeCommitsOpenEditor_data();
+    void closeCommitsOpenEditor();
+    void destroyWithOpenEditor_data();
+    void destroyWithOpenEditor();
     void messageTimerIsNotRestarted();
 };
 
@@ -32,6 +37,17 @@ void openWithTranslations(WindowFixture& f, const QStringList& translations)
     f.open();
     for (int i = 0; i < translations.size(); ++i)
         SetCellText(f.transGrid(), i, kColTranslation, translations[i]);
+}
+
+// Opens the window with one language; on the Language page that language is loaded.
+void openOnGrid(WindowFixture& f, bool languagePage)
+{
+    f.writeLanguages({ "de;German;Deutsch" });
+    f.open();
+    if (languagePage) {
+        f.child<QTabWidget>(QStringLiteral("pg_wordloom"))->setCurrentIndex(1);
+        f.trigger(QStringLiteral("cmd_tb01_load"));
+    }
 }
 
 const QString kKeepTranslations
@@ -118,6 +134,57 @@ void TestLifeCycle::closeButtonRunsCloseQuery()
     f.trigger(QStringLiteral("cmd_main_schliessen"));
     QCOMPARE(f.dialogs().transcript(), QStringList { kKeepTranslations });
     QVERIFY(f.window()->isVisible());
+}
+
+void TestLifeCycle::closeCommitsOpenEditor_data()
+{
+    QTest::addColumn<bool>("languagePage");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("answer"); // the one that keeps the window open
+    QTest::newRow("language grid: the edit is an unsaved change")
+        << true
+        << QStringLiteral("question: Data has been changed but not yet saved. Do you want to quit "
+                          "the program anyway?")
+        << false;
+    QTest::newRow("translation grid: the typed text is a translation")
+        << false << kKeepTranslations << true;
+}
+
+void TestLifeCycle::closeCommitsOpenEditor()
+{
+    QFETCH(bool, languagePage);
+    QFETCH(QString, question);
+    QFETCH(bool, answer);
+    WindowFixture f;
+    openOnGrid(f, languagePage);
+    QTableWidget* grid = languagePage ? f.languageGrid() : f.transGrid();
+    const int column = languagePage ? 1 : kColTranslation;
+    QVERIFY(TypeIntoOpenEditor(grid, 0, column, QStringLiteral("Germanic")));
+    f.dialogs().expect(QStringLiteral("question"), answer);
+    QVERIFY(!f.window()->close());
+    QCOMPARE(f.dialogs().transcript(), QStringList { question });
+    QCOMPARE(CellText(grid, 0, column), QStringLiteral("Germanic"));
+    QCOMPARE(f.window()->langListChanged(), languagePage);
+    QVERIFY(f.window()->isVisible());
+}
+
+void TestLifeCycle::destroyWithOpenEditor_data()
+{
+    QTest::addColumn<bool>("languagePage");
+    QTest::newRow("language grid") << true;
+    QTest::newRow("translation grid") << false;
+}
+
+// Destroying the window commits an open editor while its children die; under the sanitizers
+// or Qt's asserts a slot that then reached the half-destroyed window would stop the test.
+void TestLifeCycle::destroyWithOpenEditor()
+{
+    QFETCH(bool, languagePage);
+    auto f = std::make_unique<WindowFixture>();
+    openOnGrid(*f, languagePage);
+    QTableWidget* grid = languagePage ? f->languageGrid() : f->transGrid();
+    QVERIFY(TypeIntoOpenEditor(grid, 0, languagePage ? 0 : kColTranslation, QStringLiteral("fr")));
+    f.reset();
 }
 
 void TestLifeCycle::messageTimerIsNotRestarted()

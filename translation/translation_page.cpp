@@ -150,6 +150,7 @@ void Tfrm_wordloom::toggleTick(int row)
 
 void Tfrm_wordloom::cmd_tb00_Click()
 {
+    CommitOpenEditor(ui->sg_pn00_trans);
     switch (sender()->property("Tag").toInt()) {
     case 0:
         TranslateCommand();

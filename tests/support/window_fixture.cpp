@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -75,4 +76,17 @@ QTableWidget* WindowFixture::transGrid() const
 QTableWidget* WindowFixture::languageGrid() const
 {
     return child<QTableWidget>(QStringLiteral("sg_pn01_language"));
+}
+
+QLineEdit* TypeIntoOpenEditor(QTableWidget* grid, int row, int column, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+    if (!editor)
+        return nullptr;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    return editor;
 }

@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 class Tfrm_wordloom;
 
@@ -42,6 +43,10 @@ private:
     ScriptedDialogs dialogs_;
     std::unique_ptr<Tfrm_wordloom> window_;
 };
+
+// Opens the editor of a cell with F2, as a person does, types `text` over its content and
+// leaves the editor open. Nothing when the cell opens no editor.
+QLineEdit* TypeIntoOpenEditor(QTableWidget* grid, int row, int column, const QString& text);
 
 #include "app/uwordloom.h"
 
