@@ -1,31 +1,44 @@
 #include "app/single_instance.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
+#include <QtEndian>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
 constexpr int kConnectMs = 1000;
-// A running copy busy in a long command still gets the message later; this only bounds how
-// long a second start lingers.
-constexpr int kAnswerMs = 2000;
-// Two copies started together take turns; the lock is held for one connect and one listen.
+// A running copy answers from its event loop, which long work never blocks.
+constexpr int kAnswerMs = 3000;
+// Two copies started together take turns; the lock is held for one connect and one answer.
 constexpr int kLockMs = 5000;
-constexpr char kAnswer = 'A';
+// A peer that neither completes its message nor hangs up is dropped after this.
+constexpr int kReadMs = 10000;
+// A hand-over carries a command line; the receiver refuses to reserve more for it.
+constexpr quint32 kMaxMessage = 64 * 1024;
+constexpr qsizetype kLengthField = 4;
+// The running copy's answer once it has read the whole message; anything else is no hand-over.
+constexpr char kReceived[] = "wordloom: arguments received\n";
 
 QString userIdentity()
 {
 #ifdef Q_OS_UNIX
-    return QString::number(::getuid());
+    return QString::number(::geteuid());
 #else
     return qEnvironmentVariable("USERDOMAIN") + QLatin1Char('\\')
         + qEnvironmentVariable("USERNAME");
@@ -43,47 +56,177 @@ QString sanitisedKey(const QString& key)
             || c == QLatin1Char('_') || c == QLatin1Char('.');
         out += plain ? c : QLatin1Char('_');
     }
-    return out.isEmpty() ? QStringLiteral("app") : out;
+    return out.isEmpty() ? QStringLiteral("app") : out.left(32);
 }
 
-// Linux: the user's runtime folder (XDG_RUNTIME_DIR, or Qt's checked 0700 fallback), where
-// no other account can place or remove a file. Empty when there is none.
-QString privateFolder()
+void appendLength(QByteArray& out, quint32 value)
+{
+    const quint32 big = qToBigEndian(value);
+    out.append(reinterpret_cast<const char*>(&big), sizeof big);
+}
+
+// The length, then the count and each argument as length and UTF-8 bytes.
+QByteArray encodeMessage(const QStringList& arguments)
+{
+    QByteArray payload;
+    appendLength(payload, quint32(arguments.size()));
+    for (const QString& argument : arguments) {
+        const QByteArray utf8 = argument.toUtf8();
+        appendLength(payload, quint32(utf8.size()));
+        payload += utf8;
+    }
+    QByteArray message;
+    appendLength(message, quint32(payload.size()));
+    return message + payload;
+}
+
+// Every length is checked against the bytes that are there before anything is reserved.
+bool decodeArguments(const QByteArray& payload, QStringList* arguments)
+{
+    qsizetype at = 0;
+    auto take = [&](quint32* value) {
+        if (payload.size() - at < kLengthField)
+            return false;
+        *value = qFromBigEndian<quint32>(payload.constData() + at);
+        at += kLengthField;
+        return true;
+    };
+    quint32 count = 0;
+    if (!take(&count) || count > quint32((payload.size() - at) / kLengthField))
+        return false;
+    QStringList out;
+    out.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 size = 0;
+        if (!take(&size) || size > quint64(payload.size() - at))
+            return false;
+        out.append(QString::fromUtf8(payload.constData() + at, qsizetype(size)));
+        at += qsizetype(size);
+    }
+    if (at != payload.size())
+        return false;
+    *arguments = std::move(out);
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+// sun_path holds 104 bytes on some systems, 108 on Linux.
+constexpr qsizetype kMaxSocketPath = 100;
+
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Empty when only this user can reach `path`: created 0700 when missing; else a folder (not a
+// symbolic link) owned by the user, of mode 0700, in folders that no other account can change.
+// An unsafe folder is refused, never repaired: someone else may have made it so.
+QString privateFolderProblem(const QString& path)
+{
+    // Whoever may write to a folder above could move this one away and put another in its place.
+    char* real = ::realpath(QFile::encodeName(QFileInfo(path).path()).constData(), nullptr);
+    if (!real)
+        return QStringLiteral("cannot resolve the folder above %1: %2").arg(path, errnoText());
+    QString above = QFile::decodeName(real);
+    std::free(real);
+    for (;;) {
+        struct stat up { };
+        if (::stat(QFile::encodeName(above).constData(), &up) != 0)
+            return QStringLiteral("cannot inspect %1: %2").arg(above, errnoText());
+        if (up.st_uid != 0 && up.st_uid != ::geteuid())
+            return QStringLiteral("%1 belongs to another account").arg(above);
+        if ((up.st_mode & (S_IWGRP | S_IWOTH)) && !(up.st_mode & S_ISVTX))
+            return QStringLiteral("others may write to %1").arg(above);
+        if (above == QLatin1String("/"))
+            break;
+        above = QFileInfo(above).path();
+    }
+
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QStringLiteral("cannot create %1: %2").arg(path, errnoText());
+    struct stat st { };
+    if (::lstat(native.constData(), &st) != 0)
+        return QStringLiteral("cannot inspect %1: %2").arg(path, errnoText());
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("%1 is a symbolic link").arg(path);
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(path);
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("%1 belongs to another account").arg(path);
+    if ((st.st_mode & 07777) != 0700)
+        return QStringLiteral("%1 has mode %2, not 0700")
+            .arg(path)
+            .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return {};
+}
+
+struct Folder {
+    QString path; // empty when there is none
+    bool perMachine = true; // false: may be shared by machines, as a home folder may be
+    QString problem;
+};
+
+Folder channelFolder()
 {
 #ifdef Q_OS_LINUX
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#else
-    return {};
+    // XDG_RUNTIME_DIR, or Qt's fallback in the temporary folder; Qt checks owner and mode of both.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return { runtime, true, {} };
 #endif
+    // In the user's own cache folder no other account can make, take or block the name.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return { {}, true, QStringLiteral("no home folder") };
+    ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    const QString folder = cache + QStringLiteral("/wordloom-instance");
+    const QString problem = privateFolderProblem(folder);
+    if (!problem.isEmpty())
+        return { {}, true, problem };
+    return { folder, false, {} };
 }
+#endif
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent)
     : QObject(parent)
 {
-    const QByteArray user
-        = QCryptographicHash::hash(userIdentity().toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QString name = sanitisedKey(key) + QLatin1Char('-') + QString::fromLatin1(user.left(16));
-
-    // sun_path holds 108 bytes; a longer path cannot be bound.
-    const QString folder = privateFolder();
-    const QString path = folder + QLatin1Char('/') + name;
-    if (!folder.isEmpty() && QFile::encodeName(path).size() < 100) {
+#ifdef Q_OS_UNIX
+    const Folder folder = channelFolder();
+    QString owner = userIdentity() + QLatin1Char('\n') + key;
+    if (!folder.perMachine)
+        owner += QLatin1Char('\n') + QSysInfo::machineHostName();
+    const QByteArray hash
+        = QCryptographicHash::hash(owner.toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QString path = folder.path + QLatin1Char('/') + sanitisedKey(key) + QLatin1Char('-')
+        + QString::fromLatin1(hash.left(16));
+    if (folder.path.isEmpty()) {
+        problem_ = folder.problem;
+    } else if (QFile::encodeName(path).size() >= kMaxSocketPath) {
+        problem_ = QStringLiteral("the channel path %1 is too long").arg(path);
+    } else {
         channel_ = path;
         lockPath_ = path + QStringLiteral(".lock");
-    } else {
-        // Elsewhere the name alone: a per-user pipe on Windows, a 0700 socket in the temp
-        // folder on other systems.
-        channel_ = name;
-        lockPath_ = QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".lock");
     }
+#else
+    // A pipe name that UserAccessOption keeps to this user; the temporary folder is the user's.
+    const QByteArray hash = QCryptographicHash::hash(
+        (userIdentity() + QLatin1Char('\n') + key).toUtf8(), QCryptographicHash::Sha256)
+                                .toHex();
+    channel_ = sanitisedKey(key) + QLatin1Char('-') + QString::fromLatin1(hash.left(16));
+    lockPath_ = QDir::tempPath() + QLatin1Char('/') + channel_ + QStringLiteral(".lock");
+#endif
 }
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::claim(const QStringList& arguments)
 {
+    if (channel_.isEmpty()) {
+        qWarning("single instance: no private folder for the channel (%s); this copy runs "
+                 "without looking for a running one",
+            qPrintable(problem_));
+        return true;
+    }
     // Without the lock two copies started together would both find no listener and both
     // listen, the later one silently taking over the socket file.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -96,6 +239,12 @@ bool SingleInstance::claim(const QStringList& arguments)
             return false;
         case Handover::NoListener:
             listen();
+            return true;
+        case Handover::Unconfirmed:
+            // Its listener is alive, so the channel stays its own.
+            qWarning("single instance: the listener on %s did not confirm the hand-over; this "
+                     "copy runs beside it",
+                qPrintable(channel_));
             return true;
         case Handover::Vanished:
             // The running copy closed while we spoke to it; ask again.
@@ -113,17 +262,27 @@ SingleInstance::Handover SingleInstance::handOver(const QStringList& arguments) 
     if (!socket.waitForConnected(kConnectMs))
         return Handover::NoListener;
 
-    QByteArray block;
-    QDataStream out(&block, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << arguments;
-    socket.write(block);
-    socket.waitForBytesWritten(kConnectMs);
+    QByteArray message = encodeMessage(arguments);
+    if (message.size() > kLengthField + qsizetype(kMaxMessage)) {
+        qWarning("single instance: the arguments are too long to hand over; sending none");
+        message = encodeMessage({});
+    }
+    const QDeadlineTimer deadline(kAnswerMs);
+    socket.write(message);
+    socket.waitForBytesWritten(int(deadline.remainingTime()));
 
-    while (socket.bytesAvailable() == 0 && socket.waitForReadyRead(kAnswerMs)) { }
-    if (socket.bytesAvailable() > 0 || socket.state() == QLocalSocket::ConnectedState)
+    const QByteArray expected(kReceived);
+    QByteArray answer;
+    while (answer.size() < expected.size()) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
+            break;
+        answer += socket.read(expected.size() - answer.size());
+    }
+    if (answer == expected)
         return Handover::Delivered;
-    return Handover::Vanished;
+    if (answer.isEmpty() && socket.state() != QLocalSocket::ConnectedState)
+        return Handover::Vanished;
+    return Handover::Unconfirmed;
 }
 
 bool SingleInstance::listen()
@@ -140,32 +299,45 @@ bool SingleInstance::listen()
         return false;
     }
     connect(server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(
-                socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
-            if (socket->bytesAvailable() > 0)
-                readMessage(socket);
-        }
+        while (QLocalSocket* socket = server_->nextPendingConnection())
+            accept(socket);
     });
     server_ = server;
     return true;
 }
 
+void SingleInstance::accept(QLocalSocket* socket)
+{
+    // Whatever a peer sends, no more than one whole message is ever held.
+    socket->setReadBufferSize(kLengthField + qsizetype(kMaxMessage));
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
+    QTimer::singleShot(kReadMs, socket, [socket] { socket->abort(); });
+    if (socket->bytesAvailable() > 0)
+        readMessage(socket);
+}
+
 void SingleInstance::readMessage(QLocalSocket* socket)
 {
-    QDataStream in(socket);
-    in.setVersion(QDataStream::Qt_6_0);
-    in.startTransaction();
+    if (socket->state() != QLocalSocket::ConnectedState || socket->bytesAvailable() < kLengthField)
+        return;
+    char field[kLengthField];
+    socket->peek(field, kLengthField);
+    const quint32 length = qFromBigEndian<quint32>(field);
+    if (length > kMaxMessage) {
+        socket->abort();
+        return;
+    }
+    if (socket->bytesAvailable() < kLengthField + qsizetype(length))
+        return;
+    socket->skip(kLengthField);
     QStringList arguments;
-    in >> arguments;
-    if (!in.commitTransaction()) {
-        if (in.status() == QDataStream::ReadCorruptData)
-            socket->abort();
+    if (!decodeArguments(socket->read(qsizetype(length)), &arguments)) {
+        socket->abort();
         return;
     }
     // Flushed now: the receiver may end its event loop before the socket would send it.
-    socket->write(&kAnswer, 1);
+    socket->write(kReceived, qsizetype(sizeof kReceived - 1));
     socket->flush();
     socket->disconnectFromServer();
     Q_EMIT otherInstance(arguments);

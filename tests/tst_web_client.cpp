@@ -130,6 +130,8 @@ private Q_SLOTS:
     void slowPeers();
     void bodyCap_data();
     void bodyCap();
+    void probeIgnoresAnnouncedLength_data();
+    void probeIgnoresAnnouncedLength();
     void tls_data();
     void tls();
 
@@ -397,6 +399,19 @@ void TestWebClient::slowPeers_data()
     for (char c : QByteArray("steady"))
         steady.append({ 150, QByteArray(1, c) });
 
+    // Pieces of one line, each well inside the idle bound, the whole line well over it.
+    auto trickled = [](const QByteArray& bytes, int size) {
+        QList<ScriptedPeer::Piece> pieces;
+        for (qsizetype at = 0; at < bytes.size(); at += size)
+            pieces.append({ 150, bytes.mid(at, size) });
+        return pieces;
+    };
+    const QList<ScriptedPeer::Piece> slowStatus = trickled("HTTP/1.1 200 OK\r\n", 2)
+        + QList<ScriptedPeer::Piece> { { 0, "Content-Length: 6\r\n\r\nsteady" } };
+    const QList<ScriptedPeer::Piece> slowHeader
+        = QList<ScriptedPeer::Piece> { { 0, "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nX-Pad: " } }
+        + trickled("0123456789ab", 1) + QList<ScriptedPeer::Piece> { { 0, "\r\n\r\nsteady" } };
+
     QTest::newRow("silent") << QList<ScriptedPeer::Piece> { { 5000, head } } << 400 << 30000
                             << QString() << 350 << 1500;
     QTest::newRow("stops midway") << QList<ScriptedPeer::Piece> { { 0, head + "ste" },
@@ -405,6 +420,10 @@ void TestWebClient::slowPeers_data()
     QTest::newRow("slow but steady")
         << steady << 400 << 30000 << QStringLiteral("steady") << 800 << 2500;
     QTest::newRow("over the total") << steady << 400 << 500 << QString() << 450 << 1500;
+    QTest::newRow("status line trickled")
+        << slowStatus << 400 << 30000 << QStringLiteral("steady") << 1100 << 3500;
+    QTest::newRow("header line trickled")
+        << slowHeader << 400 << 30000 << QStringLiteral("steady") << 1600 << 4000;
 }
 
 void TestWebClient::slowPeers()
@@ -463,6 +482,42 @@ void TestWebClient::bodyCap()
     }
     QCOMPARE(got.size(), kept ? length : 0);
     QCOMPARE(outcome, kept ? FetchOutcome::Ok : FetchOutcome::Failed);
+}
+
+void TestWebClient::probeIgnoresAnnouncedLength_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("length"); // empty: the local server sends a real body
+
+    const QByteArray cap = QByteArray::number(qint64(1) << 20);
+    QTest::newRow("200, 1 MiB + 1, local server") << 200 << QByteArray();
+    QTest::newRow("200, 1 TiB") << 200 << QByteArray("1099511627776");
+    QTest::newRow("404, 1 MiB + 1") << 404 << QByteArray::number((qint64(1) << 20) + 1);
+    QTest::newRow("200, exactly 1 MiB") << 200 << cap;
+}
+
+void TestWebClient::probeIgnoresAnnouncedLength()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, length);
+
+    ServiceConfig config;
+    if (length.isEmpty()) {
+        // The server announces the length of the body that a GET would get.
+        http_->clearRequests();
+        http_->respond(status, QByteArray((qint64(1) << 20) + 1, 'x'));
+        config.probe = http_->url();
+        QVERIFY(InternetAvailable(config));
+        const auto requests = http_->requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().method, QByteArray("HEAD"));
+    } else {
+        ScriptedPeer peer({ { 0,
+            "HTTP/1.1 " + QByteArray::number(status) + " Whatever\r\nContent-Length: " + length
+                + "\r\n\r\n" } });
+        config.probe = QString::fromUtf8(peer.url());
+        QVERIFY(InternetAvailable(config));
+    }
 }
 
 void TestWebClient::tls_data()

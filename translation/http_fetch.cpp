@@ -48,6 +48,32 @@ size_t OnHeader(char*, size_t size, size_t count, void* user)
     return size * count;
 }
 
+// The sockets the transfer waits to read from. The callbacks above see only whole header lines
+// and body bytes; polling these as well shows any bytes that arrive, even part of a line.
+int ReadSockets(CURLM* multi, curl_waitfd* fds, int capacity)
+{
+    fd_set readable;
+    fd_set writable;
+    fd_set failed;
+    FD_ZERO(&readable);
+    FD_ZERO(&writable);
+    FD_ZERO(&failed);
+    int highest = -1;
+    if (curl_multi_fdset(multi, &readable, &writable, &failed, &highest) != CURLM_OK)
+        return 0;
+    int n = 0;
+#ifdef _WIN32
+    for (u_int i = 0; i < readable.fd_count && n < capacity; ++i)
+        fds[n++] = { readable.fd_array[i], CURL_WAIT_POLLIN, 0 };
+#else
+    for (int fd = 0; fd <= std::min(highest, FD_SETSIZE - 1) && n < capacity; ++fd) {
+        if (FD_ISSET(fd, &readable))
+            fds[n++] = { fd, CURL_WAIT_POLLIN, 0 };
+    }
+#endif
+    return n;
+}
+
 struct EasyDeleter {
     void operator()(CURL* e) const { curl_easy_cleanup(e); }
 };
@@ -162,7 +188,9 @@ HttpReply HttpFetch(
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectTimeoutMs));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(limits.totalTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
+    // The announced length of an answer to HEAD tells nothing about a body that is never read.
+    if (method == HttpMethod::Get)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty()) {
@@ -225,9 +253,15 @@ HttpReply HttpFetch(
         const auto left
             = std::chrono::duration_cast<std::chrono::milliseconds>(transfer.lastByte + idle - now);
         const int waitMs = int(std::clamp<qint64>(left.count() + 1, 1, 1000));
-        if (curl_multi_poll(multi, nullptr, 0, waitMs, nullptr) != CURLM_OK) {
+        std::array<curl_waitfd, 8> watched {};
+        const int count = ReadSockets(multi, watched.data(), int(watched.size()));
+        if (curl_multi_poll(multi, watched.data(), unsigned(count), waitMs, nullptr) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (watched[size_t(i)].revents & CURL_WAIT_POLLIN)
+                transfer.lastByte = Clock::now();
         }
     }
 
