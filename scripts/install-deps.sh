@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, but only those missing.
 set -eu
 
-PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
 libcurl4-openssl-dev libssl-dev openssl ca-certificates libcpp-httplib-dev \
 clang-format fonts-dejavu-core xvfb xauth x11-utils xdotool imagemagick poppler-utils desktop-file-utils xdg-utils"
 
