@@ -34,35 +34,17 @@ HttpRequest AzureRequest(const QString& baseUrl, const QString& key, const QStri
     return request;
 }
 
-Result<QList<AzurePart>> AzureParts(
-    const QStringList& texts, int targetCount, const AzureLimits& limits)
-{
-    QList<AzurePart> parts;
-    if (texts.isEmpty() || targetCount <= 0)
-        return parts;
-    qsizetype total = 0;
-    qsizetype longest = 1;
-    for (const QString& text : texts) {
-        total += text.size();
-        longest = std::max(longest, text.size());
-    }
-    if (longest > limits.maxCharacters) {
-        return Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("A text is longer than Azure takes in one request."));
-    }
-    // All texts go together when they fit, with as many targets as fit beside them; otherwise
-    // the texts are cut into runs, with as many targets as the longest text leaves room for.
-    const bool allTexts = total <= limits.maxCharacters && texts.size() <= limits.maxTexts;
-    const qsizetype perTarget = allTexts ? std::max<qsizetype>(total, 1) : longest;
-    const int group = int(std::clamp<qsizetype>(limits.maxCharacters / perTarget, 1, targetCount));
-    const qsizetype budget = limits.maxCharacters / group;
+namespace {
 
+// The texts cut into runs of at most `budget` characters and `maxTexts` texts.
+QList<QPair<int, int>> AzureRuns(const QStringList& texts, qsizetype budget, int maxTexts)
+{
     QList<QPair<int, int>> runs; // first text, count
     int first = 0;
     qsizetype size = 0;
     for (int i = 0; i < texts.size(); ++i) {
         const qsizetype length = texts.at(i).size();
-        if (i > first && (i - first >= limits.maxTexts || size + length > budget)) {
+        if (i > first && (i - first >= maxTexts || size + length > budget)) {
             runs.append({ first, i - first });
             first = i;
             size = 0;
@@ -70,6 +52,41 @@ Result<QList<AzurePart>> AzureParts(
         size += length;
     }
     runs.append({ first, int(texts.size()) - first });
+    return runs;
+}
+
+} // namespace
+
+Result<QList<AzurePart>> AzureParts(
+    const QStringList& texts, int targetCount, const AzureLimits& limits)
+{
+    QList<AzurePart> parts;
+    if (texts.isEmpty() || targetCount <= 0)
+        return parts;
+    qsizetype longest = 1;
+    for (const QString& text : texts)
+        longest = std::max(longest, text.size());
+    if (longest > limits.maxCharacters) {
+        return Failure::of(Failure::Kind::Invalid,
+            QStringLiteral("A text is longer than Azure takes in one request."));
+    }
+    // Each group of targets takes the texts in runs that fit beside it; the group size that
+    // needs the fewest requests wins, the largest among equals.
+    int group = 1;
+    QList<QPair<int, int>> runs; // first text, count
+    qsizetype fewest = -1;
+    for (int size = 1; size <= targetCount; ++size) {
+        const qsizetype budget = limits.maxCharacters / size;
+        if (budget < longest)
+            break;
+        const QList<QPair<int, int>> cut = AzureRuns(texts, budget, limits.maxTexts);
+        const qsizetype requests = cut.size() * ((targetCount + size - 1) / size);
+        if (fewest < 0 || requests <= fewest) {
+            fewest = requests;
+            group = size;
+            runs = cut;
+        }
+    }
 
     for (int start = 0; start < targetCount; start += group) {
         QList<int> targets;
@@ -132,7 +149,7 @@ QList<Result<QStringList>> AzureParse(
                     == 0)
                     text = object.value(QStringLiteral("text"));
             }
-            if (text.isUndefined() && t < translations.size()
+            if (!text.isString() && t < translations.size()
                 && !translations.at(t).toObject().contains(QStringLiteral("to")))
                 text = translations.at(t).toObject().value(QStringLiteral("text"));
             if (text.isString())
