@@ -772,6 +772,8 @@ void TestServices::refusalStopsTheJob_data()
     QTest::newRow("libretranslate refused") << "libretranslate" << 429 << int(Kind::Refused);
     QTest::newRow("deepl quota") << "deepl" << 456 << int(Kind::Quota);
     QTest::newRow("deepl bad key") << "deepl" << 403 << int(Kind::BadKey);
+    QTest::newRow("azure refused") << "azure" << 429 << int(Kind::Refused);
+    QTest::newRow("azure bad key") << "azure" << 401 << int(Kind::BadKey);
 }
 
 void TestServices::refusalStopsTheJob()
@@ -783,17 +785,18 @@ void TestServices::refusalStopsTheJob()
     script.answer({ Answer(status, R"({"message": "no"})") });
     WebServiceConfig config = script.config();
     config.retry.maxAttempts = 2;
-    const auto translator = service == "deepl"
-        ? std::unique_ptr<TranslationService>(std::make_unique<DeepLService>(config))
-        : std::make_unique<LibreTranslateService>(config);
+    const auto translator = MakeService(service, config);
+    // Azure needs two requests for these texts; the others one per target.
+    const QStringList texts = service == "azure" ? Texts(300, 100) : QStringList { "Relais" };
     const QList<TargetResult> results
-        = translator->translate({ "en", { "Relais" }, { "de", "fr", "it" } }, {});
+        = translator->translate({ "en", texts, { "de", "fr", "it" } }, {});
     QCOMPARE(script.sent.size(), status == 429 ? 2 : 1);
     for (const TargetResult& result : results) {
         QVERIFY(!result.texts.ok());
         QCOMPARE(int(result.texts.failure().kind), kind);
     }
-    QVERIFY(results.at(1).texts.failure().detail.startsWith("Not sent"));
+    if (service != "azure")
+        QVERIFY(results.at(1).texts.failure().detail.startsWith("Not sent"));
 }
 
 void TestServices::missingKeySendsNothing_data()
