@@ -4,6 +4,7 @@ set -eu
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
 libcurl4-openssl-dev libssl-dev openssl ca-certificates libcpp-httplib-dev \
+qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon \
 clang-format fonts-dejavu-core xvfb xauth x11-utils xdotool imagemagick poppler-utils desktop-file-utils xdg-utils"
 
 missing=""

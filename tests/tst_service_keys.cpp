@@ -1,0 +1,282 @@
+#include "translation/service_keys.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+// Everything Qt's message handler receives while the tests run.
+QStringList gMessages;
+void Record(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    gMessages.append(message);
+}
+
+#define REQUIRE_KEYCHAIN()                                                                         \
+    if (!keychainMissing_.isEmpty())                                                               \
+    QSKIP(qPrintable("No secret service here: " + keychainMissing_))
+
+const QStringList kServices { "libretranslate", "deepl", "azure" };
+
+} // namespace
+
+// The keychain path runs against a real secret service: a private D-Bus session with
+// gnome-keyring in it, both started here, with every file they write in a temporary folder.
+class TestServiceKeys : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void keyVariable_data();
+    void keyVariable();
+    void environmentWins();
+    void keychainRoundTrip();
+    void servicesKeepTheirOwnKeys();
+    void emptyKeyIsRefused();
+    void keyNeverWrittenInClear();
+
+private:
+    bool startSecretService();
+
+    QTemporaryDir home_;
+    QProcess bus_;
+    QProcess keyring_;
+    QString keychainMissing_; // why the keychain tests cannot run here
+    QStringList keysUsed_;
+    QtMessageHandler previousHandler_ = nullptr;
+};
+
+void TestServiceKeys::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    // Nothing outside the temporary folder: no user's keyring, settings or desktop.
+    const QString runtime = home_.filePath("run");
+    QVERIFY(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", home_.filePath("cache").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    for (const char* name : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+             "KDE_SESSION_VERSION", "DBUS_SESSION_BUS_ADDRESS" })
+        qunsetenv(name);
+    for (const QString& service : kServices)
+        qunsetenv(KeyVariable(service).toLatin1().constData());
+
+    if (!startSecretService())
+        qInfo("The keychain tests are skipped: %s", qPrintable(keychainMissing_));
+    previousHandler_ = qInstallMessageHandler(Record);
+}
+
+bool TestServiceKeys::startSecretService()
+{
+    const QString busProgram = QStandardPaths::findExecutable("dbus-daemon");
+    const QString keyringProgram = QStandardPaths::findExecutable("gnome-keyring-daemon");
+    if (busProgram.isEmpty() || keyringProgram.isEmpty()) {
+        keychainMissing_ = "dbus-daemon or gnome-keyring-daemon is not installed";
+        return false;
+    }
+    // A bus of our own, listening in the temporary folder.
+    QFile config(home_.filePath("bus.conf"));
+    if (!config.open(QIODevice::WriteOnly)) {
+        keychainMissing_ = "cannot write the bus configuration";
+        return false;
+    }
+    config.write(
+        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\""
+        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+        "<busconfig><type>session</type><listen>unix:dir="
+        + home_.path().toUtf8()
+        + "</listen><policy context=\"default\"><allow send_destination=\"*\"/>"
+          "<allow own=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
+    config.close();
+    bus_.start(
+        busProgram, { "--config-file=" + config.fileName(), "--nofork", "--print-address=1" });
+    if (!bus_.waitForStarted() || !bus_.waitForReadyRead(10000)) {
+        keychainMissing_
+            = "the private D-Bus session did not start: " + bus_.readAllStandardError();
+        return false;
+    }
+    const QByteArray address = bus_.readLine().trimmed();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+
+    // Unlocking with a password on standard input creates the default keyring without a prompt.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    keyring_.setProcessEnvironment(environment);
+    keyring_.start(keyringProgram, { "--foreground", "--unlock", "--components=secrets" });
+    if (!keyring_.waitForStarted()) {
+        keychainMissing_ = "gnome-keyring-daemon did not start";
+        return false;
+    }
+    keyring_.write("wordloom-test-password");
+    keyring_.closeWriteChannel();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QElapsedTimer clock;
+    clock.start();
+    while (!bus.interface()->isServiceRegistered("org.freedesktop.secrets")) {
+        if (clock.elapsed() > 10000 || keyring_.state() == QProcess::NotRunning) {
+            keychainMissing_ = "gnome-keyring-daemon did not offer the secret service: "
+                + keyring_.readAllStandardError();
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void TestServiceKeys::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler_);
+    for (QProcess* process : { &keyring_, &bus_ }) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+    // The key is not in anything the test printed.
+    for (const QString& message : std::as_const(gMessages)) {
+        for (const QString& key : std::as_const(keysUsed_))
+            QVERIFY2(!message.contains(key), qPrintable(message));
+    }
+}
+
+void TestServiceKeys::init()
+{
+    for (const QString& service : kServices)
+        qunsetenv(KeyVariable(service).toLatin1().constData());
+}
+
+namespace {
+
+QString NewKey(QStringList& used)
+{
+    const QString key = "wl-" + QUuid::createUuid().toString(QUuid::Id128);
+    used.append(key);
+    return key;
+}
+
+} // namespace
+
+void TestServiceKeys::keyVariable_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("variable");
+    QTest::newRow("deepl") << "deepl"
+                           << "WORDLOOM_DEEPL_KEY";
+    QTest::newRow("libretranslate") << "libretranslate"
+                                    << "WORDLOOM_LIBRETRANSLATE_KEY";
+    QTest::newRow("azure") << "azure"
+                           << "WORDLOOM_AZURE_KEY";
+}
+
+void TestServiceKeys::keyVariable()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, variable);
+    QCOMPARE(KeyVariable(service), variable);
+}
+
+void TestServiceKeys::environmentWins()
+{
+    const QString fromEnvironment = NewKey(keysUsed_);
+    if (keychainMissing_.isEmpty())
+        QVERIFY(StoreServiceKey("deepl", NewKey(keysUsed_)).ok());
+    qputenv("WORDLOOM_DEEPL_KEY", (" " + fromEnvironment + "\n").toUtf8());
+    const Result<ServiceKey> key = ReadServiceKey("deepl");
+    QVERIFY(key.ok());
+    QCOMPARE(key.value().value, fromEnvironment);
+    QCOMPARE(key.value().source, KeySource::Environment);
+    if (keychainMissing_.isEmpty())
+        QVERIFY(DeleteServiceKey("deepl").ok());
+}
+
+void TestServiceKeys::keychainRoundTrip()
+{
+    REQUIRE_KEYCHAIN();
+    QCOMPARE(ReadServiceKey("deepl").failure().kind, Failure::Kind::Missing);
+
+    const QString first = NewKey(keysUsed_);
+    QVERIFY(StoreServiceKey("deepl", first).ok());
+    Result<ServiceKey> key = ReadServiceKey("deepl");
+    QVERIFY2(key.ok(), qPrintable(key.ok() ? QString() : key.failure().detail));
+    QCOMPARE(key.value().value, first);
+    QCOMPARE(key.value().source, KeySource::Keychain);
+
+    const QString second = NewKey(keysUsed_);
+    QVERIFY(StoreServiceKey("deepl", second).ok());
+    QCOMPARE(ReadServiceKey("deepl").value().value, second);
+
+    QVERIFY(DeleteServiceKey("deepl").ok());
+    key = ReadServiceKey("deepl");
+    QVERIFY(!key.ok());
+    QCOMPARE(key.failure().kind, Failure::Kind::Missing);
+    QVERIFY2(key.failure().detail.contains("WORDLOOM_DEEPL_KEY"), qPrintable(key.failure().detail));
+    // Deleting what is not there is no failure.
+    QVERIFY(DeleteServiceKey("deepl").ok());
+}
+
+void TestServiceKeys::servicesKeepTheirOwnKeys()
+{
+    REQUIRE_KEYCHAIN();
+    QHash<QString, QString> stored;
+    for (const QString& service : kServices) {
+        stored.insert(service, NewKey(keysUsed_));
+        QVERIFY(StoreServiceKey(service, stored.value(service)).ok());
+    }
+    for (const QString& service : kServices)
+        QCOMPARE(ReadServiceKey(service).value().value, stored.value(service));
+    QVERIFY(DeleteServiceKey("azure").ok());
+    QVERIFY(!ReadServiceKey("azure").ok());
+    QCOMPARE(ReadServiceKey("deepl").value().value, stored.value("deepl"));
+    for (const QString& service : kServices)
+        QVERIFY(DeleteServiceKey(service).ok());
+}
+
+void TestServiceKeys::emptyKeyIsRefused()
+{
+    const Result<void> stored = StoreServiceKey("deepl", "  ");
+    QVERIFY(!stored.ok());
+    QCOMPARE(stored.failure().kind, Failure::Kind::Invalid);
+}
+
+void TestServiceKeys::keyNeverWrittenInClear()
+{
+    REQUIRE_KEYCHAIN();
+    const QString key = NewKey(keysUsed_);
+    QVERIFY(StoreServiceKey("libretranslate", key).ok());
+    QCOMPARE(ReadServiceKey("libretranslate").value().value, key);
+    // Not in any file under the temporary home: the keyring holds it encrypted, and there is
+    // no plain-file fallback.
+    int files = 0;
+    QDirIterator it(home_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        ++files;
+        const QByteArray content = file.readAll();
+        QVERIFY2(!content.contains(key.toUtf8()), qPrintable(file.fileName()));
+        const QByteArray utf16(reinterpret_cast<const char*>(key.utf16()), key.size() * 2);
+        QVERIFY2(!content.contains(utf16), qPrintable(file.fileName()));
+    }
+    QVERIFY(files > 0); // the keyring file itself
+    QVERIFY(DeleteServiceKey("libretranslate").ok());
+}
+
+QTEST_GUILESS_MAIN(TestServiceKeys)
+#include "tst_service_keys.moc"
