@@ -84,10 +84,10 @@ Name NewName(const QString& code, const QString& text)
 }
 
 // "de=Schalter|fr=Interrupteur"
-QList<Name> NewNames(const QString& spec)
+QList<Name> NewNames(const QString& pairs)
 {
     QList<Name> names;
-    for (const QString& pair : spec.split(u'|', Qt::SkipEmptyParts))
+    for (const QString& pair : pairs.split(u'|', Qt::SkipEmptyParts))
         names.append(NewName(pair.section(u'=', 0, 0), pair.section(u'=', 1)));
     return names;
 }
