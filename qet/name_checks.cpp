@@ -1,0 +1,170 @@
+#include "qet/name_checks.h"
+
+#include "qet/names_merge.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+
+namespace {
+
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool AllAsciiLetters(QStringView text, bool upper)
+{
+    for (const QChar c : text) {
+        if (upper ? (c < u'A' || c > u'Z') : (c < u'a' || c > u'z'))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+bool IsEnglish(const QString& code) { return code == u"en" || code.startsWith(u"en_"); }
+
+QString Quoted(const QString& text) { return u'"' + text + u'"'; }
+
+} // namespace
+
+namespace qet {
+
+QString KindName(ProblemKind kind)
+{
+    switch (kind) {
+    case ProblemKind::InvalidCode:
+        return QStringLiteral("invalid code");
+    case ProblemKind::DuplicateCode:
+        return QStringLiteral("duplicate code");
+    case ProblemKind::NotXmlSafe:
+        return QStringLiteral("name not XML-safe");
+    case ProblemKind::EqualsEnglish:
+        return QStringLiteral("name equals English");
+    case ProblemKind::BlanksAtEnds:
+        return QStringLiteral("blanks at the ends");
+    case ProblemKind::MissingLanguages:
+        return QStringLiteral("missing languages");
+    }
+    return {};
+}
+
+bool IsXmlSafe(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            if (!IsXmlChar(QChar::surrogateToUcs4(c, text.at(i + 1))))
+                return false;
+            ++i;
+        } else if (c.isSurrogate() || !IsXmlChar(c.unicode())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QetKeepsCode(const QString& code)
+{
+    return code.size() == 2 || (code.size() == 5 && code.at(2) == u'_');
+}
+
+bool CodeNamesLanguage(const QString& code)
+{
+    if (!QetKeepsCode(code) || !AllAsciiLetters(QStringView(code).left(2), false))
+        return false;
+    // Without locale data ("zn", "cn", even "ch") QLocale falls back to C.
+    const QLocale::Language language = QLocale(code.left(2)).language();
+    if (language == QLocale::C || language == QLocale::AnyLanguage)
+        return false;
+    if (code.size() == 2)
+        return true;
+    const QStringView region = QStringView(code).mid(3);
+    return AllAsciiLetters(region, true)
+        && QLocale::codeToTerritory(region) != QLocale::AnyTerritory;
+}
+
+QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
+{
+    QList<Problem> problems;
+    auto report = [&problems](ProblemKind kind, Severity severity, const Name& name,
+                      const QString& detail) {
+        problems.append({ kind, severity, name.code, name.line, detail });
+    };
+
+    const Name* english = FindName(names, QStringLiteral("en"));
+    const QString englishText = english ? english->text.trimmed() : QString();
+    const QString sourceText = options.sourceText.trimmed();
+    QHash<QString, const Name*> seen;
+
+    for (const Name& name : names) {
+        if (!IsXmlSafe(name.text) || !IsXmlSafe(name.code)) {
+            report(ProblemKind::NotXmlSafe, Severity::Refused, name,
+                QStringLiteral("%1 holds a character that XML 1.0 cannot carry")
+                    .arg(IsXmlSafe(name.code) ? QStringLiteral("the name")
+                                              : QStringLiteral("the code")));
+        }
+        if (!QetKeepsCode(name.code)) {
+            report(ProblemKind::InvalidCode, Severity::Warning, name,
+                QStringLiteral("QElectroTech drops the code %1: it takes 2 characters, or 5 with "
+                               "'_' third")
+                    .arg(Quoted(name.code)));
+        } else if (!CodeNamesLanguage(name.code)) {
+            report(ProblemKind::InvalidCode, Severity::Warning, name,
+                QStringLiteral("the code %1 names no language; QElectroTech keeps it but never "
+                               "shows it")
+                    .arg(Quoted(name.code)));
+        }
+        if (const Name* first = seen.value(name.code)) {
+            report(ProblemKind::DuplicateCode, Severity::Warning, name,
+                first->line > 0
+                    ? QStringLiteral("the code %1 is also at line %2; QElectroTech "
+                                     "uses the last one")
+                          .arg(Quoted(name.code))
+                          .arg(first->line)
+                    : QStringLiteral("the code %1 is given twice").arg(Quoted(name.code)));
+        } else {
+            seen.insert(name.code, &name);
+        }
+        const QString text = name.text.trimmed();
+        if ((name.isNew || options.existingEqualsEnglish) && !IsEnglish(name.code)
+            && !text.isEmpty()) {
+            if (!englishText.isEmpty() && text.compare(englishText, Qt::CaseInsensitive) == 0)
+                report(ProblemKind::EqualsEnglish, Severity::Warning, name,
+                    QStringLiteral("%1 equals the English name").arg(Quoted(text)));
+            else if (!sourceText.isEmpty() && name.code != options.sourceCode
+                && text.compare(sourceText, Qt::CaseInsensitive) == 0)
+                report(ProblemKind::EqualsEnglish, Severity::Warning, name,
+                    QStringLiteral("%1 equals the source text").arg(Quoted(text)));
+        }
+        if (text.size() != name.text.size())
+            report(ProblemKind::BlanksAtEnds, Severity::Warning, name,
+                QStringLiteral("%1 begins or ends with blanks").arg(Quoted(name.text)));
+    }
+
+    QStringList missing;
+    for (const QString& code : options.languages) {
+        if (!seen.contains(code) && !missing.contains(code))
+            missing.append(code);
+    }
+    if (!missing.isEmpty())
+        problems.append(
+            { ProblemKind::MissingLanguages, Severity::Notice, QString(), options.blockLine,
+                QStringLiteral("%1 of %2: %3")
+                    .arg(missing.size())
+                    .arg(options.languages.size())
+                    .arg(missing.join(QStringLiteral(", "))) });
+    return problems;
+}
+
+bool HasRefusal(const QList<Problem>& problems)
+{
+    for (const Problem& problem : problems) {
+        if (problem.severity == Severity::Refused)
+            return true;
+    }
+    return false;
+}
+
+} // namespace qet

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+// Reading the names of a QElectroTech folder (its qet_directory file) or element (.elmt).
+namespace qet {
+
+enum class FileKind {
+    Directory, // qet_directory: <qet-directory><names>…
+    Element, // .elmt: <definition …><names>…
+};
+
+// One <name lang="code">text</name>, as read, or as it is to be written.
+struct Name {
+    QString code;
+    QString text;
+    int line = 0; // line of its start tag in the file; 0 for a name the file does not hold
+    // Its <name> element's bytes in the file, so that untouched names can be copied byte for
+    // byte; -1 for a new or edited name, and for a file that cannot be rewritten in place.
+    qsizetype begin = -1;
+    qsizetype end = -1;
+    bool isNew = false; // added or edited, not yet in the file
+};
+
+// Where the <names> block stands in the file's bytes.
+struct NamesBlock {
+    int line = 0; // line of <names>
+    qsizetype openBegin = 0; // '<' of <names …> (or of <names/>)
+    qsizetype openEnd = 0; // after its '>'
+    qsizetype closeBegin = 0; // '<' of </names>; equal to openEnd when self-closing
+    qsizetype closeEnd = 0; // after the '>' of </names>; equal to openEnd when self-closing
+    bool selfClosing = false;
+    int otherLine = 0; // line of the first comment, text or element in it besides <name>
+};
+
+struct NamesFile {
+    QString path; // the file read: for a folder, its qet_directory
+    FileKind kind = FileKind::Directory;
+    QByteArray bytes; // the file as read: all of it, unless `complete` is false
+    bool complete = true; // false when only the head of an element was read, for a scan
+    QList<Name> names; // in file order, duplicates and codes QElectroTech drops included
+    std::optional<NamesBlock> block; // absent when the file has no <names>
+    QList<QPair<QString, QString>> rootAttributes; // of <qet-directory>, in file order
+    // Why the bytes cannot be rewritten in place (an encoding other than UTF-8); empty if they can.
+    QString notRewritable;
+};
+
+// The file that holds a path's names: a folder's qet_directory, else the path itself.
+QString NamesFilePath(const QString& path);
+
+enum class ReadScope {
+    WholeFile, // to write it back
+    NamesOnly, // to look at its names: of an element only the head is read, as far as </names>
+};
+
+// Reads a qet_directory file, a folder's qet_directory or an element's <names> block. The
+// kind follows the root element. An element is parsed only up to </names>. A failure's detail
+// names the file and, for malformed content, the line: "PATH, line N: reason".
+Result<NamesFile> ReadNamesFile(const QString& path, ReadScope scope = ReadScope::WholeFile);
+
+// The same for bytes already read, all of the file; `path` is only used in messages.
+Result<NamesFile> ParseNamesFile(const QByteArray& bytes, const QString& path);
+
+} // namespace qet

@@ -1,0 +1,831 @@
+#include "qet/element_names.h"
+#include "qet/name_checks.h"
+#include "qet/names_file.h"
+#include "qet/names_merge.h"
+#include "qet/names_save.h"
+#include "qet/qet_directory_writer.h"
+#include "qet/sort_prefix.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <algorithm>
+
+using qet::Name;
+
+Q_DECLARE_METATYPE(qet::NamesFile)
+
+namespace {
+
+const QString kDirectories = QStringLiteral(WORDLOOM_FIXTURES "/qet_directory/");
+const QString kElements = QStringLiteral(WORDLOOM_FIXTURES "/elmt/");
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read fixture %s", qPrintable(path));
+    return file.readAll();
+}
+
+qet::NamesFile Read(const QString& path)
+{
+    Result<qet::NamesFile> file = qet::ReadNamesFile(path);
+    if (!file)
+        qFatal("cannot parse fixture %s: %s", qPrintable(path), qPrintable(file.failure().detail));
+    return std::move(file).value();
+}
+
+// QElectroTech's writer itself: a QDomDocument saved with toString(4) through a UTF-8 text
+// stream, names trimmed and in code order.
+QByteArray QDomQetDirectory(const QList<Name>& names, const QString& rootAttribute = {})
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("qet-directory"));
+    if (!rootAttribute.isEmpty())
+        root.setAttribute(rootAttribute.section(u'=', 0, 0), rootAttribute.section(u'=', 1));
+    document.appendChild(root);
+    QDomElement block = document.createElement(QStringLiteral("names"));
+    QList<Name> sorted = names;
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const Name& a, const Name& b) { return a.code < b.code; });
+    for (const Name& name : sorted) {
+        QDomElement element = document.createElement(QStringLiteral("name"));
+        element.setAttribute(QStringLiteral("lang"), name.code);
+        element.appendChild(document.createTextNode(name.text.trimmed()));
+        block.appendChild(element);
+    }
+    root.appendChild(block);
+    QByteArray bytes;
+    QTextStream out(&bytes);
+    out.setEncoding(QStringConverter::Utf8);
+    out.setGenerateByteOrderMark(false);
+    out << document.toString(4);
+    out.flush();
+    return bytes;
+}
+
+// The failure's detail, for a message; QVERIFY2 evaluates it even when the check holds.
+template <typename T> QByteArray Why(const Result<T>& result)
+{
+    return result.ok() ? QByteArray() : result.failure().detail.toUtf8();
+}
+
+Name NewName(const QString& code, const QString& text)
+{
+    Name name;
+    name.code = code;
+    name.text = text;
+    name.isNew = true;
+    return name;
+}
+
+// "de=Schalter|fr=Interrupteur"
+QList<Name> NewNames(const QString& pairs)
+{
+    QList<Name> names;
+    for (const QString& pair : pairs.split(u'|', Qt::SkipEmptyParts))
+        names.append(NewName(pair.section(u'=', 0, 0), pair.section(u'=', 1)));
+    return names;
+}
+
+// The names of a qet_directory holding these <name> lines, from line 3 on.
+qet::NamesFile DirectoryWith(const QByteArray& nameLines)
+{
+    const QByteArray bytes
+        = "<qet-directory>\n    <names>\n" + nameLines + "    </names>\n</qet-directory>\n";
+    Result<qet::NamesFile> file = qet::ParseNamesFile(bytes, QStringLiteral("test/qet_directory"));
+    if (!file)
+        qFatal("bad test input: %s", qPrintable(file.failure().detail));
+    return std::move(file).value();
+}
+
+// "code=text", with "+" for a name not yet in the file.
+QStringList Described(const QList<Name>& names)
+{
+    QStringList out;
+    for (const Name& name : names)
+        out.append(name.code + u'=' + name.text + (name.isNew ? QStringLiteral("+") : QString()));
+    return out;
+}
+
+QString SeverityName(qet::Severity severity)
+{
+    switch (severity) {
+    case qet::Severity::Refused:
+        return QStringLiteral("refused");
+    case qet::Severity::Warning:
+        return QStringLiteral("warning");
+    case qet::Severity::Notice:
+        return QStringLiteral("notice");
+    }
+    return {};
+}
+
+// Fixtures that QElectroTech did not write as they are (see fixtures/qet_directory/SOURCE.md).
+const QHash<QString, QString>& NotInQetForm()
+{
+    static const QHash<QString, QString> files {
+        { "10_electric__qet_directory", "zn after zh" },
+        { "50_pneumatic__qet_directory", "zn after zh" },
+        { "10_electric__20_manufacturers_articles__grove__qet_directory", "fr before en" },
+        { "10_electric__10_allpole__140_connectors_plugs__15_connectors_dsub__qet_directory",
+            "one name at 9 spaces" },
+        { "10_electric__20_manufacturers_articles__wago__02_front__0750_io_750__010_pfc__qet_"
+          "directory",
+            "4 spaces after the final newline" },
+    };
+    return files;
+}
+
+} // namespace
+
+class TestQetFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data();
+    void roundTrip();
+    void writerAsQDom_data();
+    void writerAsQDom();
+    void merge_data();
+    void merge();
+    void mergedFile();
+    void elements_data();
+    void elements();
+    void elementFailures_data();
+    void elementFailures();
+    void elementReadStopsAfterNames();
+    void headOnly_data();
+    void headOnly();
+    void unsafeNamesAreRefused();
+    void checks_data();
+    void checks();
+    void malformed_data();
+    void malformed();
+    void openPaths();
+    void sortPrefix_data();
+    void sortPrefix();
+    void cleanNewName_data();
+    void cleanNewName();
+};
+
+void TestQetFiles::roundTrip_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files
+        = QDir(kDirectories).entryList({ "*qet_directory" }, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 12);
+    for (const QString& name : files)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Opened and saved unchanged, QElectroTech's own files come out byte for byte; the others
+// come out as QElectroTech would write their names.
+void TestQetFiles::roundTrip()
+{
+    QFETCH(QString, file);
+    const QByteArray original = ReadBytes(kDirectories + file);
+    const qet::NamesFile read = Read(kDirectories + file);
+    QCOMPARE(read.kind, qet::FileKind::Directory);
+
+    const Result<QByteArray> saved = qet::SavedBytes(read, read.names);
+    QVERIFY2(saved.ok(), Why(saved).constData());
+    QCOMPARE(saved.value(), QDomQetDirectory(read.names));
+    if (NotInQetForm().contains(file)) {
+        QVERIFY2(saved.value() != original, "listed as hand-edited, yet in QElectroTech's form");
+        // The normal form holds the same names and is its own normal form.
+        const qet::NamesFile again = qet::ParseNamesFile(saved.value(), file).value();
+        QCOMPARE(Described(again.names), Described(qet::SortedByCode(read.names)));
+        QCOMPARE(qet::SavedBytes(again, again.names).value(), saved.value());
+    } else {
+        QCOMPARE(saved.value(), original);
+    }
+}
+
+void TestQetFiles::writerAsQDom_data()
+{
+    QTest::addColumn<QList<Name>>("names");
+    QTest::addColumn<QString>("rootAttribute");
+    QTest::newRow("markup characters")
+        << QList<Name> { NewName("de", "a<b>c&d\"e'f"), NewName("en", "x]]>y ]>z") } << QString();
+    QTest::newRow("tab, CR and line breaks")
+        << QList<Name> { NewName("fr", "tab\there"), NewName("it", "cr\rlf\ncrlf\r\nend") }
+        << QString();
+    QTest::newRow("blanks at the ends are trimmed") << QList<Name> { NewName("cs", "  sp  "),
+        NewName("da", QString::fromUtf8("\xc2\xa0nb\xc2\xa0")), NewName("el", "\n x \n") }
+                                                    << QString();
+    QTest::newRow("empty name") << QList<Name> { NewName("ko", "") } << QString();
+    QTest::newRow("odd codes, UTF-16 order") << QList<Name> { NewName("zh", "z"),
+        NewName("ar", "a"), NewName("C", "c"), NewName("pt_BR", "p"), NewName("pt", "q"),
+        NewName("a\"<&\t\n\r]]>", "x") } << QString();
+    QTest::newRow("beyond the BMP")
+        << QList<Name> { NewName("ja", QString::fromUtf8("\xf0\x9f\x94\x8c 端子")) } << QString();
+    QTest::newRow("root attribute") << QList<Name> { NewName("en", "x") } << "version=1 \"&<\"";
+}
+
+// Every character as QDomDocument, QElectroTech's writer, puts it.
+void TestQetFiles::writerAsQDom()
+{
+    QFETCH(QList<Name>, names);
+    QFETCH(QString, rootAttribute);
+    QList<QPair<QString, QString>> attributes;
+    if (!rootAttribute.isEmpty())
+        attributes.append({ rootAttribute.section(u'=', 0, 0), rootAttribute.section(u'=', 1) });
+    const QByteArray bytes = qet::QetDirectoryBytes(names, attributes);
+    QCOMPARE(bytes, QDomQetDirectory(names, rootAttribute));
+
+    // Reading it back gives the names as written: trimmed, sorted.
+    const Result<qet::NamesFile> read = qet::ParseNamesFile(bytes, "x");
+    QVERIFY2(read.ok(), Why(read).constData());
+    QCOMPARE(read.value().names.size(), names.size());
+    const QList<Name> sorted = qet::SortedByCode(names);
+    for (qsizetype i = 0; i < sorted.size(); ++i) {
+        QCOMPARE(read.value().names.at(i).code, sorted.at(i).code);
+        QCOMPARE(read.value().names.at(i).text, sorted.at(i).text.trimmed());
+    }
+    QCOMPARE(read.value().rootAttributes, attributes);
+}
+
+void TestQetFiles::merge_data()
+{
+    QTest::addColumn<QByteArray>("existing");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QStringList>("merged");
+
+    const QByteArray three = "        <name lang=\"en\">Switch</name>\n"
+                             "        <name lang=\"zn\">开关</name>\n"
+                             "        <name lang=\"de\">Schalter</name>\n";
+    QTest::newRow("three and two, sorted; zn is off the list")
+        << three << "fr=Interrupteur|cs=Spínač" << QString()
+        << QStringList { "cs=Spínač+", "de=Schalter", "en=Switch", "fr=Interrupteur+", "zn=开关" };
+    QTest::newRow("filling never overwrites")
+        << three << "de=Umschalter|it=Interruttore" << QString()
+        << QStringList { "de=Schalter", "en=Switch", "it=Interruttore+", "zn=开关" };
+    QTest::newRow("an edit replaces, an unchanged edit keeps the name as read")
+        << three << QString() << "de=Kippschalter|en=Switch"
+        << QStringList { "de=Kippschalter+", "en=Switch", "zn=开关" };
+    QTest::newRow("an edit of an absent code adds it")
+        << three << QString() << "nl=Schakelaar"
+        << QStringList { "de=Schalter", "en=Switch", "nl=Schakelaar+", "zn=开关" };
+    QTest::newRow("new names trimmed, line breaks made spaces, empty ones ignored")
+        << three << "fr=  Inter \r\n rupteur  |it=   |es=\n"
+        << QString() << QStringList { "de=Schalter", "en=Switch", "fr=Inter rupteur+", "zn=开关" };
+    QTest::newRow("a code given twice: the edit takes the one QElectroTech uses")
+        << QByteArray("        <name lang=\"de\">Erste</name>\n"
+                      "        <name lang=\"de\">Zweite</name>\n")
+        << QString() << "de=Dritte" << QStringList { "de=Erste", "de=Dritte+" };
+    QTest::newRow("existing line breaks and blanks stay")
+        << QByteArray("        <name lang=\"fr\">les \ntubes </name>\n") << "de=Röhren" << QString()
+        << QStringList { "de=Röhren+", "fr=les \ntubes " };
+}
+
+void TestQetFiles::merge()
+{
+    QFETCH(QByteArray, existing);
+    QFETCH(QString, filled);
+    QFETCH(QString, edited);
+    QFETCH(QStringList, merged);
+    const QList<Name> names
+        = qet::MergeNames(DirectoryWith(existing).names, NewNames(filled), NewNames(edited));
+    QCOMPARE(Described(names), merged);
+    for (const Name& name : names)
+        QCOMPARE(name.isNew, name.begin < 0);
+}
+
+// Three names in a file plus two filled ones give QElectroTech's sorted file.
+void TestQetFiles::mergedFile()
+{
+    const qet::NamesFile file = DirectoryWith("        <name lang=\"zn\">开关</name>\n"
+                                              "        <name lang=\"en\">Switch</name>\n"
+                                              "        <name lang=\"de\">Schalter</name>\n");
+    const QList<Name> names = qet::MergeNames(file.names, NewNames("fr=Interrupteur|cs=Spínač"));
+    QCOMPARE(qet::SavedBytes(file, names).value(),
+        QByteArray("<qet-directory>\n"
+                   "    <names>\n"
+                   "        <name lang=\"cs\">Spínač</name>\n"
+                   "        <name lang=\"de\">Schalter</name>\n"
+                   "        <name lang=\"en\">Switch</name>\n"
+                   "        <name lang=\"fr\">Interrupteur</name>\n"
+                   "        <name lang=\"zn\">开关</name>\n"
+                   "    </names>\n"
+                   "</qet-directory>\n"));
+}
+
+void TestQetFiles::elements_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QByteArray>("block"); // the expected block, from "<names" to its end
+    QTest::addColumn<QByteArrayList>("newLines"); // lines the block must hold, line ends included
+
+    QTest::newRow("real element, unchanged")
+        << "corner.elmt" << QString() << QByteArray() << QByteArrayList();
+    QTest::newRow("real element, two new languages")
+        << "corner.elmt"
+        << "he=פינה|id=Sudut" << QByteArray()
+        << QByteArrayList { "        <name lang=\"he\">פינה</name>\n",
+               "        <name lang=\"id\">Sudut</name>\n" };
+    // Written by an older QElectroTech, in hash order: the block comes out sorted.
+    QTest::newRow("real element, names unsorted")
+        << "terre.elmt"
+        << "zh=接地" << QByteArray()
+        << QByteArrayList { "        <name lang=\"zh\">接地</name>\n" };
+    QTest::newRow("CR LF, unchanged")
+        << "crlf.elmt" << QString() << QByteArray() << QByteArrayList();
+    QTest::newRow("CR LF") << "crlf.elmt"
+                           << "it=Interruttore|cs=Spínač"
+                           << QByteArray("<names>\r\n"
+                                         "        <name lang=\"cs\">Spínač</name>\r\n"
+                                         "        <name lang=\"de\">Schalter</name>\r\n"
+                                         "        <name lang=\"en\">Switch</name>\r\n"
+                                         "        <name lang=\"fr\">Interrupteur</name>\r\n"
+                                         "        <name lang=\"it\">Interruttore</name>\r\n"
+                                         "    </names>")
+                           << QByteArrayList();
+    QTest::newRow("self-closing <names/>") << "self_closing.elmt"
+                                           << "fr=Lampe|en=Lamp"
+                                           << QByteArray("<names>\n"
+                                                         "        <name lang=\"en\">Lamp</name>\n"
+                                                         "        <name lang=\"fr\">Lampe</name>\n"
+                                                         "    </names>")
+                                           << QByteArrayList();
+    QTest::newRow("odd indentation: new lines take the most common one")
+        << "odd_indent.elmt"
+        << "de=Lampe|ru=Лампа"
+        << QByteArray("<names>\n"
+                      "   <name lang=\"de\">Lampe</name>\n"
+                      "   <name lang=\"fr\">Lampe</name>\n"
+                      "     <name lang=\"it\">Lampada</name>\n"
+                      "   <name lang=\"pt_BR\">Lâmpada</name>\n"
+                      "   <name lang=\"ru\">Лампа</name>\n"
+                      "  </names>")
+        << QByteArrayList();
+    QTest::newRow("tabs, byte-order mark and multi-byte text before the block")
+        << "tabs_bom.elmt"
+        << "de=Widerstand"
+        << QByteArray("<names>\n"
+                      "\t\t<name lang=\"de\">Widerstand</name>\n"
+                      "\t\t<name lang=\"en\">Resistor</name>\n"
+                      "\t\t<name lang=\"fr\">Résistance</name>\n"
+                      "\t</names>")
+        << QByteArrayList();
+    QTest::newRow("the block on one line is laid out afresh")
+        << "one_line.elmt"
+        << "fr=Fusible"
+        << QByteArray("<names>\n"
+                      "        <name lang=\"de\">Sicherung</name>\n"
+                      "        <name lang=\"en\">Fuse</name>\n"
+                      "        <name lang=\"fr\">Fusible</name>\n"
+                      "    </names>")
+        << QByteArrayList();
+}
+
+// Only the <names> block changes; every byte before and after it stays.
+void TestQetFiles::elements()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, filled);
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArrayList, newLines);
+
+    const QByteArray original = ReadBytes(kElements + file);
+    const qsizetype begin = original.indexOf("<names");
+    const qsizetype close = original.indexOf("</names>");
+    const qsizetype end = close >= 0 ? close + 8 : original.indexOf("/>", begin) + 2;
+    QVERIFY(begin > 0 && end > begin);
+
+    const qet::NamesFile read = Read(kElements + file);
+    QCOMPARE(read.kind, qet::FileKind::Element);
+    const QList<Name> names = qet::MergeNames(read.names, NewNames(filled));
+    const Result<QByteArray> saved = qet::SavedBytes(read, names);
+    QVERIFY2(saved.ok(), Why(saved).constData());
+    const QByteArray& out = saved.value();
+
+    if (filled.isEmpty() && !file.startsWith(u"terre"))
+        QCOMPARE(out, original);
+    QCOMPARE(out.left(begin), original.left(begin));
+    QVERIFY(out.endsWith(original.mid(end)));
+    const QByteArray outBlock = out.mid(begin, out.size() - begin - (original.size() - end));
+    if (!block.isEmpty())
+        QCOMPARE(outBlock, block);
+    for (const QByteArray& line : newLines)
+        QVERIFY2(outBlock.contains(line), line.constData());
+    // Names read from the file keep their bytes.
+    for (const Name& name : read.names)
+        QVERIFY(outBlock.contains(original.mid(name.begin, name.end - name.begin)));
+
+    const Result<qet::NamesFile> again = qet::ParseNamesFile(out, file);
+    QVERIFY2(again.ok(), Why(again).constData());
+    QStringList expected;
+    for (const Name& name : names)
+        expected.append(name.code + u'=' + name.text);
+    QStringList got;
+    for (const Name& name : again.value().names)
+        got.append(name.code + u'=' + name.text);
+    QCOMPARE(got, expected);
+}
+
+void TestQetFiles::elementFailures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no <names> block")
+        << "no_names.elmt"
+        << "no_names.elmt: the element has no <names> block; nothing was written";
+    QTest::newRow("a comment in the block")
+        << "comment_in_names.elmt"
+        << "comment_in_names.elmt, line 4: the <names> block holds more than names";
+    QTest::newRow("not UTF-8") << "latin1.elmt"
+                               << "latin1.elmt: its encoding is ISO-8859-1";
+}
+
+// The element is read, but writing it back is refused with a clear reason.
+void TestQetFiles::elementFailures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    const qet::NamesFile read = Read(kElements + file);
+    const Result<QByteArray> saved
+        = qet::SavedBytes(read, qet::MergeNames(read.names, NewNames("nl=Iets")));
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.failure().kind, Failure::Kind::Invalid);
+    QVERIFY2(
+        saved.failure().detail.startsWith(kElements + message), qPrintable(saved.failure().detail));
+}
+
+// An element is read only up to </names>: what follows is neither parsed nor checked.
+void TestQetFiles::elementReadStopsAfterNames()
+{
+    const qet::NamesFile read = Read(kElements + "broken_after_names.elmt");
+    QCOMPARE(Described(read.names), QStringList { "en=Relay" });
+    QCOMPARE(read.names.first().line, 3);
+    QCOMPARE(read.block->line, 2);
+
+    const qet::NamesFile latin1 = Read(kElements + "latin1.elmt");
+    QCOMPARE(Described(latin1.names), QStringList { "fr=Bobine à noyau" });
+}
+
+void TestQetFiles::headOnly_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("complete");
+    const QByteArray corner = ReadBytes(kElements + "corner.elmt");
+    const QByteArray filler = "    <!--" + QByteArray(20000, '.') + "-->\n";
+    QByteArray bigAfter = corner;
+    bigAfter.replace("    </description>", filler + "    </description>");
+    QByteArray bigBefore = corner;
+    bigBefore.replace("    <uuid", filler + "    <uuid");
+    QByteArray bigDirectory = ReadBytes(kDirectories + "50_pneumatic__qet_directory");
+    bigDirectory.replace("    </names>", filler + "    </names>");
+    QTest::newRow("small element: all of it") << corner << true;
+    QTest::newRow("large element: its head") << bigAfter << false;
+    QTest::newRow("large element, names far down: all of it") << bigBefore << true;
+    QTest::newRow("large qet_directory: all of it") << bigDirectory << true;
+}
+
+// Looking at names reads an element only as far as its names; writing needs all of it.
+void TestQetFiles::headOnly()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, complete);
+    QTemporaryDir dir;
+    QFile out(dir.filePath("x.elmt"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    const Result<qet::NamesFile> head
+        = qet::ReadNamesFile(out.fileName(), qet::ReadScope::NamesOnly);
+    QVERIFY2(head.ok(), Why(head).constData());
+    const qet::NamesFile whole = Read(out.fileName());
+    QVERIFY(whole.complete);
+    QCOMPARE(whole.bytes, bytes);
+    QCOMPARE(head.value().complete, complete);
+    QCOMPARE(head.value().bytes.size() < bytes.size(), !complete);
+    QVERIFY(bytes.startsWith(head.value().bytes));
+    QCOMPARE(Described(head.value().names), Described(whole.names));
+    QCOMPARE(head.value().names.size() > 20, true);
+
+    const Result<QByteArray> saved = qet::SavedBytes(head.value(), head.value().names);
+    QCOMPARE(saved.ok(), complete);
+    if (complete)
+        QCOMPARE(saved.value(), qet::SavedBytes(whole, whole.names).value());
+}
+
+void TestQetFiles::unsafeNamesAreRefused()
+{
+    for (const QString& path :
+        { kDirectories + "10_electric__qet_directory", kElements + "corner.elmt" }) {
+        const qet::NamesFile read = Read(path);
+        const Result<QByteArray> saved
+            = qet::SavedBytes(read, qet::MergeNames(read.names, { NewName("he", "a\x01z") }));
+        QVERIFY(!saved.ok());
+        QVERIFY(saved.failure().detail.contains("XML 1.0"));
+    }
+}
+
+void TestQetFiles::checks_data()
+{
+    QTest::addColumn<qet::NamesFile>("file");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("options"); // languages;sourceCode;sourceText;all
+    QTest::addColumn<QStringList>("problems");
+
+    const auto fixture = [](const char* name) { return Read(kDirectories + name); };
+    QTest::newRow("clean file") << fixture("20_logic__2020_flow_chart__qet_directory") << QString()
+                                << QString() << QStringList();
+    QTest::newRow("one-letter code, dropped by QElectroTech") << fixture(
+        "10_electric__20_manufacturers_articles__pilz__09_safety_modules__mypnoz__layout"
+        "__qet_directory") << QString() << QString() << QStringList { "3|invalid code|C|warning" };
+    QTest::newRow("zn: kept, but no language")
+        << fixture("10_electric__qet_directory") << QString() << QString()
+        << QStringList { "17|invalid code|zn|warning" };
+    QTest::newRow("ch and cn: no language; no and sv are")
+        << fixture("10_electric__20_manufacturers_articles__wago__qet_directory") << QString()
+        << QString() << QStringList { "3|invalid code|ch|warning", "4|invalid code|cn|warning" };
+    QTest::newRow("names copied from English, in a check of the file")
+        << DirectoryWith("        <name lang=\"de\">SPS</name>\n"
+                         "        <name lang=\"en\">SPS</name>\n"
+                         "        <name lang=\"en_GB\">SPS</name>\n"
+                         "        <name lang=\"ko\">SPS 제어기</name>\n")
+        << QString() << ";;;all" << QStringList { "3|name equals English|de|warning" };
+    QTest::newRow("existing copies are not a save's business")
+        << DirectoryWith("        <name lang=\"de\">SPS</name>\n"
+                         "        <name lang=\"en\">SPS</name>\n")
+        << QString() << QString() << QStringList();
+    QTest::newRow("new names equal to English or to the source text")
+        << DirectoryWith("        <name lang=\"en\">Switch</name>\n"
+                         "        <name lang=\"fr\">Interrupteur</name>\n")
+        << "de=switch|it=Interrupteur|nl=Schakelaar"
+        << ";fr;Interrupteur;"
+        << QStringList { "0|name equals English|de|warning", "0|name equals English|it|warning" };
+    QTest::newRow("codes: region with a hyphen, upper case, unknown region, empty")
+        << DirectoryWith("        <name lang=\"pt-BR\">a</name>\n"
+                         "        <name lang=\"EN\">b</name>\n"
+                         "        <name lang=\"pt_XX\">c</name>\n"
+                         "        <name lang=\"pt_br\">d</name>\n"
+                         "        <name>e</name>\n")
+        << QString() << QString()
+        << QStringList { "3|invalid code|pt-BR|warning", "4|invalid code|EN|warning",
+               "5|invalid code|pt_XX|warning", "6|invalid code|pt_br|warning",
+               "7|invalid code||warning" };
+    QTest::newRow("the same code twice")
+        << DirectoryWith("        <name lang=\"de\">Erste</name>\n"
+                         "        <name lang=\"en\">First</name>\n"
+                         "        <name lang=\"de\">Zweite</name>\n")
+        << QString() << QString() << QStringList { "5|duplicate code|de|warning" };
+    QTest::newRow("blanks at the ends; a line break inside is fine")
+        << DirectoryWith("        <name lang=\"de\"> Stecker</name>\n"
+                         "        <name lang=\"en\">Plug\u00a0</name>\n"
+                         "        <name lang=\"fr\">les \ntubes</name>\n")
+        << QString() << QString()
+        << QStringList { "3|blanks at the ends|de|warning", "4|blanks at the ends|en|warning" };
+    QTest::newRow("not XML-safe: control character, lone surrogate, U+FFFE")
+        << DirectoryWith("        <name lang=\"en\">Plug</name>\n")
+        << QString("de=a\x01|fr=b") + QChar(0xD800) + "|it=c" + QChar(0xFFFE) << QString()
+        << QStringList { "0|name not XML-safe|de|refused", "0|name not XML-safe|fr|refused",
+               "0|name not XML-safe|it|refused" };
+    QTest::newRow("missing languages")
+        << DirectoryWith("        <name lang=\"de\">Stecker</name>\n"
+                         "        <name lang=\"zn\">插头</name>\n")
+        << QString() << "cs,de,en,fr;;;"
+        << QStringList { "4|invalid code|zn|warning", "2|missing languages||notice" };
+}
+
+// Each kind of problem, at its line, with the kind's stable name.
+void TestQetFiles::checks()
+{
+    QFETCH(qet::NamesFile, file);
+    QFETCH(QString, added);
+    QFETCH(QString, options);
+    QFETCH(QStringList, problems);
+
+    qet::CheckOptions check;
+    const QStringList parts = options.split(u';');
+    if (parts.size() == 4) {
+        check.languages = parts.at(0).split(u',', Qt::SkipEmptyParts);
+        check.sourceCode = parts.at(1);
+        check.sourceText = parts.at(2);
+        check.existingEqualsEnglish = parts.at(3) == u"all";
+    }
+    check.blockLine = file.block ? file.block->line : 0;
+    QList<Name> names = file.names;
+    names += NewNames(added);
+
+    const QList<qet::Problem> found = qet::CheckNames(names, check);
+    QStringList got;
+    for (const qet::Problem& problem : found) {
+        got.append(
+            QStringLiteral("%1|%2|%3|%4")
+                .arg(problem.line)
+                .arg(qet::KindName(problem.kind), problem.code, SeverityName(problem.severity)));
+        QVERIFY(!problem.detail.isEmpty());
+    }
+    QCOMPARE(got, problems);
+    QCOMPARE(qet::HasRefusal(found), problems.join(u' ').contains(u"refused"));
+}
+
+void TestQetFiles::malformed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("mismatched end tag")
+        << QByteArray("<qet-directory>\n    <names>\n        <name lang=\"ca\">Nom</nom>\n"
+                      "    </names>\n</qet-directory>\n")
+        << 3 << "Opening and ending tag mismatch.";
+    QTest::newRow("cut off") << QByteArray(
+        "<qet-directory>\n    <names>\n        <name lang=\"ca\">")
+                             << 3 << "Premature end of document.";
+    QTest::newRow("character reference XML cannot carry") << QByteArray(
+        "<qet-directory>\n    <names>\n        <name lang=\"ca\">a&#1;</name>\n"
+        "    </names>\n</qet-directory>\n") << 3 << "Invalid character reference.";
+    QTest::newRow("undeclared entity")
+        << QByteArray("<qet-directory>\n    <names>\n\n        <name lang=\"fr\">a&nbsp;b</name>\n"
+                      "    </names>\n</qet-directory>\n")
+        << 4 << "Entity 'nbsp' not declared.";
+    QTest::newRow("bytes that are not UTF-8")
+        << QByteArray("<qet-directory>\n    <names>\n        <name lang=\"de\">Gr\xfc\xdf</name>\n"
+                      "    </names>\n</qet-directory>\n")
+        << 3 << "not UTF-8 (byte 0xfc)";
+    QTest::newRow("an overlong UTF-8 form, far down")
+        << QByteArray("<qet-directory>\n    <names>\n        <name lang=\"de\">a</name>\n"
+                      "        <name lang=\"fr\">a\xc0\xaf"
+                      "b</name>\n    </names>\n</qet-directory>\n")
+        << 4 << "not UTF-8 (byte 0xc0)";
+    QTest::newRow("attribute without quotes")
+        << QByteArray("<qet-directory>\n    <names>\n        <name lang=de>x</name>\n") << 3 << "";
+    QTest::newRow("another root")
+        << QByteArray("<?xml version=\"1.0\"?>\n<project version=\"0.9\">\n</project>\n") << 2
+        << "the root element is <project>, not <qet-directory> or <definition>";
+    QTest::newRow("content after the root")
+        << QByteArray("<qet-directory>\n    <names/>\n</qet-directory>\n<names/>\n") << 4
+        << "Extra content at end of document.";
+    QTest::newRow("empty file") << QByteArray() << 1 << "Premature end of document.";
+}
+
+// A malformed file gives a message naming the file and the line.
+void TestQetFiles::malformed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("qet_directory");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const Result<qet::NamesFile> read = qet::ReadNamesFile(dir.path());
+    QVERIFY(!read.ok());
+    QCOMPARE(read.failure().kind, Failure::Kind::Invalid);
+    const QString prefix = QStringLiteral("%1, line %2: ").arg(path).arg(line);
+    QVERIFY2(read.failure().detail.startsWith(prefix), qPrintable(read.failure().detail));
+    QVERIFY2(read.failure().detail.size() > prefix.size(), qPrintable(read.failure().detail));
+    if (!reason.isEmpty())
+        QCOMPARE(read.failure().detail.mid(prefix.size()), reason);
+}
+
+void TestQetFiles::openPaths()
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = ReadBytes(kDirectories + "50_pneumatic__qet_directory");
+    QVERIFY(QDir(dir.path()).mkpath("50_pneumatic"));
+    QFile file(dir.filePath("50_pneumatic/qet_directory"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    // A folder opens its qet_directory.
+    const Result<qet::NamesFile> folder = qet::ReadNamesFile(dir.filePath("50_pneumatic"));
+    QVERIFY2(folder.ok(), Why(folder).constData());
+    QCOMPARE(folder.value().path, dir.filePath("50_pneumatic/qet_directory"));
+    QCOMPARE(folder.value().bytes, bytes);
+    QCOMPARE(folder.value().names.size(), 28);
+    QCOMPARE(folder.value().names.at(2).code, QStringLiteral("cs"));
+    QCOMPARE(folder.value().names.at(2).line, 5);
+    QCOMPARE(folder.value().block->line, 2);
+
+    const Result<qet::NamesFile> empty = qet::ReadNamesFile(dir.path());
+    QVERIFY(!empty.ok());
+    QCOMPARE(empty.failure().kind, Failure::Kind::Missing);
+    QCOMPARE(empty.failure().detail, dir.path() + ": the folder holds no qet_directory file");
+
+    const Result<qet::NamesFile> missing = qet::ReadNamesFile(dir.filePath("gone.elmt"));
+    QVERIFY(!missing.ok());
+    QCOMPARE(missing.failure().kind, Failure::Kind::Missing);
+    QCOMPARE(missing.failure().detail, dir.filePath("gone.elmt") + ": no such file");
+}
+
+void TestQetFiles::sortPrefix_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("prefix") << "10_Electric"
+                            << "10_"
+                            << "Electric"
+                            << "电气"
+                            << "10_电气";
+    QTest::newRow("three digits") << "010_Controller PFC"
+                                  << "010_"
+                                  << "Controller PFC"
+                                  << "可编程控制器"
+                                  << "010_可编程控制器";
+    QTest::newRow("none") << "Electric"
+                          << ""
+                          << "Electric"
+                          << "Elektrik"
+                          << "Elektrik";
+    QTest::newRow("blanks around the source") << " 80_Building management "
+                                              << "80_"
+                                              << "Building management"
+                                              << " Gebäudetechnik "
+                                              << "80_Gebäudetechnik";
+    QTest::newRow("the service kept the prefix") << "10_Electric"
+                                                 << "10_"
+                                                 << "Electric"
+                                                 << "10_Elektrik"
+                                                 << "10_Elektrik";
+    QTest::newRow("the service spaced the prefix out") << "10_Electric"
+                                                       << "10_"
+                                                       << "Electric"
+                                                       << "10 _ Elektrik"
+                                                       << "10_Elektrik";
+    QTest::newRow("other digits are text") << "10_Electric"
+                                           << "10_"
+                                           << "Electric"
+                                           << "100_Elektrik"
+                                           << "10_100_Elektrik";
+    QTest::newRow("only a prefix") << "10_"
+                                   << ""
+                                   << "10_"
+                                   << "10_"
+                                   << "10_";
+    QTest::newRow("no digits") << "_Electric"
+                               << ""
+                               << "_Electric"
+                               << "_Elektrik"
+                               << "_Elektrik";
+    QTest::newRow("not a prefix: blank before _") << "08 _x"
+                                                  << ""
+                                                  << "08 _x"
+                                                  << "y"
+                                                  << "y";
+    QTest::newRow("not a prefix: hyphen") << "08- Symbol elements"
+                                          << ""
+                                          << "08- Symbol elements"
+                                          << "08- Symbolelemente"
+                                          << "08- Symbolelemente";
+}
+
+void TestQetFiles::sortPrefix()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, prefix);
+    QFETCH(QString, rest);
+    QFETCH(QString, translation);
+    QFETCH(QString, result);
+    const qet::SortPrefixed split = qet::SplitSortPrefix(source);
+    QCOMPARE(split.prefix, prefix);
+    QCOMPARE(split.rest, rest);
+    QCOMPARE(qet::WithSortPrefix(split.prefix, translation), result);
+}
+
+void TestQetFiles::cleanNewName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clean");
+    QTest::newRow("trimmed") << "  Stecker \t"
+                             << "Stecker";
+    QTest::newRow("inner blanks stay") << "myPNOZ  layout"
+                                       << "myPNOZ  layout";
+    QTest::newRow("LF") << "les\ntubes"
+                        << "les tubes";
+    QTest::newRow("CR LF with blanks") << "les \r\n  tubes"
+                                       << "les tubes";
+    QTest::newRow("blank lines") << "a\n\n\nb"
+                                 << "a b";
+    QTest::newRow("Unicode line separator") << QString("a") + QChar(0x2028) + "b"
+                                            << "a b";
+    QTest::newRow("only blanks") << " \n "
+                                 << "";
+}
+
+void TestQetFiles::cleanNewName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, clean);
+    QCOMPARE(qet::CleanNewName(text), clean);
+}
+
+QTEST_GUILESS_MAIN(TestQetFiles)
+#include "tst_qet_files.moc"
