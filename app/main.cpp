@@ -1,4 +1,4 @@
-#include "app/dialogs.h"
+#include "app/qt_dialogs.h"
 #include "app/single_instance.h"
 #include "app/uwordloom.h"
 

@@ -1,9 +1,10 @@
 // Setup page: the elements folder and the settings file.
 #include "app/uwordloom.h"
 
-#include "app/dialogs.h"
-#include "app/settings_file.h"
-#include "app/text_utils.h"
+#include "app/settings.h"
+#include "core/dialogs.h"
+#include "core/ini_file.h"
+#include "core/text.h"
 #include "ui_uwordloom.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ void Tfrm_wordloom::setupSetupPage()
 void Tfrm_wordloom::ReadSettingsAtStartup()
 {
     IniFile ini;
-    if (!ini.load(ini_path)) {
+    if (!ini.load(ini_path).ok()) {
         dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kIniError);
         return;
     }
@@ -48,14 +49,14 @@ void Tfrm_wordloom::cmd_pn02_qet_elementsClick()
     const QString folder = TrimControl(*chosen);
     if (folder == old)
         return;
-    const IniWrite result = WriteElementsFolder(ini_path, folder);
-    if (result == IniWrite::Refused) {
+    const Result<void> result = WriteElementsFolder(ini_path, folder);
+    if (!result && result.failure().kind == Failure::Kind::Invalid) {
         // Refused like a cancel: the field keeps its text, so nothing else uses the path.
         dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kFolderRefused);
         return;
     }
     // The field shows the choice even when it cannot be stored.
     ui->txt_pn02_qet_elements->setText(folder);
-    if (result == IniWrite::Failed)
+    if (!result)
         dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kIniError);
 }

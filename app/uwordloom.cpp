@@ -1,11 +1,12 @@
 #include "app/uwordloom.h"
 
-#include "app/dialogs.h"
 #include "app/grid_helpers.h"
-#include "app/platform.h"
-#include "app/text_utils.h"
 #include "app/uinfo.h"
+#include "core/dialogs.h"
+#include "core/platform.h"
+#include "core/text.h"
 #include "languages/language_list.h"
+#include "translation/google_service.h"
 #include "translation/run_guard.h"
 #include "translation/trans_grid.h"
 #include "ui_uwordloom.h"
@@ -26,7 +27,8 @@
 #include <QToolButton>
 #include <QUrl>
 
-std::array<TUebersetzen, 3> SourceTexts;
+SourceFields SourceTexts;
+LanguageList Languages;
 
 // Resources of a static library are registered by hand; the macro must stand outside a namespace.
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -249,7 +251,7 @@ void Tfrm_wordloom::FormCreate()
     ui->txt_pn00_source_text_01->setEnabled(false);
     ui->txt_pn00_source_text_02->setEnabled(false);
 
-    ReadLanguageFile(lang_path, dialogs_);
+    Languages = ReadLanguageFile(lang_path, dialogs_);
     const QString userCode = UserLanguageCode();
 
     ui->cbo_pn00_source_lang->clear();
@@ -268,6 +270,7 @@ void Tfrm_wordloom::FormCreate()
     showLanguageCount(ui->sg_pn00_trans);
 
     ReadSettingsAtStartup();
+    translator_ = std::make_unique<GoogleService>(service_);
 }
 
 bool Tfrm_wordloom::FormCloseQuery()

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "translation/web_client.h"
+#include "languages/language_list.h"
+#include "translation/service_config.h"
+#include "translation/source_fields.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -13,20 +15,17 @@ class QKeyEvent;
 class QTableWidget;
 class QTimer;
 class RunInputGuard;
+class TranslationService;
 
 namespace Ui {
 class frm_wordloom;
 }
 
-// The state of one source field as the translate command sees it.
-struct TUebersetzen {
-    bool trans = false;
-    bool useit = false;
-    QString text;
-};
-
 // Fields 1 to 3 as the last translate command recorded them.
-extern std::array<TUebersetzen, 3> SourceTexts;
+extern SourceFields SourceTexts;
+
+// The languages read from the language file at start-up, in file order.
+extern LanguageList Languages;
 
 // The one main window. Handlers stay short; the logic they call lives in plain functions.
 // Handlers of a page are defined in that page's folder (languages/, translation/, app/).
@@ -100,6 +99,7 @@ private:
     std::array<QLabel*, 4> panels_ {};
     QList<QPair<QWidget*, QRect>> growing_; // controls that grow downward, with their base geometry
     ServiceConfig service_;
+    std::unique_ptr<TranslationService> translator_; // made from service_ once it is read
     RunInputGuard* run_guard_ = nullptr; // set while a translation run waits for the service
 
     QString ini_path;

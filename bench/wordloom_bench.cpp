@@ -6,7 +6,7 @@
 #include "support/test_server.h"
 
 #include "languages/language_list.h"
-#include "translation/web_client.h"
+#include "translation/google_service.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -26,7 +25,8 @@ struct RunResult {
     int failed = 0;
 };
 
-// One run of `count` languages, one request after the other, through a fresh relay.
+// One run of `count` languages, one request after the other, through a fresh relay: either a
+// job of the service, which shares one connection, or a request of its own per language.
 RunResult Run(
     const TestServer& server, const TestCertificates& certs, int count, int oneWayMs, bool reuse)
 {
@@ -34,17 +34,27 @@ RunResult Run(
     ServiceConfig config;
     config.host = QStringLiteral("127.0.0.1:%1").arg(relay.port());
     config.caFile = certs.caFile();
-    const TLang source(0, QStringLiteral("en"), QStringLiteral("English"));
+    const QString text = QStringLiteral("Motor protection switch");
+    const QString target = QStringLiteral("de");
 
     RunResult result;
     QElapsedTimer clock;
     clock.start();
-    {
-        std::unique_ptr<HttpSession> session = reuse ? std::make_unique<HttpSession>() : nullptr;
+    if (reuse) {
+        GoogleService service(config);
+        TranslationJob job;
+        job.sourceCode = QStringLiteral("en");
+        job.texts = QStringList { text };
+        for (int i = 0; i < count; ++i)
+            job.targets.append(target);
+        for (const TargetResult& done : service.translate(job, {})) {
+            if (!done.texts)
+                ++result.failed;
+        }
+    } else {
+        const TLang source(0, QStringLiteral("en"), QStringLiteral("English"));
         for (int i = 0; i < count; ++i) {
-            const QString text = TranslateText(source, QStringLiteral("Motor protection switch"),
-                QStringLiteral("de"), config, session.get());
-            if (text.isEmpty())
+            if (!TranslateText(source, text, target, config))
                 ++result.failed;
         }
     }

@@ -1,18 +1,15 @@
 #include "languages/language_list.h"
 
-#include "app/dialogs.h"
-#include "app/platform.h"
-#include "app/safe_write.h"
-#include "app/text_utils.h"
+#include "core/dialogs.h"
+#include "core/platform.h"
+#include "core/safe_write.h"
+#include "core/text.h"
 
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
-
-QList<TLangList> Languages;
 
 std::optional<TLangList> SplitLanguageLine(const QString& line)
 {
@@ -26,62 +23,34 @@ std::optional<TLangList> SplitLanguageLine(const QString& line)
     return record;
 }
 
-QStringList DecodeTextLines(const QByteArray& bytes)
+Result<LanguageList> LoadLanguageFile(const QString& path)
 {
-    const auto encoding = QStringConverter::encodingForData(bytes);
-    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    // The decoder drops the byte-order mark by default.
-    QString text = decoder.decode(bytes);
-    if (text.isEmpty())
-        return {};
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // Every line end closes one line, so a lone line end is one empty line.
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
-
-LanguageFileContent LoadLanguageFile(const QString& path)
-{
-    LanguageFileContent content;
-    if (!QFileInfo::exists(path)) {
-        content.status = LanguageFileContent::Status::Missing;
-        return content;
-    }
+    if (!QFileInfo::exists(path))
+        return Failure::of(Failure::Kind::Missing);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        content.status = LanguageFileContent::Status::Unreadable;
-        return content;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure::of(Failure::Kind::Unreadable, file.errorString());
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        content.status = LanguageFileContent::Status::Unreadable;
-        return content;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return Failure::of(Failure::Kind::Unreadable, file.errorString());
+    LanguageList records;
     for (const QString& line : DecodeTextLines(bytes)) {
         if (auto record = SplitLanguageLine(line))
-            content.records.append(*record);
+            records.append(*record);
     }
-    return content;
+    return records;
 }
 
-void ReadLanguageFile(const QString& langPath, Dialogs& dialogs)
+LanguageList ReadLanguageFile(const QString& langPath, Dialogs& dialogs)
 {
-    const LanguageFileContent content = LoadLanguageFile(langPath);
-    Languages = content.records;
-    switch (content.status) {
-    case LanguageFileContent::Status::Ok:
-        break;
-    case LanguageFileContent::Status::Missing:
-        dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
-            QStringLiteral("There is no language file available."));
-        break;
-    case LanguageFileContent::Status::Unreadable:
-        dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
-            QStringLiteral("An error occurred while reading the language file."));
-        break;
-    }
+    Result<LanguageList> content = LoadLanguageFile(langPath);
+    if (content)
+        return std::move(content).value();
+    dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
+        content.failure().kind == Failure::Kind::Missing
+            ? QStringLiteral("There is no language file available.")
+            : QStringLiteral("An error occurred while reading the language file."));
+    return {};
 }
 
 namespace {
@@ -128,11 +97,11 @@ QStringList LanguageFileLines(const QList<TLangList>& rows)
     return kept;
 }
 
-bool WriteLanguageFile(const QString& path, const QList<TLangList>& rows, QString* error)
+Result<void> WriteLanguageFile(const QString& path, const QList<TLangList>& rows)
 {
     const QByteArray lineEnd = LineEnd();
     QByteArray bytes;
     for (const QString& line : LanguageFileLines(rows))
         bytes += line.toUtf8() + lineEnd;
-    return WriteWholeFile(path, bytes, error);
+    return WriteWholeFile(path, bytes);
 }

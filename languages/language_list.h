@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
@@ -23,7 +25,7 @@ struct TLangList {
 };
 
 // The languages read from the language file at start-up, in file order.
-extern QList<TLangList> Languages;
+using LanguageList = QList<TLangList>;
 
 // Attached to each item of the source-language box; its IsoCode is a translation's source.
 class TLang {
@@ -45,26 +47,17 @@ Q_DECLARE_METATYPE(TLang)
 // The line rule: nothing when the line holds no code. Missing names read as empty.
 std::optional<TLangList> SplitLanguageLine(const QString& line);
 
-// Decodes a text file: a UTF-8 or UTF-16 byte-order mark is honoured, else UTF-8;
-// CR LF, LF and a lone CR all end a line, and a final line end adds no empty line.
-QStringList DecodeTextLines(const QByteArray& bytes);
+// Reads and splits the language file; fails as Missing or Unreadable. The caller decides what
+// to tell the user.
+Result<LanguageList> LoadLanguageFile(const QString& path);
 
-struct LanguageFileContent {
-    enum class Status { Ok, Missing, Unreadable };
-    Status status = Status::Ok;
-    QList<TLangList> records;
-};
-
-// Reads and splits the language file; the window decides what to tell the user.
-LanguageFileContent LoadLanguageFile(const QString& path);
-
-// Reads the file at `langPath` into Languages and tells the user of a missing or bad file.
-void ReadLanguageFile(const QString& langPath, Dialogs& dialogs);
+// The records of the file at `langPath`, none when it is missing or bad; tells the user then.
+LanguageList ReadLanguageFile(const QString& langPath, Dialogs& dialogs);
 
 // The lines the writer puts into the file: trimmed cells, sorted case-insensitively by the
 // user's collation, case-insensitive duplicates dropped (the first in row order stays).
 QStringList LanguageFileLines(const QList<TLangList>& rows);
 
 // Writes the rows as a language file through a save file, so a failed write keeps the old
-// one. Returns false on failure, with the reason in `error` when given.
-bool WriteLanguageFile(const QString& path, const QList<TLangList>& rows, QString* error = nullptr);
+// one. Fails as Unwritable, with the system's reason.
+Result<void> WriteLanguageFile(const QString& path, const QList<TLangList>& rows);

@@ -1,8 +1,8 @@
 // Language page: edits the language file in its own grid; Languages stays as read at start-up.
 #include "app/uwordloom.h"
 
-#include "app/dialogs.h"
 #include "app/grid_helpers.h"
+#include "core/dialogs.h"
 #include "languages/language_cell_delegate.h"
 #include "languages/language_list.h"
 #include "languages/language_rules.h"
@@ -93,11 +93,11 @@ void Tfrm_wordloom::cmd_tb01_Click()
             }
             return;
         }
-        const LanguageFileContent content = LoadLanguageFile(lang_path);
-        for (const TLangList& record : content.records)
+        const Result<LanguageList> content = LoadLanguageFile(lang_path);
+        for (const TLangList& record : content.valueOr({}))
             appendRow(grid, record);
         showLanguageCount(grid);
-        if (content.status != LanguageFileContent::Status::Ok)
+        if (!content)
             notice(QStringLiteral("An error occurred while reading the language file."));
         break;
     }

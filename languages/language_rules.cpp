@@ -1,6 +1,6 @@
 #include "languages/language_rules.h"
 
-#include "app/text_utils.h"
+#include "core/text.h"
 
 #include <QSet>
 #include <Qt>

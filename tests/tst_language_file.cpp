@@ -1,6 +1,7 @@
 #include "languages/language_list.h"
 
-#include "app/platform.h"
+#include "core/platform.h"
+#include "core/text.h"
 
 #include <QFile>
 #include <QLocale>
@@ -52,7 +53,7 @@ QList<TLangList> readBytes(const QByteArray& bytes)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     file.close();
-    return LoadLanguageFile(file.fileName()).records;
+    return LoadLanguageFile(file.fileName()).valueOr({});
 }
 
 } // namespace
@@ -217,7 +218,7 @@ void TestLanguageFile::writesSortedUnique()
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.lang"));
-    QVERIFY(WriteLanguageFile(path, records));
+    QVERIFY(WriteLanguageFile(path, records).ok());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray expected;
@@ -237,9 +238,10 @@ void TestLanguageFile::writeKeepsOldFileOnFailure()
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (QFileInfo(dir.path()).isWritable())
         QSKIP("running with rights that ignore folder permissions");
-    QString error;
-    QVERIFY(!WriteLanguageFile(path, { { "fr", "French", "français" } }, &error));
-    QVERIFY(!error.isEmpty());
+    const Result<void> written = WriteLanguageFile(path, { { "fr", "French", "français" } });
+    QVERIFY(!written);
+    QCOMPARE(written.failure().kind, Failure::Kind::Unwritable);
+    QVERIFY(!written.failure().detail.isEmpty());
     QFile::setPermissions(
         dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -250,22 +252,24 @@ void TestLanguageFile::missingAndEmptyFiles()
 {
     QTemporaryDir dir;
     const auto missing = LoadLanguageFile(dir.filePath(QStringLiteral("none.lang")));
-    QCOMPARE(missing.status, LanguageFileContent::Status::Missing);
+    QVERIFY(!missing);
+    QCOMPARE(missing.failure().kind, Failure::Kind::Missing);
     // A folder cannot be read as a file.
     const auto unreadable = LoadLanguageFile(dir.path());
-    QCOMPARE(unreadable.status, LanguageFileContent::Status::Unreadable);
+    QVERIFY(!unreadable);
+    QCOMPARE(unreadable.failure().kind, Failure::Kind::Unreadable);
 }
 
 void TestLanguageFile::shippedListIsSortedAsWritten()
 {
     const QString path = QStringLiteral(WORDLOOM_SOURCE_DIR "/resources/wordloom.lang");
     const auto content = LoadLanguageFile(path);
-    QCOMPARE(content.status, LanguageFileContent::Status::Ok);
-    QCOMPARE(content.records.size(), 30);
+    QVERIFY(content);
+    QCOMPARE(content.value().size(), 30);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-        LanguageFileLines(content.records));
+        LanguageFileLines(content.value()));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageFile)

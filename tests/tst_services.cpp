@@ -4,7 +4,7 @@
 #include "translation/libretranslate_service.h"
 #include "translation/retry_policy.h"
 #include "translation/service_codes.h"
-#include "translation/web_client.h"
+#include "translation/google_service.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

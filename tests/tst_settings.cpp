@@ -1,7 +1,8 @@
-#include "app/dialogs.h"
-#include "app/platform.h"
-#include "app/safe_write.h"
-#include "app/settings_file.h"
+#include "app/qt_dialogs.h"
+#include "app/settings.h"
+#include "core/ini_file.h"
+#include "core/platform.h"
+#include "core/safe_write.h"
 #include "support/file_size_limit.h"
 #include "support/window_fixture.h"
 
@@ -21,6 +22,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The kind of failure, as a number a comparison can print; -1 for success.
+int failureOf(const Result<void>& result) { return result ? -1 : int(result.failure().kind); }
 
 const QString kIni = QStringLiteral("wordloom.ini");
 const QString kFolderTitle = QStringLiteral("Select location of the folder QET-Elements.");
@@ -240,9 +244,10 @@ void TestSettings::writeValue()
     const QString path = dir.filePath(kIni);
     if (!before.isNull())
         writeBytes(path, before);
-    const IniWrite result = WriteElementsFolder(path, folder);
+    const Result<void> result = WriteElementsFolder(path, folder);
     if (after.isNull()) {
-        QCOMPARE(result, IniWrite::Refused);
+        QVERIFY(!result);
+        QCOMPARE(result.failure().kind, Failure::Kind::Invalid);
         QCOMPARE(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), before.isNull() ? 0 : 1);
         if (!before.isNull()) {
@@ -252,7 +257,7 @@ void TestSettings::writeValue()
         }
         return;
     }
-    QCOMPARE(result, IniWrite::Written);
+    QVERIFY(result.ok());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), after);
@@ -281,7 +286,8 @@ void TestSettings::failedSaveKeepsOldFile()
     {
         // Writes beyond a few bytes fail, as on a full disk; root is bound by this too.
         FileSizeLimit limit(16);
-        QCOMPARE(WriteElementsFolder(path, QStringLiteral("/new")), IniWrite::Failed);
+        QCOMPARE(failureOf(WriteElementsFolder(path, QStringLiteral("/new"))),
+            int(Failure::Kind::Unwritable));
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -290,13 +296,13 @@ void TestSettings::failedSaveKeepsOldFile()
 
     // A path under a plain file cannot be written, and nothing is created.
     writeBytes(dir.filePath(QStringLiteral("plain")), "x");
-    QCOMPARE(WriteElementsFolder(dir.filePath(QStringLiteral("plain/") + kIni), "/new"),
-        IniWrite::Failed);
+    QCOMPARE(failureOf(WriteElementsFolder(dir.filePath(QStringLiteral("plain/") + kIni), "/new")),
+        int(Failure::Kind::Unwritable));
     // A settings file that cannot be read is not replaced.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     QVERIFY(QDir(dir.filePath(QStringLiteral("sub"))).mkdir(kIni));
-    QCOMPARE(
-        WriteElementsFolder(dir.filePath(QStringLiteral("sub/") + kIni), "/new"), IniWrite::Failed);
+    QCOMPARE(failureOf(WriteElementsFolder(dir.filePath(QStringLiteral("sub/") + kIni), "/new")),
+        int(Failure::Kind::Unreadable));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("sub/") + kIni)).isDir());
 }
 
@@ -306,12 +312,14 @@ void TestSettings::shortWriteGivesReason()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out"));
     writeBytes(path, "old");
-    QString error;
+    Result<void> written;
     {
         FileSizeLimit limit(16);
-        QVERIFY(!WriteWholeFile(path, QByteArray(1000, 'x'), &error));
+        written = WriteWholeFile(path, QByteArray(1000, 'x'));
     }
-    QCOMPARE(error, QString::fromLocal8Bit(strerror(EFBIG)));
+    QVERIFY(!written);
+    QCOMPARE(written.failure().kind, Failure::Kind::Unwritable);
+    QCOMPARE(written.failure().detail, QString::fromLocal8Bit(strerror(EFBIG)));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));

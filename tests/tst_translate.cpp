@@ -1,8 +1,9 @@
 #include "support/grid_rows.h"
 #include "support/translate_window.h"
+#include "translation/google_service.h"
+#include "translation/source_fields.h"
+#include "translation/status_texts.h"
 #include "translation/trans_grid.h"
-#include "translation/translate_logic.h"
-#include "translation/web_client.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,9 +3,11 @@
 #include "support/test_server.h"
 #include "support/window_fixture.h"
 
-#include "app/settings_file.h"
+#include "core/ini_file.h"
 #include "languages/language_list.h"
-#include "translation/web_client.h"
+#include "translation/curl_transport.h"
+#include "translation/google_service.h"
+#include "translation/probe.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -103,9 +105,39 @@ QByteArray Fixture(const QString& name)
 
 const TLang English(0, QStringLiteral("en"), QStringLiteral("English"));
 
+// How a request ended, as far as a run tells the cases apart.
+enum class Outcome { Ok, Failed, Refused, Cancelled };
+
+template <typename T> Outcome outcomeOf(const Result<T>& result)
+{
+    if (result)
+        return Outcome::Ok;
+    switch (result.failure().kind) {
+    case Failure::Kind::Refused:
+        return Outcome::Refused;
+    case Failure::Kind::Cancelled:
+        return Outcome::Cancelled;
+    default:
+        return Outcome::Failed;
+    }
+}
+
+// One GET as a service sends it: the body of a 200, else a failure.
+Result<QString> GetText(const QByteArray& url, const ServiceConfig& config)
+{
+    HttpRequest request;
+    request.url = url;
+    const Result<HttpAnswer> answer = HttpFetch(request, config.transport());
+    if (!answer)
+        return answer.failure();
+    if (answer.value().status != 200)
+        return Failure::of(Failure::Kind::BadAnswer);
+    return QString::fromUtf8(answer.value().body);
+}
+
 } // namespace
 
-Q_DECLARE_METATYPE(FetchOutcome)
+Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(ScriptedPeer::Piece)
 
 class TestWebClient : public QObject {
@@ -195,10 +227,9 @@ void TestWebClient::queryAsReceived()
     https_->clearRequests();
     https_->respond(200, R"([[["ok","x",null,null,1]],null,"en"])");
     const TLang from(0, source, QString());
-    FetchOutcome outcome = FetchOutcome::Failed;
-    QCOMPARE(TranslateText(from, text, target, ConfigFor(*https_, *certs_), nullptr, &outcome),
-        QStringLiteral("ok"));
-    QCOMPARE(outcome, FetchOutcome::Ok);
+    const Result<QString> got = TranslateText(from, text, target, ConfigFor(*https_, *certs_));
+    QCOMPARE(got.valueOr({}), QStringLiteral("ok"));
+    QCOMPARE(outcomeOf(got), Outcome::Ok);
     const auto seen = https_->requests();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().method, QByteArray("GET"));
@@ -241,15 +272,14 @@ void TestWebClient::statusCodes_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<FetchOutcome>("outcome");
+    QTest::addColumn<Outcome>("outcome");
 
-    QTest::newRow("200") << 200 << QByteArray() << QStringLiteral("Motorschutz")
-                         << FetchOutcome::Ok;
-    QTest::newRow("301") << 301 << QByteArray("/elsewhere") << QString() << FetchOutcome::Failed;
+    QTest::newRow("200") << 200 << QByteArray() << QStringLiteral("Motorschutz") << Outcome::Ok;
+    QTest::newRow("301") << 301 << QByteArray("/elsewhere") << QString() << Outcome::Failed;
     QTest::newRow("302 sorry") << 302 << QByteArray("https://www.google.com/sorry/index?continue=x")
-                               << QString() << FetchOutcome::Refused;
-    QTest::newRow("429") << 429 << QByteArray() << QString() << FetchOutcome::Refused;
-    QTest::newRow("500") << 500 << QByteArray() << QString() << FetchOutcome::Failed;
+                               << QString() << Outcome::Refused;
+    QTest::newRow("429") << 429 << QByteArray() << QString() << Outcome::Refused;
+    QTest::newRow("500") << 500 << QByteArray() << QString() << Outcome::Failed;
 }
 
 void TestWebClient::statusCodes()
@@ -257,7 +287,7 @@ void TestWebClient::statusCodes()
     QFETCH(int, status);
     QFETCH(QByteArray, location);
     QFETCH(QString, text);
-    QFETCH(FetchOutcome, outcome);
+    QFETCH(Outcome, outcome);
 
     auto handler = [=](const TestServer::Request&) {
         TestServer::Response r;
@@ -272,11 +302,10 @@ void TestWebClient::statusCodes()
     http_->setHandler(handler);
     http_->clearRequests();
 
-    FetchOutcome seen = FetchOutcome::Ok;
-    QCOMPARE(TranslateText(English, QStringLiteral("Motorschutz"), QStringLiteral("de"),
-                 ConfigFor(*https_, *certs_), nullptr, &seen),
-        text);
-    QCOMPARE(seen, outcome);
+    const Result<QString> seen = TranslateText(
+        English, QStringLiteral("Motorschutz"), QStringLiteral("de"), ConfigFor(*https_, *certs_));
+    QCOMPARE(seen.valueOr({}), text);
+    QCOMPARE(outcomeOf(seen), outcome);
 
     ServiceConfig probe;
     probe.probe = http_->url(QStringLiteral("/generate_204"));
@@ -345,11 +374,10 @@ void TestWebClient::bodies()
     QFETCH(bool, ok);
 
     https_->respond(200, body);
-    FetchOutcome outcome = FetchOutcome::Refused;
-    const QString got = TranslateText(English, QStringLiteral("x"), QStringLiteral("de"),
-        ConfigFor(*https_, *certs_), nullptr, &outcome);
-    QCOMPARE(got, text);
-    QCOMPARE(outcome, ok ? FetchOutcome::Ok : FetchOutcome::Failed);
+    const Result<QString> got = TranslateText(
+        English, QStringLiteral("x"), QStringLiteral("de"), ConfigFor(*https_, *certs_));
+    QCOMPARE(got.valueOr({}), text);
+    QCOMPARE(outcomeOf(got), ok ? Outcome::Ok : Outcome::Failed);
 }
 
 void TestWebClient::refusedConnection()
@@ -363,11 +391,10 @@ void TestWebClient::refusedConnection()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!InternetAvailable(config));
-    FetchOutcome outcome = FetchOutcome::Ok;
-    QCOMPARE(TranslateText(
-                 English, QStringLiteral("x"), QStringLiteral("de"), config, nullptr, &outcome),
-        QString());
-    QCOMPARE(outcome, FetchOutcome::Failed);
+    const Result<QString> got
+        = TranslateText(English, QStringLiteral("x"), QStringLiteral("de"), config);
+    QCOMPARE(got.valueOr({}), QString());
+    QCOMPARE(outcomeOf(got), Outcome::Failed);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
@@ -443,7 +470,7 @@ void TestWebClient::slowPeers()
         config.limits.idleTimeoutMs = idleMs;
         config.limits.totalTimeoutMs = totalMs;
         clock.start();
-        got = GetUrlText(peer.url(), config);
+        got = GetText(peer.url(), config).valueOr({});
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(elapsed >= minMs && elapsed < maxMs, qPrintable(QString::number(elapsed)));
     }
@@ -470,18 +497,17 @@ void TestWebClient::bodyCap()
     QFETCH(bool, kept);
 
     const QByteArray body(length, 'x');
-    QString got;
-    FetchOutcome outcome = FetchOutcome::Refused;
+    Result<QString> got = Failure::of(Failure::Kind::Cancelled);
     if (sized) {
         http_->respond(200, body);
-        got = GetUrlText(http_->url().toUtf8(), ServiceConfig(), nullptr, &outcome);
+        got = GetText(http_->url().toUtf8(), ServiceConfig());
     } else {
         // Without a length the cap can only act while the body streams in.
         ScriptedPeer peer({ { 0, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" }, { 0, body } });
-        got = GetUrlText(peer.url(), ServiceConfig(), nullptr, &outcome);
+        got = GetText(peer.url(), ServiceConfig());
     }
-    QCOMPARE(got.size(), kept ? length : 0);
-    QCOMPARE(outcome, kept ? FetchOutcome::Ok : FetchOutcome::Failed);
+    QCOMPARE(got.valueOr({}).size(), kept ? length : 0);
+    QCOMPARE(outcomeOf(got), kept ? Outcome::Ok : Outcome::Failed);
 }
 
 void TestWebClient::probeIgnoresAnnouncedLength_data()
@@ -550,11 +576,10 @@ void TestWebClient::tls()
     if (byName)
         config.host = QStringLiteral("localhost:%1").arg(https_->port());
 
-    FetchOutcome outcome = FetchOutcome::Refused;
-    const QString got = TranslateText(
-        English, QStringLiteral("x"), QStringLiteral("de"), config, nullptr, &outcome);
-    QCOMPARE(got, succeeds ? QStringLiteral("Motorschutz") : QString());
-    QCOMPARE(outcome, succeeds ? FetchOutcome::Ok : FetchOutcome::Failed);
+    const Result<QString> got
+        = TranslateText(English, QStringLiteral("x"), QStringLiteral("de"), config);
+    QCOMPARE(got.valueOr({}), succeeds ? QStringLiteral("Motorschutz") : QString());
+    QCOMPARE(outcomeOf(got), succeeds ? Outcome::Ok : Outcome::Failed);
     QCOMPARE(https_->requests().size(), succeeds ? 1 : 0);
 }
 
@@ -566,14 +591,16 @@ void TestWebClient::sessionReusesOneConnection()
     const QStringList targets { "de", "fr", "it", "nl", "pl", "ru", "es", "cs" };
 
     for (const QString& target : targets)
-        QCOMPARE(TranslateText(English, QStringLiteral("x"), target, config), QStringLiteral("ok"));
+        QCOMPARE(TranslateText(English, QStringLiteral("x"), target, config).valueOr({}),
+            QStringLiteral("ok"));
     QCOMPARE(server.connectionCount(), int(targets.size()));
 
     server.clearRequests();
     {
         HttpSession session;
         for (const QString& target : targets)
-            QCOMPARE(TranslateText(English, QStringLiteral("x"), target, config, &session),
+            QCOMPARE(
+                TranslateText(English, QStringLiteral("x"), target, config, &session).valueOr({}),
                 QStringLiteral("ok"));
         QCOMPARE(session.connectionsOpened(), 1);
     }
@@ -600,11 +627,9 @@ void TestWebClient::cancelEndsRequestAtOnce()
     const ServiceConfig config = ConfigFor(server, *certs_);
 
     HttpSession session;
-    FetchOutcome outcome = FetchOutcome::Ok;
-    QString text = QStringLiteral("unset");
+    Result<QString> got = QStringLiteral("unset");
     std::thread worker([&] {
-        text = TranslateText(
-            English, QStringLiteral("x"), QStringLiteral("de"), config, &session, &outcome);
+        got = TranslateText(English, QStringLiteral("x"), QStringLiteral("de"), config, &session);
     });
     arrived.get_future().wait();
     QElapsedTimer sinceCancel;
@@ -615,15 +640,14 @@ void TestWebClient::cancelEndsRequestAtOnce()
     release.set_value();
 
     QVERIFY2(took < 150, qPrintable(QString::number(took)));
-    QCOMPARE(outcome, FetchOutcome::Cancelled);
-    QCOMPARE(text, QString());
+    QCOMPARE(outcomeOf(got), Outcome::Cancelled);
+    QCOMPARE(got.valueOr({}), QString());
     QVERIFY(session.isCancelled());
 
     // Nothing more goes out once the run is cancelled.
-    QCOMPARE(TranslateText(
-                 English, QStringLiteral("x"), QStringLiteral("fr"), config, &session, &outcome),
-        QString());
-    QCOMPARE(outcome, FetchOutcome::Cancelled);
+    got = TranslateText(English, QStringLiteral("x"), QStringLiteral("fr"), config, &session);
+    QCOMPARE(got.valueOr({}), QString());
+    QCOMPARE(outcomeOf(got), Outcome::Cancelled);
     QVERIFY(!InternetAvailable(config, &session));
     QCOMPARE(server.requests().size(), 1);
 }
@@ -633,7 +657,7 @@ void TestWebClient::serviceSettings()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wordloom.ini"));
     IniFile missing;
-    QVERIFY(missing.load(path));
+    QVERIFY(missing.load(path).ok());
     const ServiceConfig defaults = ReadServiceConfig(missing);
     QCOMPARE(defaults.host, QStringLiteral("translate.googleapis.com"));
     QVERIFY(defaults.probe.startsWith(QLatin1String("http://")));
@@ -645,7 +669,7 @@ void TestWebClient::serviceSettings()
         "[qet_cad]\nelements=/x\n[Service]\n  HOST = 127.0.0.1:8443  \nCa_File=/tmp/ca.pem\n");
     file.close();
     IniFile ini;
-    QVERIFY(ini.load(path));
+    QVERIFY(ini.load(path).ok());
     const ServiceConfig config = ReadServiceConfig(ini);
     QCOMPARE(config.host, QStringLiteral("127.0.0.1:8443"));
     QCOMPARE(config.probe, defaults.probe);
@@ -667,7 +691,7 @@ void TestWebClient::serviceSettingsAtStartup()
     QCOMPARE(config.caFile, certs_->caFile());
 
     https_->respond(200, R"([[["Motorschutz","x"]]])");
-    QCOMPARE(TranslateText(English, QStringLiteral("x"), QStringLiteral("de"), config),
+    QCOMPARE(TranslateText(English, QStringLiteral("x"), QStringLiteral("de"), config).valueOr({}),
         QStringLiteral("Motorschutz"));
 }
 

@@ -1,18 +1,7 @@
-// Export of the ticked translations to a qet_directory file and to the clipboard.
+// The lines of a qet_directory file and of the clipboard, and the checks before an export.
 #include "translation/export.h"
 
-#include "app/dialogs.h"
-#include "app/platform.h"
-#include "app/safe_write.h"
-#include "app/text_utils.h"
-#include "app/uwordloom.h"
-#include "translation/trans_grid.h"
-#include "ui_uwordloom.h"
-
-#include <QClipboard>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QTableWidget>
+#include "core/text.h"
 
 namespace {
 
@@ -126,17 +115,6 @@ QString ClipboardText(const QList<NameEntry>& entries)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QList<NameEntry> TickedEntries(const QTableWidget* grid)
-{
-    QList<NameEntry> entries;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (IsRowTicked(grid, row))
-            entries.append({ CellText(grid, row, kColLang), CellText(grid, row, kColTranslation),
-                row, CellText(grid, row, kColLanguage) });
-    }
-    return entries;
-}
-
 QString NonXmlEntriesMessage(const QList<NameEntry>& entries)
 {
     constexpr int kMaxListed = 10;
@@ -174,84 +152,12 @@ QString NonXmlEntriesMessage(const QList<NameEntry>& entries)
         + rows.join(u'\n') + QStringLiteral("\nRemove the characters, then export again.");
 }
 
-int UntranslatedTickedCount(const QTableWidget* grid)
+int UntranslatedCount(const QList<NameEntry>& entries)
 {
     int count = 0;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (IsRowTicked(grid, row) && TrimControl(CellText(grid, row, kColTranslation)).isEmpty())
+    for (const NameEntry& entry : entries) {
+        if (TrimControl(entry.text).isEmpty())
             ++count;
     }
     return count;
-}
-
-namespace {
-
-bool SelectionAllowsExport(const QTableWidget* grid, Dialogs& dialogs)
-{
-    if (UntranslatedTickedCount(grid) == 0)
-        return true;
-    dialogs.message(Dialogs::Kind::Information, kMessageTitle,
-        QStringLiteral("Some languages have not yet been translated. Please translate the source "
-                       "text or deselect the language."));
-    return false;
-}
-
-// QElectroTech cannot read a file with characters that XML cannot hold, and crashes on some.
-bool NamesAllowExport(const QList<NameEntry>& entries, Dialogs& dialogs)
-{
-    const QString refusal = NonXmlEntriesMessage(entries);
-    if (refusal.isEmpty())
-        return true;
-    dialogs.message(Dialogs::Kind::Error, kMessageTitle, refusal);
-    return false;
-}
-
-} // namespace
-
-void Tfrm_wordloom::CopyToFile()
-{
-    if (!SelectionAllowsExport(ui->sg_pn00_trans, dialogs_))
-        return;
-    if (!NamesAllowExport(TickedEntries(ui->sg_pn00_trans), dialogs_))
-        return;
-
-    Dialogs::SaveFileRequest request;
-    const QString elements = TrimControl(ui->txt_pn02_qet_elements->text());
-    request.initialDir = elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements;
-    request.title = QStringLiteral("Select storage location for the file.");
-    request.fileName = QStringLiteral("qet_directory");
-    request.filter = QStringLiteral("(*)|*");
-    const std::optional<QString> chosen = dialogs_.saveFile(request);
-    if (!chosen) {
-        dialogs_.message(Dialogs::Kind::Information, kMessageTitle,
-            QStringLiteral("File export canceled by user."));
-        return;
-    }
-
-    // The old file is replaced only once the new one is complete, so No and failures keep it.
-    if (QFileInfo::exists(*chosen)
-        && !dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
-            QStringLiteral("The file already exists. Should the file be overwritten?")))
-        return;
-
-    const QByteArray bytes = QetDirectoryBytes(TickedEntries(ui->sg_pn00_trans), LineEnd());
-    if (!WriteWholeFile(*chosen, bytes)) {
-        dialogs_.message(Dialogs::Kind::Error, kMessageTitle,
-            QStringLiteral("An error occurred while writing the file."));
-        return;
-    }
-    showStatusMessage(QStringLiteral("copied to file"));
-}
-
-void Tfrm_wordloom::CopyToClipboard()
-{
-    if (!SelectionAllowsExport(ui->sg_pn00_trans, dialogs_))
-        return;
-    const QList<NameEntry> entries = TickedEntries(ui->sg_pn00_trans);
-    if (!NamesAllowExport(entries, dialogs_))
-        return;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(ClipboardText(entries));
-    showStatusMessage(QStringLiteral("copied to clipboard"));
 }

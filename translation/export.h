@@ -3,8 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-class QTableWidget;
+#include <QStringList>
 
 // One ticked row of the translation grid, as the export writes it.
 struct NameEntry {
@@ -40,8 +39,6 @@ QByteArray QetDirectoryBytes(const QList<NameEntry>& entries, const QByteArray& 
 // The name lines joined by CR LF, without a line end after the last one.
 QString ClipboardText(const QList<NameEntry>& entries);
 
-// The ticked rows of the translation grid, top to bottom, with their texts unchanged.
-QList<NameEntry> TickedEntries(const QTableWidget* grid);
-
-// Ticked rows whose Translation is blank; the export refuses while there is one.
-int UntranslatedTickedCount(const QTableWidget* grid);
+// Entries whose text is blank (nothing but characters 0 to 32); the export refuses while there
+// is one.
+int UntranslatedCount(const QList<NameEntry>& entries);

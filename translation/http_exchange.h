@@ -16,12 +16,15 @@ struct HttpRequest {
     QByteArray body; // POST only
 };
 
-// What came back. A failure here means no HTTP status came back at all (time-out, no
-// connection, TLS, cancelled, body too large); any status, 4xx and 5xx included, is an answer.
+// What came back. A failure here means no usable answer: no HTTP status came back at all
+// (time-out, no connection, TLS, cancelled), or a 2xx answer whose body was too large or cut
+// short. Any other status, 4xx and 5xx included, is an answer, even when its body is cut short
+// (`complete` is false then), so that a refusal is seen as one whatever page comes with it.
 struct HttpAnswer {
     long status = 0;
     QList<QPair<QByteArray, QByteArray>> headers; // as received, names in their own case
-    QByteArray body; // read for GET and POST, bounded
+    QByteArray body; // read for GET and POST, bounded; empty when not complete
+    bool complete = true;
 
     // The first header of that name, compared without regard to case; empty when missing.
     QByteArray header(const QByteArray& name) const

@@ -48,3 +48,14 @@ void SetRowTicked(QTableWidget* grid, int row, bool ticked)
 {
     itemAt(grid, row, kColSel)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
+
+QList<NameEntry> TickedEntries(const QTableWidget* grid)
+{
+    QList<NameEntry> entries;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (IsRowTicked(grid, row))
+            entries.append({ CellText(grid, row, kColLang), CellText(grid, row, kColTranslation),
+                row, CellText(grid, row, kColLanguage) });
+    }
+    return entries;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/grid_helpers.h"
+#include "translation/export.h"
 
 #include <QString>
 
@@ -15,3 +16,6 @@ void SetTransRow(QTableWidget* grid, int row, bool ticked, const QString& code,
 
 bool IsRowTicked(const QTableWidget* grid, int row);
 void SetRowTicked(QTableWidget* grid, int row, bool ticked);
+
+// The ticked rows of the translation grid, top to bottom, with their texts unchanged.
+QList<NameEntry> TickedEntries(const QTableWidget* grid);

@@ -1,6 +1,6 @@
 #include "translation/translation_memory.h"
 
-#include "app/text_utils.h"
+#include "core/text.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,10 +1,12 @@
 // Translation page: the translate and clean commands and the T/U controls.
-#include "app/dialogs.h"
 #include "app/grid_helpers.h"
 #include "app/uwordloom.h"
+#include "core/dialogs.h"
+#include "translation/probe.h"
 #include "translation/run_guard.h"
+#include "translation/source_fields.h"
+#include "translation/status_texts.h"
 #include "translation/trans_grid.h"
-#include "translation/translate_logic.h"
 #include "translation/translation_run.h"
 #include "ui_uwordloom.h"
 
@@ -12,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMutex>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -63,57 +64,44 @@ bool ProbeWhileResponsive(const ServiceConfig& config, RunInputGuard& guard)
 
 // Rebuilds the grid, one row per language in list order, as the answers come in; languages
 // the run did not reach become failed rows. Panel `progress` names the language under way.
-RunEnd RunIntoGrid(
-    const RunRequest& request, RunInputGuard& guard, QTableWidget* grid, QLabel* progress)
+RunEnd RunIntoGrid(TranslationService& service, const TranslationJob& job, RunInputGuard& guard,
+    QTableWidget* grid, QLabel* progress)
 {
     DeleteRowsFrom(grid, 0);
-    const int count = int(request.targets.size());
-    QMutex mutex;
-    QStringList results; // written by the worker
+    const int count = int(job.targets.size());
+    QList<Result<QStringList>> results(count, Failure::of(Failure::Kind::Cancelled));
     const auto fillRowsUpTo = [&](int end) {
-        QMutexLocker lock(&mutex);
         for (int r = grid->rowCount(); r < end; ++r) {
-            const QString translation = r < results.size() ? results.at(r) : QString();
+            const TransRow row = RunRow(Languages.at(r), SourceTexts, results.at(r));
             grid->insertRow(r);
-            SetTransRow(grid, r, !translation.isEmpty(), Languages.at(r).IsoCode,
-                Languages.at(r).EnglishName, ComposeResult(SourceTexts, translation));
+            SetTransRow(grid, r, row.ticked, row.code, row.englishName, row.translation);
         }
     };
 
-    // Queued calls to `context` run on this thread; they die with it.
-    QObject context;
-    const auto onGuiThread = [&context](std::function<void()> call) {
-        QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
+    TranslationProgress report;
+    report.started
+        = [&](int i) { progress->setText(ProgressText(i, count, Languages.at(i).EnglishName)); };
+    report.finished = [&](const TargetResult& result) {
+        if (result.target < 0 || result.target >= count)
+            return;
+        results[result.target] = result.texts;
+        fillRowsUpTo(result.target + 1);
+        // Follow the run, so the newest row is in view; the scroll range must include the new
+        // row first.
+        grid->doItemsLayout();
+        grid->scrollToItem(grid->item(result.target, kColSel));
     };
-    RunEnd end = RunEnd::Finished;
-    HttpSession session;
-    guard.setCancelHandler([&session] { session.cancel(); });
-    RunWhileResponsive([&] {
-        end = SendRequests(
-            request, session,
-            [&](int i) {
-                onGuiThread([=] {
-                    progress->setText(ProgressText(i, count, Languages.at(i).EnglishName));
-                });
-            },
-            [&](int i, const QString& text) {
-                {
-                    QMutexLocker lock(&mutex);
-                    results.append(text);
-                }
-                onGuiThread([&, i] {
-                    fillRowsUpTo(i + 1);
-                    // Follow the run, so the newest row is in view; the scroll range must
-                    // include the new row first.
-                    grid->doItemsLayout();
-                    grid->scrollToItem(grid->item(i, kColSel));
-                });
-            });
-    });
+    TranslationRun run(service);
+    guard.setCancelHandler([&run] { run.cancel(); });
+    const QList<TargetResult> ended = run.run(job, report);
     guard.setCancelHandler({});
+    for (const TargetResult& result : ended) {
+        if (result.target >= 0 && result.target < count)
+            results[result.target] = result.texts;
+    }
     fillRowsUpTo(count);
     grid->scrollToTop();
-    return end;
+    return RunEndOf(ended);
 }
 
 } // namespace
@@ -256,13 +244,12 @@ void Tfrm_wordloom::TranslateCommand()
     QElapsedTimer clock;
     clock.start();
 
-    RunRequest request;
-    request.config = service_;
-    request.source = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>();
-    request.text = TextToTranslate(SourceTexts);
+    TranslationJob job;
+    job.sourceCode = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode;
+    job.texts = QStringList { TextToTranslate(SourceTexts) };
     for (const TLangList& record : std::as_const(Languages))
-        request.targets.append(record.IsoCode);
-    const RunEnd end = RunIntoGrid(request, guard, ui->sg_pn00_trans, panels_[3]);
+        job.targets.append(record.IsoCode);
+    const RunEnd end = RunIntoGrid(*translator_, job, guard, ui->sg_pn00_trans, panels_[3]);
 
     panels_[1]->setText(TranslatedText(int(Languages.size())));
     panels_[2]->setText(DurationText(clock.elapsed()));

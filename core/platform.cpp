@@ -1,4 +1,4 @@
-#include "app/platform.h"
+#include "core/platform.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

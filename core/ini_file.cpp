@@ -1,8 +1,8 @@
-#include "app/settings_file.h"
+#include "core/ini_file.h"
 
-#include "app/platform.h"
-#include "app/safe_write.h"
-#include "app/text_utils.h"
+#include "core/platform.h"
+#include "core/safe_write.h"
+#include "core/text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,23 +75,17 @@ bool StorableInIni(const QString& text)
     return true;
 }
 
-bool IniFile::load(const QString& path, QString* error)
+Result<void> IniFile::load(const QString& path)
 {
     lines_.clear();
     if (!QFileInfo::exists(path))
-        return true;
+        return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure::of(Failure::Kind::Unreadable, file.errorString());
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return Failure::of(Failure::Kind::Unreadable, file.errorString());
     const auto append = [this](const QByteArray& text, const QByteArray& end) {
         lines_.append({ text, end });
     };
@@ -104,7 +98,7 @@ bool IniFile::load(const QString& path, QString* error)
     } else {
         splitLines(bytes, append);
     }
-    return true;
+    return {};
 }
 
 QString IniFile::decoded(qsizetype index) const
@@ -198,23 +192,10 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     return true;
 }
 
-bool IniFile::save(const QString& path, QString* error) const
+Result<void> IniFile::save(const QString& path) const
 {
     QByteArray bytes;
     for (const Line& line : lines_)
         bytes += line.text + line.end;
-    return WriteWholeFile(path, bytes, error);
-}
-
-IniWrite WriteElementsFolder(const QString& iniPath, const QString& folder)
-{
-    if (!StorableInIni(folder))
-        return IniWrite::Refused;
-    IniFile ini;
-    // A file that cannot be read is not replaced: its other lines would be lost.
-    if (!ini.load(iniPath))
-        return IniWrite::Failed;
-    if (!ini.setValue(kElementsSection, kElementsKey, folder))
-        return IniWrite::Refused;
-    return ini.save(iniPath) ? IniWrite::Written : IniWrite::Failed;
+    return WriteWholeFile(path, bytes);
 }

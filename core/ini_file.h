@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -9,8 +11,9 @@
 // are read are decoded, as UTF-8. Section and key names match without regard to case.
 class IniFile {
 public:
-    // Reads the file; a missing file is an empty file. False when it exists but cannot be read.
-    bool load(const QString& path, QString* error = nullptr);
+    // Reads the file; a missing file is an empty file. Fails as Unreadable when it exists but
+    // cannot be read.
+    Result<void> load(const QString& path);
 
     // The trimmed value of the key, quotes kept; `fallback` when the section or key is missing.
     QString value(const QString& section, const QString& key, const QString& fallback = {}) const;
@@ -22,7 +25,7 @@ public:
     bool setValue(const QString& section, const QString& key, const QString& value);
 
     // Writes the whole file at once through a save file.
-    bool save(const QString& path, QString* error = nullptr) const;
+    Result<void> save(const QString& path) const;
 
 private:
     struct Line {
@@ -40,15 +43,3 @@ private:
 // written into the file, such a character would end the line for some reader, and the text
 // after it would be read as lines of its own.
 bool StorableInIni(const QString& text);
-
-inline const QString kElementsSection = QStringLiteral("qet_cad");
-inline const QString kElementsKey = QStringLiteral("elements");
-
-enum class IniWrite {
-    Written,
-    Refused, // the folder cannot be stored (StorableInIni); the file was not touched
-    Failed, // the file could not be read or written; the old file stays as it was
-};
-
-// Stores the folder and keeps the rest of the file.
-IniWrite WriteElementsFolder(const QString& iniPath, const QString& folder);

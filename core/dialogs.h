@@ -3,8 +3,6 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 // Everything modal that a person answers goes through this seam, so tests can answer it.
 class Dialogs {
 public:
@@ -24,19 +22,6 @@ public:
     // The chosen path, or nothing when cancelled.
     virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
     virtual std::optional<QString> chooseFolder(const QString& startDir, const QString& title) = 0;
-};
-
-// The real seam: QMessageBox and QFileDialog, owned by the given window.
-class QtDialogs final : public Dialogs {
-public:
-    void setParent(QWidget* parent) { parent_ = parent; }
-
-    bool message(Kind kind, const QString& title, const QString& text) override;
-    std::optional<QString> saveFile(const SaveFileRequest& request) override;
-    std::optional<QString> chooseFolder(const QString& startDir, const QString& title) override;
-
-private:
-    QWidget* parent_ = nullptr;
 };
 
 // Title of every message box of the program.

@@ -1,12 +1,17 @@
-#include "app/safe_write.h"
+#include "core/safe_write.h"
 
 #include <QSaveFile>
 
 namespace {
 
+Failure unwritable(QString reason)
+{
+    return Failure::of(Failure::Kind::Unwritable, std::move(reason));
+}
+
 // Writes all bytes. A short write sets no error of its own, so what is left is written again:
 // the call that then fails gives the system's reason (disk full, file too large).
-bool writeAll(QSaveFile& file, const QByteArray& bytes, QString* error)
+Result<void> writeAll(QSaveFile& file, const QByteArray& bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -15,36 +20,27 @@ bool writeAll(QSaveFile& file, const QByteArray& bytes, QString* error)
             done += n;
             continue;
         }
-        if (error) {
-            *error = n < 0 && file.error() != QFileDevice::NoError
+        return unwritable(n < 0 && file.error() != QFileDevice::NoError
                 ? file.errorString()
                 : QStringLiteral("Short write: %1 of %2 bytes written; the disk may be full.")
                       .arg(done)
-                      .arg(bytes.size());
-        }
-        return false;
+                      .arg(bytes.size()));
     }
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+Result<void> WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     // Unbuffered, so that a short write (a full disk) is seen here: a buffered save file
     // would commit the truncated file as if all went well.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!writeAll(file, bytes, error))
-        return false; // not committed: the old file stays
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return unwritable(file.errorString());
+    if (Result<void> written = writeAll(file, bytes); !written)
+        return written; // not committed: the old file stays
+    if (!file.commit())
+        return unwritable(file.errorString());
+    return {};
 }

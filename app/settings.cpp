@@ -1,0 +1,17 @@
+#include "app/settings.h"
+
+#include "core/ini_file.h"
+
+Result<void> WriteElementsFolder(const QString& iniPath, const QString& folder)
+{
+    const Failure refused = Failure::of(Failure::Kind::Invalid);
+    if (!StorableInIni(folder))
+        return refused;
+    IniFile ini;
+    // A file that cannot be read is not replaced: its other lines would be lost.
+    if (Result<void> loaded = ini.load(iniPath); !loaded)
+        return loaded;
+    if (!ini.setValue(kElementsSection, kElementsKey, folder))
+        return refused;
+    return ini.save(iniPath);
+}

@@ -1,0 +1,47 @@
+#include "translation/source_fields.h"
+
+#include "core/text.h"
+
+TUebersetzen RecordSourceField(bool trans, bool useit, const QString& editText)
+{
+    TUebersetzen field;
+    field.trans = trans;
+    field.useit = useit;
+    field.text = trans ? TrimControl(editText) : editText;
+    return field;
+}
+
+QString TextToTranslate(const SourceFields& fields)
+{
+    QString text;
+    for (const TUebersetzen& field : fields) {
+        if (field.trans)
+            text = field.text;
+    }
+    return text;
+}
+
+QString TranslateCheckMessage(bool sourceSelected, const SourceFields& fields)
+{
+    if (!sourceSelected)
+        return QStringLiteral("No source language has been specified.");
+    for (int k = 0; k < 3; ++k) {
+        if (fields[k].trans && fields[k].text.isEmpty())
+            return QStringLiteral("There is no text in field %1 for translation.").arg(k + 1);
+    }
+    return {};
+}
+
+QString ComposeResult(const SourceFields& fields, const QString& translation)
+{
+    if (translation.isEmpty())
+        return {};
+    QString result;
+    for (const TUebersetzen& field : fields) {
+        if (field.useit && field.trans)
+            result += translation;
+        else if (field.useit)
+            result += field.text;
+    }
+    return result;
+}
