@@ -105,7 +105,11 @@ CommandLine ParseCommand(const QString& command, const QStringList& arguments)
 
     QStringList args = arguments;
     args.removeAt(1); // the command
-    const QString usage = parser.helpText();
+    // The parser names the program file; the usage names the command as it is typed.
+    QString usage = parser.helpText();
+    const qsizetype optionsAt = usage.indexOf(QStringLiteral(" [options]"));
+    if (usage.startsWith(QStringLiteral("Usage: ")) && optionsAt > 0)
+        usage.replace(7, optionsAt - 7, QStringLiteral("wordloom ") + command);
     if (!parser.parse(args))
         return Usage(parser.errorText(), usage);
     if (parser.isSet(help))

@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+#include "app/console_main.h"
 #include "app/qt_dialogs.h"
 #include "app/single_instance.h"
 #include "app/uwordloom.h"
@@ -8,6 +10,12 @@
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (WantsConsole(arguments))
+        return ConsoleMain(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wordloom"));
     QApplication::setApplicationVersion(QStringLiteral(WORDLOOM_VERSION));

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/command_line.h"
+
+#include <QString>
+
+class QTextStream;
+
+// `wordloom translate`: one line `code<TAB>translation` per language on `out`, in the order of
+// the list or of --to; the reason of each failure on `err`. The settings and the language list
+// are read from `programDir`. Returns the exit status.
+int RunTranslate(
+    const CommandLine& line, const QString& programDir, QTextStream& out, QTextStream& err);

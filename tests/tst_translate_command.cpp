@@ -1,0 +1,184 @@
+#include "support/local_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The `translate` command as a script runs it: the real program file in a folder of its own,
+// with its list and settings beside it, pointed at a local service.
+class TestTranslateCommand : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void outcomes_data();
+    void outcomes();
+    void usage_data();
+    void usage();
+    void memoryAnswersTheSecondRun();
+
+private:
+    struct Run {
+        int status = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Run run(const QTemporaryDir& dir, const QStringList& arguments) const;
+    void prepare(const QTemporaryDir& dir, const QByteArray& ini) const;
+    LocalService service_;
+};
+
+void TestTranslateCommand::initTestCase() { QVERIFY(service_.isValid()); }
+
+void TestTranslateCommand::prepare(const QTemporaryDir& dir, const QByteArray& ini) const
+{
+    QVERIFY(
+        QFile::copy(QStringLiteral(WORDLOOM_PROGRAM), dir.filePath(QStringLiteral("wordloom"))));
+    QFile lang(dir.filePath(QStringLiteral("wordloom.lang")));
+    QVERIFY(lang.open(QIODevice::WriteOnly));
+    lang.write("de;German;Deutsch\nfr;French;Français\npt_BR;Portuguese (Brazil);Português\n");
+    lang.close();
+    QFile settings(dir.filePath(QStringLiteral("wordloom.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(ini);
+}
+
+TestTranslateCommand::Run TestTranslateCommand::run(
+    const QTemporaryDir& dir, const QStringList& arguments) const
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The memory and any keychain stay out of the user's own folders.
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    process.setProcessEnvironment(env);
+    process.start(dir.filePath(QStringLiteral("wordloom")), arguments);
+    Run result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestTranslateCommand::outcomes_data()
+{
+    QTest::addColumn<QString>(
+        "failing"); // target codes the service fails, as the service names them
+    QTest::addColumn<int>("failStatus");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QStringList>("errHas");
+
+    QTest::newRow("all translated")
+        << QString() << 0 << 0
+        << QByteArray("de\tValves & taps [de]\nfr\tValves & taps [fr]\npt_BR\tValves & taps [pt]\n")
+        << QStringList {};
+    QTest::newRow("one fails") << QStringLiteral("fr") << 500 << 1
+                               << QByteArray("de\tValves & taps [de]\nfr\t\npt_BR\tValves & taps "
+                                             "[pt]\n")
+                               << QStringList { "fr: " };
+    QTest::newRow("service refuses")
+        << QStringLiteral("de,fr,pt") << 429 << 3 << QByteArray("de\t\nfr\t\npt_BR\t\n")
+        << QStringList { "de: ", "pt_BR: " };
+}
+
+void TestTranslateCommand::outcomes()
+{
+    QFETCH(QString, failing);
+    QFETCH(int, failStatus);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QStringList, errHas);
+
+    const QStringList failingCodes = failing.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    service_.translateWith([failingCodes, failStatus](const LocalService::Query& query) {
+        TestServer::Response response;
+        if (failingCodes.contains(query.target)) {
+            response.status = failStatus;
+            response.body = "<html>unusual traffic</html>";
+            response.contentType = "text/html";
+        } else {
+            response.body
+                = LocalService::answer(QStringLiteral("%1 [%2]").arg(query.text, query.target));
+        }
+        return response;
+    });
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection());
+    const Run result = run(dir, { "translate", "--from", "en", "--no-memory", "Valves & taps" });
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.out, out);
+    for (const QString& part : errHas)
+        QVERIFY2(result.err.contains(part.toUtf8()), result.err.constData());
+    if (errHas.isEmpty())
+        QCOMPARE(result.err, QByteArray());
+}
+
+void TestTranslateCommand::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("langIsFolder");
+    QTest::addColumn<QByteArray>("errHas");
+    QTest::newRow("no text") << QStringList { "translate" } << false << QByteArray("TEXT");
+    QTest::newRow("unknown option")
+        << QStringList { "translate", "--fast", "x" } << false << QByteArray("fast");
+    QTest::newRow("unknown service") << QStringList { "translate", "--service", "babel", "--from",
+        "en", "x" } << false << QByteArray("babel");
+    QTest::newRow("unreadable list")
+        << QStringList { "translate", "--from", "en", "x" } << true << QByteArray("wordloom.lang");
+    QTest::newRow("no source language")
+        << QStringList { "translate", "x" } << false << QByteArray("--from");
+}
+
+void TestTranslateCommand::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, langIsFolder);
+    QFETCH(QByteArray, errHas);
+    service_.translateEcho();
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection());
+    if (langIsFolder) {
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("wordloom.lang"))));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("wordloom.lang")));
+    }
+    service_.service().clearRequests();
+    const Run result = run(dir, arguments);
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains(errHas), result.err.constData());
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(service_.service().requests().size(), 0);
+}
+
+void TestTranslateCommand::memoryAnswersTheSecondRun()
+{
+    service_.translateEcho();
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection() + "[memory]\nfile=memory.sqlite\n");
+    service_.service().clearRequests();
+    const Run first = run(dir, { "translate", "--from", "en", "Valves" });
+    QCOMPARE(first.status, 0);
+    QCOMPARE(service_.service().requests().size(), 3);
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("memory.sqlite"))));
+
+    service_.service().clearRequests();
+    const Run second = run(dir, { "translate", "--from", "en", "--to", "pt_BR,de", "Valves" });
+    QCOMPARE(second.status, 0);
+    QCOMPARE(second.out, QByteArray("pt_BR\tValves [pt]\nde\tValves [de]\n"));
+    QCOMPARE(service_.service().requests().size(), 0);
+
+    const Run fresh
+        = run(dir, { "translate", "--from", "en", "--no-memory", "--to", "de", "Valves" });
+    QCOMPARE(fresh.status, 0);
+    QCOMPARE(service_.service().requests().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestTranslateCommand)
+#include "tst_translate_command.moc"
