@@ -1,5 +1,5 @@
-#include "support/file_size_limit.h"
 #include "support/window_fixture.h"
+#include "support/write_failure.h"
 #include "translation/export.h"
 #include "translation/trans_grid.h"
 
@@ -8,12 +8,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
-#include <unistd.h>
 
 namespace {
 
@@ -94,38 +92,6 @@ QStringList readNames(const QByteArray& bytes)
         names.append(QStringLiteral("error: ") + xml.errorString());
     return names;
 }
-
-// Makes a folder unwritable even for root, and undoes it afterwards.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path)
-        : path_(path)
-    {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
-            immutable_ = QProcess::execute(QStringLiteral("chattr"), { "+i", path }) == 0;
-    }
-    ~ReadOnlyFolder()
-    {
-        if (immutable_)
-            QProcess::execute(QStringLiteral("chattr"), { "-i", path_ });
-        QFile::setPermissions(
-            path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool effective() const
-    {
-        const QString probe = path_ + QStringLiteral("/.probe");
-        QFile file(probe);
-        const bool writable = file.open(QIODevice::WriteOnly);
-        if (writable)
-            file.remove();
-        return !writable;
-    }
-
-private:
-    QString path_;
-    bool immutable_ = false;
-};
 
 } // namespace
 
