@@ -2,7 +2,7 @@
 # Fails when a file includes a header of a layer above its own. Layers point one way:
 # app -> pages -> domain -> core.
 #   core/                  core/ only; no widgets
-#   gui/                   core/, gui/
+#   gui/                   core/, gui/; widget helpers shared by the pages
 #   domain files           core/, their own folder's domain; translation/ and qet/ also the
 #                          domain of languages/ (and qet/ that of translation/); no widgets, no ui_*.h
 #   page files             core/, gui/, gui/window_services.h or app/window_services.h, their
@@ -52,7 +52,7 @@ function report(reason) {
     kind = folder == "core" ? "core" : folder == "gui" ? "gui" : isPage(file) ? "page" : "domain"
 
     if (header ~ /^</) {
-        if (kind != "page" && header ~ widgets) report(kind " file includes a widget header")
+        if ((kind == "core" || kind == "domain") && header ~ widgets) report(kind " file includes a widget header")
         next
     }
     target = header; gsub(/"/, "", target)

@@ -1,5 +1,6 @@
 #include "languages/language_rules.h"
 #include "support/window_fixture.h"
+#include "support/write_failure.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -8,8 +9,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 class TestLanguagePage : public QObject {
     Q_OBJECT
@@ -398,15 +397,8 @@ void TestLanguagePage::failedWriteKeepsOldFile()
     p.dialogs().expect(QStringLiteral("error"));
     {
         // A file size limit makes the write fail part way, as a full disk would.
-        rlimit saved {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        FileSizeLimit limit(64);
         p.save();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
     }
     QCOMPARE(p.dialogs().transcript(),
         QStringList({ "save: Select storage location for the file.",
