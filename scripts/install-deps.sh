@@ -4,7 +4,8 @@ set -eu
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
 libcurl4-openssl-dev libssl-dev openssl ca-certificates libcpp-httplib-dev \
-clang-format fonts-dejavu-core xvfb xauth x11-utils xdotool imagemagick poppler-utils desktop-file-utils xdg-utils"
+clang-format fonts-dejavu-core xvfb xauth x11-utils xdotool imagemagick poppler-utils qpdf \
+desktop-file-utils xdg-utils"
 
 missing=""
 for p in $PACKAGES; do
