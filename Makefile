@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
-.PHONY: deps configure build run test test-debug test-sanitize format-check bench package clean
+.PHONY: deps configure build run test test-debug test-sanitize format-check bench package screenshots clean
 
 JOBS ?= $(shell nproc)
 
@@ -37,6 +37,10 @@ bench: build
 
 package: build
 	cd build && cpack
+
+# The README's pictures, taken from the real window by the guide's screenshot tool.
+screenshots: configure
+	cmake --build --preset default -j $(JOBS) --target screenshots
 
 clean:
 	rm -rf build build-debug build-sanitize
