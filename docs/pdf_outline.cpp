@@ -86,6 +86,8 @@ private:
         qsizetype at = pdf_.indexOf('\n', xref) + 1;
         while (at > 0 && at < pdf_.size()) {
             const qsizetype eol = pdf_.indexOf('\n', at);
+            if (eol < 0)
+                return std::nullopt;
             const QList<QByteArray> head = pdf_.mid(at, eol - at).trimmed().split(' ');
             if (head.size() != 2)
                 return std::nullopt; // "trailer"

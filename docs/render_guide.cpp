@@ -184,8 +184,7 @@ QList<QTextFrame*> shadeCodeBlocks(QTextDocument& doc)
 struct Heading {
     QTextBlock block;
     int level = 0;
-    int page = 0;
-    qreal top = 0; // from the page's top, in device pixels
+    int page = 0; // from 0
 };
 
 QList<Heading> listedHeadings(const QTextDocument& doc)
@@ -288,11 +287,11 @@ bool settlePages(QTextDocument& doc, QList<Heading>& headings, QTextTable* conte
     // the blocks after it half redone.
     QList<QTextBlock> lonely;
     for (Heading& heading : headings) {
-        const qreal top = lineTop(doc, heading.block);
-        heading.page = pageAt(doc, top);
-        heading.top = top - heading.page * doc.pageSize().height();
+        heading.page = pageAt(doc, lineTop(doc, heading.block));
+        // A heading moved to a new page once stays there, however tall what follows it.
         const QTextBlock next = heading.block.next();
-        if (next.isValid() && pageAt(doc, lineTop(doc, next)) > heading.page)
+        if (next.isValid() && pageAt(doc, lineTop(doc, next)) > heading.page
+            && heading.block.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto)
             lonely.append(heading.block);
     }
     QList<QTextFrame*> split;
