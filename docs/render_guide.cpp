@@ -388,6 +388,8 @@ int main(int argc, char* argv[])
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     pdf.setResolution(kResolution);
     QPainter painter(&pdf);
+    // Screenshots keep sharp edges; JPEG, the default, blurs text.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
 
     // Laid out on the PDF itself, in its pixels, so that what is measured is what is drawn.
     doc.documentLayout()->setPaintDevice(&pdf);

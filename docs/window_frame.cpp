@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kBorder = 1;
 constexpr int kTitleHeight = 30;
+constexpr int kButtonsWidth = 90;
 
 // Minimise, maximise and close, from the right edge inwards.
 void drawButtons(QPainter& painter, int right)
@@ -49,11 +50,15 @@ QImage WithWindowFrame(const QImage& client, const QString& caption)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(0x22, 0x22, 0x22));
-    // The buttons take the right end; the caption stays centred on the whole bar.
-    const QRect text = title.adjusted(90, 0, -90, 0);
+    // The buttons take the right end, where there is room for them; the caption stays centred
+    // on the whole bar.
+    const bool buttons = title.width() >= 4 * kButtonsWidth;
+    const int side = buttons ? kButtonsWidth : 4;
+    const QRect text = title.adjusted(side, 0, -side, 0);
     painter.drawText(text, Qt::AlignCenter,
         painter.fontMetrics().elidedText(caption, Qt::ElideRight, text.width()));
-    drawButtons(painter, title.right());
+    if (buttons)
+        drawButtons(painter, title.right());
 
     painter.drawImage(kBorder, kBorder + kTitleHeight, client);
     painter.end();

@@ -1,7 +1,9 @@
 #include "docs/pdf_outline.h"
+#include "docs/window_frame.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void guideBookmarksEverySection();
     void guideContentsGiveThePages();
     void guideSectionsShareLongPages();
+    void windowFrameKeepsTheGrab();
+    void guideShowsFramedScreenshots();
 
 private:
     QTemporaryDir dir_;
@@ -194,6 +198,7 @@ QStringList sourceSections(QList<bool>* tall = nullptr)
 }
 
 const QString kGuide = QStringLiteral(WORDLOOM_GUIDE_PDF);
+const QString kShots = QStringLiteral(WORDLOOM_SHOTS_DIR);
 
 } // namespace
 
@@ -392,6 +397,53 @@ void TestGuide::guideContentsGiveThePages()
         QVERIFY2(
             m.hasMatch(), qPrintable(QStringLiteral("no contents row for ") + outline[i].title));
         QCOMPARE(m.captured(1).toInt(), outline[i].page);
+    }
+}
+
+void TestGuide::windowFrameKeepsTheGrab()
+{
+    QImage grab(120, 80, QImage::Format_RGB32);
+    for (int y = 0; y < grab.height(); ++y)
+        for (int x = 0; x < grab.width(); ++x)
+            grab.setPixel(x, y, qRgb(x * 2, y * 3, 77));
+
+    const QImage plain = WithWindowFrame(grab, QString());
+    const QImage captioned = WithWindowFrame(grab, QStringLiteral("wordloom - 0.0.0.3"));
+    QCOMPARE(captioned.size(), plain.size());
+    QVERIFY(plain.width() > grab.width() && plain.height() > grab.height() + 20);
+    // The grab sits unchanged at the bottom, inside the border.
+    const QPoint at((plain.width() - grab.width()) / 2, plain.height() - grab.height() - 1);
+    QCOMPARE(captioned.copy(QRect(at, grab.size())).convertToFormat(QImage::Format_RGB32), grab);
+    QVERIFY2(captioned != plain, "the caption is not drawn");
+    QCOMPARE(captioned.text(QString::fromLatin1(kWindowFrameKey)), QStringLiteral("window"));
+}
+
+// Each picture of the source is in the PDF with a frame around the grab, stored losslessly.
+void TestGuide::guideShowsFramedScreenshots()
+{
+    QFile source(QStringLiteral(WORDLOOM_SOURCE_DIR "/docs/guide.md"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    static const QRegularExpression pictureRe(QStringLiteral("!\\[[^\\]]*\\]\\(([^)]+)\\)"));
+    QList<QSize> grabs;
+    for (auto it = pictureRe.globalMatch(QString::fromUtf8(source.readAll())); it.hasNext();) {
+        const QString path = kShots + QLatin1Char('/') + it.next().captured(1);
+        const QImage grab(path);
+        QVERIFY2(!grab.isNull(), qPrintable(path));
+        grabs.append(grab.size());
+    }
+    QVERIFY(grabs.size() >= 3);
+
+    const Run list = run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), kGuide });
+    QList<QByteArray> rows = list.out.split('\n').mid(2);
+    rows.removeAll(QByteArray());
+    QCOMPARE(rows.size(), grabs.size());
+    const QImage framed = WithWindowFrame(QImage(QSize(1, 1), QImage::Format_RGB32), QString());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QList<QByteArray> columns = rows[i].simplified().split(' ');
+        QVERIFY(columns.size() > 8);
+        QCOMPARE(
+            QSize(columns[3].toInt(), columns[4].toInt()), grabs[i] + framed.size() - QSize(1, 1));
+        QCOMPARE(columns[8], QByteArray("image")); // not "jpeg"
     }
 }
 
