@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
-.PHONY: deps configure build run test test-debug test-sanitize format-check layer-check bench package clean
+.PHONY: deps configure build run test test-debug test-sanitize format-check layer-check bench package test-deb-install screenshots clean
 
 JOBS ?= $(shell nproc)
 
@@ -41,6 +41,15 @@ bench: build
 
 package: build
 	cd build && cpack
+
+# The .deb installed with dpkg into a fresh Debian 12 from debootstrap; root and a mirror.
+test-deb-install: build
+	@sh scripts/install-deps.sh debootstrap
+	sh tests/smoke/deb_install.sh build
+
+# The README's pictures, taken from the real window by the guide's screenshot tool.
+screenshots: configure
+	cmake --build --preset default -j $(JOBS) --target screenshots
 
 clean:
 	rm -rf build build-debug build-sanitize

@@ -18,7 +18,7 @@ fail() {
 }
 
 # Packed to a folder of our own, so that a concurrent `make package` is not disturbed.
-cpack --config "$build/CPackConfig.cmake" -B "$work/pack" >"$work/cpack.log" 2>&1 \
+cpack -G TGZ --config "$build/CPackConfig.cmake" -B "$work/pack" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 mkdir "$work/unpacked"
 tar -xzf "$work/pack/$package.tar.gz" -C "$work/unpacked"

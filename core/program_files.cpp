@@ -1,0 +1,50 @@
+#include "core/program_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kList = QStringLiteral("wordloom.lang");
+const QString kSettings = QStringLiteral("wordloom.ini");
+const QString kGuide = QStringLiteral("wordloom.pdf");
+
+QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+
+// The data folder of a program installed in <prefix>/bin, or empty when it is not installed.
+QString dataFolder(const QString& programDir)
+{
+    const QDir bin(programDir);
+    if (bin.dirName() != QLatin1String("bin"))
+        return {};
+    const QString data = QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/wordloom")));
+    return QFileInfo(data).isDir() ? data : QString();
+}
+
+} // namespace
+
+ProgramFiles FindProgramFiles(const QString& programDir, const QString& configDir)
+{
+    const QString program = QDir::cleanPath(programDir);
+    ProgramFiles files;
+    const QString data = dataFolder(program);
+    if (data.isEmpty()) {
+        files.writableFolder = program;
+        files.languageList = inFolder(program, kList);
+        files.languageListToWrite = files.languageList;
+        files.settings = inFolder(program, kSettings);
+        files.guide = inFolder(program, kGuide);
+        return files;
+    }
+    // Without a config folder, writes go to the data folder and fail there like any other
+    // unwritable place, instead of landing in the working folder.
+    const QString config = configDir.isEmpty() ? data : QDir::cleanPath(configDir);
+    files.installed = true;
+    files.writableFolder = config;
+    files.languageListToWrite = inFolder(config, kList);
+    files.languageList = QFileInfo(files.languageListToWrite).isFile() ? files.languageListToWrite
+                                                                       : inFolder(data, kList);
+    files.settings = inFolder(config, kSettings);
+    files.guide = inFolder(data, kGuide);
+    return files;
+}
