@@ -233,20 +233,30 @@ void TestStartup::sizeLimitsAndGrowth()
         "sg_pn01_language", "gb_pn02_wordloom" };
     const QStringList fixed { "tb_wordloom", "tb_pn00_source", "tb_pn00_translate",
         "txt_pn00_source_text_00", "cbo_pn00_source_lang", "gb_pn02_qet_cad" };
+    // A page is laid out when it is shown, so each control is measured on its page.
+    auto* pages = f.child<QTabWidget>(QStringLiteral("pg_wordloom"));
+    const auto shownGeometry = [&](const QString& name) {
+        auto* widget = f.child<QWidget>(name);
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->widget(i)->isAncestorOf(widget))
+                pages->setCurrentIndex(i);
+        }
+        return widget->geometry();
+    };
     QHash<QString, QRect> before;
     for (const QString& name : growing + fixed)
-        before[name] = f.child<QWidget>(name)->geometry();
+        before[name] = shownGeometry(name);
 
     w->resize(700, 800);
     QTRY_COMPARE(f.child<QWidget>(QStringLiteral("pn_wordloom"))->height(),
         before[QStringLiteral("pn_wordloom")].height() + 200);
     for (const QString& name : growing) {
-        const QRect now = f.child<QWidget>(name)->geometry();
+        const QRect now = shownGeometry(name);
         QCOMPARE(now.topLeft(), before[name].topLeft());
         QCOMPARE(now.size(), before[name].size() + QSize(0, 200));
     }
     for (const QString& name : fixed)
-        QCOMPARE(f.child<QWidget>(name)->geometry(), before[name]);
+        QCOMPARE(shownGeometry(name), before[name]);
 }
 
 void TestStartup::pageChangeShowsCount()
