@@ -95,7 +95,8 @@ void TestStartup::fillsBoxAndGridInFileOrder()
     WindowFixture f;
     f.writeLanguages({ "fr;French;français", "de;German;Deutsch", "ar;Arabic;العربية" });
     f.open();
-    QCOMPARE(f.window()->windowTitle(), QStringLiteral("wordloom - 0.0.0.3 - linux_gtk2_amd64"));
+    QCOMPARE(f.window()->windowTitle(),
+        QStringLiteral("wordloom - " WORDLOOM_VERSION " - linux_gtk2_amd64"));
     QCOMPARE(f.dialogs().calls().size(), 0);
 
     auto* box = f.child<QComboBox>(QStringLiteral("cbo_pn00_source_lang"));
