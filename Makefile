@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
-.PHONY: deps configure build run test test-debug test-sanitize format-check bench package clean
+.PHONY: deps configure build run test test-debug test-sanitize format-check layer-check bench package clean
 
 JOBS ?= $(shell nproc)
 
@@ -31,6 +31,10 @@ test-sanitize: deps
 
 format-check: deps
 	@sh scripts/check-format.sh
+
+# No file includes a header of a layer above its own.
+layer-check:
+	@sh scripts/check-layers.sh
 
 bench: build
 	./build/bench/wordloom_bench

@@ -1,5 +1,5 @@
-#include "support/file_size_limit.h"
 #include "support/window_fixture.h"
+#include "support/write_failure.h"
 #include "translation/export.h"
 #include "translation/trans_grid.h"
 
@@ -8,12 +8,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
-#include <unistd.h>
 
 namespace {
 
@@ -95,38 +93,6 @@ QStringList readNames(const QByteArray& bytes)
     return names;
 }
 
-// Makes a folder unwritable even for root, and undoes it afterwards.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path)
-        : path_(path)
-    {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
-            immutable_ = QProcess::execute(QStringLiteral("chattr"), { "+i", path }) == 0;
-    }
-    ~ReadOnlyFolder()
-    {
-        if (immutable_)
-            QProcess::execute(QStringLiteral("chattr"), { "-i", path_ });
-        QFile::setPermissions(
-            path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool effective() const
-    {
-        const QString probe = path_ + QStringLiteral("/.probe");
-        QFile file(probe);
-        const bool writable = file.open(QIODevice::WriteOnly);
-        if (writable)
-            file.remove();
-        return !writable;
-    }
-
-private:
-    QString path_;
-    bool immutable_ = false;
-};
-
 } // namespace
 
 class TestExport : public QObject {
@@ -135,6 +101,10 @@ class TestExport : public QObject {
 private Q_SLOTS:
     void lines_data();
     void lines();
+    void fileAndClipboard_data();
+    void fileAndClipboard();
+    void untranslatedCount_data();
+    void untranslatedCount();
     void escape_data();
     void escape();
     void escaping();
@@ -185,6 +155,71 @@ void TestExport::lines()
         w.f.dialogs().transcript(), QStringList { "save: Select storage location for the file." });
     QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
     QVERIFY(w.f.window()->findChild<QTimer*>("Timer_wordloom")->isActive());
+}
+
+void TestExport::fileAndClipboard_data()
+{
+    QTest::addColumn<QList<NameEntry>>("entries");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("clipboard");
+
+    const QByteArray lf = "\n";
+    const QByteArray crlf = "\r\n";
+    QTest::newRow("none") << QList<NameEntry>() << lf << kEmptyFile << QString();
+    QTest::newRow("none, CR LF") << QList<NameEntry>() << crlf
+                                 << QByteArray("<qet-directory>\r\n    <names>\r\n    </names>\r\n"
+                                               "</qet-directory>\r\n")
+                                 << QString();
+    const QList<NameEntry> two { { "fr", " Moteur 3~ ", 0, "French" },
+        { "pt_BR", "Motor", 2, "Portuguese" } };
+    QTest::newRow("in given order, spaces kept")
+        << two << lf
+        << QByteArray("<qet-directory>\n    <names>\n"
+                      "        <name lang=\"fr\"> Moteur 3~ </name>\n"
+                      "        <name lang=\"pt_BR\">Motor</name>\n"
+                      "    </names>\n</qet-directory>\n")
+        << QStringLiteral("        <name lang=\"fr\"> Moteur 3~ </name>\r\n"
+                          "        <name lang=\"pt_BR\">Motor</name>");
+    QTest::newRow("UTF-8 without mark, escaped")
+        << QList<NameEntry> { { "d\"e", "Schütz <3> & Co", 0, "German" } } << crlf
+        << QByteArray("<qet-directory>\r\n    <names>\r\n"
+                      "        <name lang=\"d&quot;e\">Sch\xC3\xBCtz &lt;3&gt; &amp; Co</name>\r\n"
+                      "    </names>\r\n</qet-directory>\r\n")
+        << QStringLiteral("        <name lang=\"d&quot;e\">Schütz &lt;3&gt; &amp; Co</name>");
+}
+
+// The file's bytes and the clipboard text, straight from the entries.
+void TestExport::fileAndClipboard()
+{
+    QFETCH(QList<NameEntry>, entries);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, clipboard);
+    QCOMPARE(QetDirectoryBytes(entries, lineEnd), file);
+    QCOMPARE(ClipboardText(entries), clipboard);
+    QCOMPARE(NonXmlEntriesMessage(entries), QString());
+}
+
+void TestExport::untranslatedCount_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << QStringList() << 0;
+    QTest::newRow("all translated") << QStringList { "Motor", " x " } << 0;
+    QTest::newRow("empty and blank") << QStringList { "", "Motor", " \t\r\n" } << 2;
+    // A no-break space is text; only characters 0 to 32 are blank.
+    QTest::newRow("no-break space") << QStringList { "\u00a0" } << 0;
+}
+
+void TestExport::untranslatedCount()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, count);
+    QList<NameEntry> entries;
+    for (const QString& text : texts)
+        entries.append({ "de", text, int(entries.size()), "German" });
+    QCOMPARE(UntranslatedCount(entries), count);
 }
 
 void TestExport::escape_data()

@@ -1,8 +1,12 @@
 #include "languages/language_list.h"
 
+#include "support/scripted_dialogs.h"
+#include "support/write_failure.h"
+
 #include "core/platform.h"
 #include "core/text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QScopeGuard>
@@ -23,6 +27,8 @@ private Q_SLOTS:
     void writesSortedUnique();
     void writeKeepsOldFileOnFailure();
     void missingAndEmptyFiles();
+    void readTellsTheUser_data();
+    void readTellsTheUser();
     void shippedListIsSortedAsWritten();
 };
 
@@ -235,15 +241,15 @@ void TestLanguageFile::writeKeepsOldFileOnFailure()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("de;German;Deutsch\n");
     old.close();
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(dir.path()).isWritable())
-        QSKIP("running with rights that ignore folder permissions");
-    const Result<void> written = WriteLanguageFile(path, { { "fr", "French", "français" } });
-    QVERIFY(!written);
-    QCOMPARE(written.failure().kind, Failure::Kind::Unwritable);
-    QVERIFY(!written.failure().detail.isEmpty());
-    QFile::setPermissions(
-        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        ReadOnlyFolder readOnly(dir.path());
+        if (!readOnly.effective())
+            QSKIP("this system lets the test write into a read-only folder");
+        const Result<void> written = WriteLanguageFile(path, { { "fr", "French", "français" } });
+        QVERIFY(!written);
+        QCOMPARE(written.failure().kind, Failure::Kind::Unwritable);
+        QVERIFY(!written.failure().detail.isEmpty());
+    }
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("de;German;Deutsch\n"));
 }
@@ -258,6 +264,46 @@ void TestLanguageFile::missingAndEmptyFiles()
     const auto unreadable = LoadLanguageFile(dir.path());
     QVERIFY(!unreadable);
     QCOMPARE(unreadable.failure().kind, Failure::Kind::Unreadable);
+}
+
+void TestLanguageFile::readTellsTheUser_data()
+{
+    QTest::addColumn<QString>("file"); // "missing", "folder", or the file's content
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("missing") << "missing" << 0
+                             << QStringList { "notice: There is no language file available." };
+    QTest::newRow("unreadable") << "folder" << 0
+                                << QStringList {
+                                       "notice: An error occurred while reading the language file."
+                                   };
+    QTest::newRow("read") << "de;German;Deutsch\n;no code\nfr;French;français\n"
+                          << 2 << QStringList();
+    QTest::newRow("empty") << "" << 0 << QStringList();
+}
+
+void TestLanguageFile::readTellsTheUser()
+{
+    QFETCH(QString, file);
+    QFETCH(int, records);
+    QFETCH(QStringList, messages);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wordloom.lang"));
+    if (file == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("wordloom.lang")));
+    } else if (file != QLatin1String("missing")) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.toUtf8());
+    }
+    ScriptedDialogs dialogs;
+    for (int i = 0; i < messages.size(); ++i)
+        dialogs.expect(QStringLiteral("notice"));
+    QCOMPARE(ReadLanguageFile(path, dialogs).size(), records);
+    QCOMPARE(dialogs.transcript(), messages);
+    QCOMPARE(dialogs.calls().value(0).title, messages.isEmpty() ? QString() : kMessageTitle);
 }
 
 void TestLanguageFile::shippedListIsSortedAsWritten()

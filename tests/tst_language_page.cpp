@@ -1,6 +1,6 @@
 #include "languages/language_rules.h"
-#include "support/file_size_limit.h"
 #include "support/window_fixture.h"
+#include "support/write_failure.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "core/ini_file.h"
 #include "core/platform.h"
 #include "core/safe_write.h"
-#include "support/file_size_limit.h"
 #include "support/window_fixture.h"
+#include "support/write_failure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,9 @@
+#include "support/local_service.h"
 #include "support/stalled_listener.h"
 #include "support/translate_window.h"
+#include "translation/google_service.h"
 #include "translation/trans_grid.h"
+#include "translation/translation_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -86,7 +90,52 @@ QString screenshotPath(const QString& name)
     return QDir(dir).absoluteFilePath(name);
 }
 
+// "1|text" for a used field, "0|text" for one that is not; the translated one is given apart.
+SourceFields fieldsOf(const QStringList& used, int translated)
+{
+    SourceFields fields;
+    for (int k = 0; k < 3; ++k) {
+        const QString spec = used.value(k, QStringLiteral("0|"));
+        fields[k] = RecordSourceField(k == translated, spec.startsWith(u'1'), spec.mid(2));
+    }
+    return fields;
+}
+
+// "ok:a|b" for texts, else the failure's kind: "refused", "cancelled", "bad".
+Result<QStringList> resultOf(const QString& spec)
+{
+    if (spec.startsWith(QLatin1String("ok:")))
+        return spec.mid(3).split(u'|');
+    if (spec == QLatin1String("refused"))
+        return Failure::of(Failure::Kind::Refused);
+    if (spec == QLatin1String("cancelled"))
+        return Failure::of(Failure::Kind::Cancelled);
+    return Failure::of(Failure::Kind::BadAnswer);
+}
+
+QString describe(const TransRow& row)
+{
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(row.ticked ? "1" : "0", row.code, row.englishName, row.translation);
+}
+
+QString describe(const Result<QStringList>& texts)
+{
+    if (texts)
+        return QStringLiteral("ok:") + texts.value().join(u'|');
+    switch (texts.failure().kind) {
+    case Failure::Kind::Refused:
+        return QStringLiteral("refused");
+    case Failure::Kind::Cancelled:
+        return QStringLiteral("cancelled");
+    default:
+        return QStringLiteral("bad");
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RunEnd)
 
 class TestTranslateRun : public QObject {
     Q_OBJECT
@@ -102,6 +151,14 @@ private Q_SLOTS:
     void cancelDuringProbe();
     void oneConnectionPerRun();
     void eventLoopStall();
+
+    void runRow_data();
+    void runRow();
+    void runEnd_data();
+    void runEnd();
+    void runReportsOnGuiThread();
+    void runCancelledBeforeStart();
+    void runCancelledMidway();
 };
 
 void TestTranslateRun::escapeCancels()
@@ -373,6 +430,156 @@ void TestTranslateRun::eventLoopStall()
     QVERIFY2(progressTexts >= count * 2 / 3, qPrintable(progress.join(" | ")));
     // A blocked loop would miss every tick of a whole answer; the goal itself is the benchmark's.
     QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
+}
+
+void TestTranslateRun::runRow_data()
+{
+    QTest::addColumn<QStringList>("used"); // fields 1 to 3: "1|text" used, "0|text" not
+    QTest::addColumn<int>("translated");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("field 1 alone") << QStringList { "1|Motor" } << 0 << "ok:Moteur"
+                                   << "1|fr|French|Moteur";
+    QTest::newRow("used fields joined as typed")
+        << QStringList { "1|Pre ", "1| Motor ", "1| 3~" } << 1 << "ok:Moteur"
+        << "1|fr|French|Pre Moteur 3~";
+    QTest::newRow("unused fields left out")
+        << QStringList { "0|Pre ", "1|Motor", "0| 3~" } << 1 << "ok:Moteur"
+        << "1|fr|French|Moteur";
+    QTest::newRow("empty translation") << QStringList { "1|Pre ", "1|Motor" } << 1 << "ok:"
+                                       << "0|fr|French|";
+    QTest::newRow("failure") << QStringList { "1|Pre ", "1|Motor" } << 1 << "bad"
+                             << "0|fr|French|";
+    QTest::newRow("refused") << QStringList { "1|Motor" } << 0 << "refused"
+                             << "0|fr|French|";
+    QTest::newRow("not reached") << QStringList { "1|Motor" } << 0 << "cancelled"
+                                 << "0|fr|French|";
+    QTest::newRow("the first text composes") << QStringList { "1|Motor" } << 0 << "ok:Moteur|x"
+                                             << "1|fr|French|Moteur";
+}
+
+void TestTranslateRun::runRow()
+{
+    QFETCH(QStringList, used);
+    QFETCH(int, translated);
+    QFETCH(QString, result);
+    QFETCH(QString, row);
+    const TLangList french { "fr", "French", "Français" };
+    QCOMPARE(describe(RunRow(french, fieldsOf(used, translated), resultOf(result))), row);
+}
+
+void TestTranslateRun::runEnd_data()
+{
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<RunEnd>("end");
+
+    QTest::newRow("no targets") << QStringList() << RunEnd::Finished;
+    QTest::newRow("all translated") << QStringList { "ok:a", "ok:" } << RunEnd::Finished;
+    QTest::newRow("a failure goes on") << QStringList { "ok:a", "bad", "ok:b" } << RunEnd::Finished;
+    QTest::newRow("refused") << QStringList { "ok:a", "refused", "refused" } << RunEnd::Refused;
+    QTest::newRow("cancelled") << QStringList { "bad", "cancelled", "cancelled" }
+                               << RunEnd::Cancelled;
+    QTest::newRow("the first stop decides")
+        << QStringList { "ok:a", "refused", "cancelled" } << RunEnd::Refused;
+}
+
+void TestTranslateRun::runEnd()
+{
+    QFETCH(QStringList, results);
+    QFETCH(RunEnd, end);
+    QList<TargetResult> list;
+    for (int i = 0; i < results.size(); ++i)
+        list.append({ i, resultOf(results.at(i)) });
+    QCOMPARE(RunEndOf(list), end);
+}
+
+// The reports reach the calling thread in order, all before run() returns, and the thread's
+// events go on meanwhile.
+void TestTranslateRun::runReportsOnGuiThread()
+{
+    LocalService local;
+    local.translateEcho(20);
+    GoogleService service(local.config());
+    TranslationRun run(service);
+
+    QStringList trace;
+    bool elsewhere = false;
+    TranslationProgress report;
+    report.started = [&](int t) {
+        elsewhere = elsewhere || QThread::currentThread() != qApp->thread();
+        trace << QStringLiteral("started %1").arg(t);
+    };
+    report.finished = [&](const TargetResult& r) {
+        elsewhere = elsewhere || QThread::currentThread() != qApp->thread();
+        trace << QStringLiteral("finished %1 ").arg(r.target) + describe(r.texts);
+    };
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+    timer.start(5);
+    const QList<TargetResult> results
+        = run.run({ "en", { "Motor" }, { "de", "fr", "it" } }, report);
+
+    QVERIFY(!elsewhere);
+    QCOMPARE(trace,
+        QStringList({ "started 0", "finished 0 ok:Motor [de]", "started 1",
+            "finished 1 ok:Motor [fr]", "started 2", "finished 2 ok:Motor [it]" }));
+    QCOMPARE(results.size(), 3);
+    QCOMPARE(describe(results.at(2).texts), QStringLiteral("ok:Motor [it]"));
+    QVERIFY(ticks > 0);
+    QCOMPARE(RunEndOf(results), RunEnd::Finished);
+}
+
+// Escape before the job is under way: no request goes out.
+void TestTranslateRun::runCancelledBeforeStart()
+{
+    LocalService local;
+    local.translateEcho();
+    GoogleService service(local.config());
+    TranslationRun run(service);
+    run.cancel();
+    QVERIFY(run.cancelled());
+    int reports = 0;
+    TranslationProgress report;
+    report.started = [&](int) { ++reports; };
+    report.finished = [&](const TargetResult&) { ++reports; };
+    const QList<TargetResult> results = run.run({ "en", { "Motor" }, { "de", "fr" } }, report);
+
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(describe(results.at(0).texts), QStringLiteral("cancelled"));
+    QCOMPARE(describe(results.at(1).texts), QStringLiteral("cancelled"));
+    QCOMPARE(reports, 0);
+    QCOMPARE(local.service().requests().size(), 0);
+    QCOMPARE(RunEndOf(results), RunEnd::Cancelled);
+}
+
+// Cancelled from a report, as Escape would: what came back stays, the rest ends cancelled.
+void TestTranslateRun::runCancelledMidway()
+{
+    LocalService local;
+    local.translateEcho(30);
+    GoogleService service(local.config());
+    TranslationRun run(service);
+    TranslationProgress report;
+    report.finished = [&](const TargetResult& r) {
+        if (r.target == 1)
+            run.cancel();
+    };
+    const QStringList targets { "de", "fr", "it", "nl", "pl", "cs" };
+    const QList<TargetResult> results = run.run({ "en", { "Motor" }, targets }, report);
+
+    QCOMPARE(results.size(), targets.size());
+    QCOMPARE(describe(results.at(0).texts), QStringLiteral("ok:Motor [de]"));
+    QCOMPARE(describe(results.at(1).texts), QStringLiteral("ok:Motor [fr]"));
+    QCOMPARE(describe(results.last().texts), QStringLiteral("cancelled"));
+    int firstCancelled = 2;
+    while (firstCancelled < results.size() && results.at(firstCancelled).texts)
+        ++firstCancelled;
+    for (int i = firstCancelled; i < results.size(); ++i)
+        QCOMPARE(describe(results.at(i).texts), QStringLiteral("cancelled"));
+    QVERIFY(local.service().requests().size() <= firstCancelled + 1);
+    QCOMPARE(RunEndOf(results), RunEnd::Cancelled);
 }
 
 QTEST_MAIN(TestTranslateRun)

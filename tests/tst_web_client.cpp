@@ -1,3 +1,4 @@
+#include "support/local_service.h"
 #include "support/stalled_listener.h"
 #include "support/test_certificates.h"
 #include "support/test_server.h"
@@ -138,6 +139,8 @@ Result<QString> GetText(const QByteArray& url, const ServiceConfig& config)
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Failure::Kind)
+Q_DECLARE_METATYPE(HttpRequest::Method)
 Q_DECLARE_METATYPE(ScriptedPeer::Piece)
 
 class TestWebClient : public QObject {
@@ -169,6 +172,17 @@ private Q_SLOTS:
 
     void sessionReusesOneConnection();
     void cancelEndsRequestAtOnce();
+
+    void exchange_data();
+    void exchange();
+    void refusalWithLongPage_data();
+    void refusalWithLongPage();
+    void failureKinds_data();
+    void failureKinds();
+
+    void serviceJob_data();
+    void serviceJob();
+    void serviceCancel();
 
     void serviceSettings();
     void serviceSettingsAtStartup();
@@ -650,6 +664,294 @@ void TestWebClient::cancelEndsRequestAtOnce()
     QCOMPARE(outcomeOf(got), Outcome::Cancelled);
     QVERIFY(!InternetAvailable(config, &session));
     QCOMPARE(server.requests().size(), 1);
+}
+
+void TestWebClient::exchange_data()
+{
+    QTest::addColumn<HttpRequest::Method>("method");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("seenMethod");
+
+    QTest::newRow("GET") << HttpRequest::Method::Get << QByteArray() << QByteArray("GET");
+    QTest::newRow("HEAD") << HttpRequest::Method::Head << QByteArray() << QByteArray("HEAD");
+    QTest::newRow("POST") << HttpRequest::Method::Post
+                          << QByteArray(R"({"q":["Motor"],"target":"de"})") << QByteArray("POST");
+    QTest::newRow("POST without body")
+        << HttpRequest::Method::Post << QByteArray() << QByteArray("POST");
+    // Large enough that a client would ask for a 100 Continue first.
+    QTest::newRow("POST of 256 KiB")
+        << HttpRequest::Method::Post << QByteArray(256 * 1024, 'q') << QByteArray("POST");
+}
+
+// Method, request headers and body go out as given; status, headers and body come back.
+void TestWebClient::exchange()
+{
+    QFETCH(HttpRequest::Method, method);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, seenMethod);
+
+    https_->clearRequests();
+    https_->setHandler([](const TestServer::Request&) {
+        TestServer::Response r;
+        r.status = 201;
+        r.body = "answer";
+        r.headers.append({ QByteArray("X-Request-Id"), QByteArray("r-17") });
+        return r;
+    });
+    HttpRequest request;
+    request.method = method;
+    request.url = https_->url(QStringLiteral("/v2/translate?x=1")).toUtf8();
+    request.headers
+        = { { "Authorization", "DeepL-Auth-Key k:fx" }, { "Content-Type", "application/json" } };
+    request.body = body;
+    const Result<HttpAnswer> answer = HttpFetch(request, ConfigFor(*https_, *certs_).transport());
+
+    QVERIFY(answer);
+    QCOMPARE(answer.value().status, 201L);
+    QVERIFY(answer.value().complete);
+    QCOMPARE(answer.value().body,
+        method == HttpRequest::Method::Head ? QByteArray() : QByteArray("answer"));
+    QCOMPARE(answer.value().header("x-request-id"), QByteArray("r-17"));
+    bool named = false;
+    for (const auto& [name, value] : answer.value().headers)
+        named = named || name == "X-Request-Id";
+    QVERIFY(named);
+
+    const auto seen = https_->requests();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().method, seenMethod);
+    QCOMPARE(seen.first().target, QByteArray("/v2/translate?x=1"));
+    QCOMPARE(seen.first().header("Authorization"), QByteArray("DeepL-Auth-Key k:fx"));
+    QCOMPARE(seen.first().header("Content-Type"), QByteArray("application/json"));
+    QCOMPARE(seen.first().header("Expect"), QByteArray());
+    QCOMPARE(seen.first().body, body);
+}
+
+void TestWebClient::refusalWithLongPage_data()
+{
+    QTest::addColumn<QList<ScriptedPeer::Piece>>("pieces");
+    QTest::addColumn<long>("status");
+
+    const QByteArray page(2 << 20, 'x');
+    const QByteArray sorry = "Location: https://www.google.com/sorry/index?continue=x\r\n";
+    QTest::newRow("429, announced 2 MiB")
+        << QList<ScriptedPeer::Piece> { { 0,
+                                            "HTTP/1.1 429 Too Many Requests\r\nContent-Length: "
+                                                + QByteArray::number(page.size()) + "\r\n\r\n" },
+               { 0, page } }
+        << 429L;
+    QTest::newRow("429, page never ends") << QList<ScriptedPeer::Piece> {
+        { 0, "HTTP/1.1 429 Too Many Requests\r\nContent-Length: 100\r\n\r\n<html>" }
+    } << 429L;
+    QTest::newRow("sorry redirect, 2 MiB unannounced") << QList<ScriptedPeer::Piece> {
+        { 0, "HTTP/1.1 302 Found\r\n" + sorry + "Connection: close\r\n\r\n" }, { 0, page }
+    } << 302L;
+}
+
+// A refusal is seen as one whatever page comes with it, cut short or too long.
+void TestWebClient::refusalWithLongPage()
+{
+    QFETCH(QList<ScriptedPeer::Piece>, pieces);
+    QFETCH(long, status);
+
+    ScriptedPeer peer(pieces);
+    ServiceConfig config;
+    config.limits.idleTimeoutMs = 300;
+    HttpRequest request;
+    request.url = peer.url();
+    const Result<HttpAnswer> answer = HttpFetch(request, config.transport());
+    QVERIFY(answer);
+    QCOMPARE(answer.value().status, status);
+    QVERIFY(!answer.value().complete);
+    QCOMPARE(answer.value().body, QByteArray());
+    const Result<QString> read = ReadTranslationAnswer(answer.value());
+    QVERIFY(!read);
+    QCOMPARE(read.failure().kind, Failure::Kind::Refused);
+}
+
+void TestWebClient::failureKinds_data()
+{
+    QTest::addColumn<QString>("peer"); // what answers
+    QTest::addColumn<Failure::Kind>("kind");
+
+    QTest::newRow("nobody listens") << "refusing port" << Failure::Kind::NoConnection;
+    QTest::newRow("silent after the request") << "silent" << Failure::Kind::TimedOut;
+    QTest::newRow("body too large") << "large body" << Failure::Kind::BadAnswer;
+    QTest::newRow("connection drops mid-body") << "drop" << Failure::Kind::NoConnection;
+    QTest::newRow("certificate of another authority") << "other authority" << Failure::Kind::Tls;
+    QTest::newRow("no address") << "bad url" << Failure::Kind::Invalid;
+}
+
+void TestWebClient::failureKinds()
+{
+    QFETCH(QString, peer);
+    QFETCH(Failure::Kind, kind);
+
+    ServiceConfig config;
+    config.limits.idleTimeoutMs = 300;
+    HttpRequest request;
+    RefusingPort closed;
+    std::unique_ptr<ScriptedPeer> scripted;
+    TestCertificates other;
+    if (peer == "refusing port") {
+        request.url = "http://" + closed.hostPort().toUtf8() + "/";
+    } else if (peer == "silent") {
+        scripted = std::make_unique<ScriptedPeer>(QList<ScriptedPeer::Piece> { { 5000, "" } });
+        request.url = scripted->url();
+    } else if (peer == "large body") {
+        http_->respond(200, QByteArray((1 << 20) + 1, 'x'));
+        request.url = http_->url().toUtf8();
+    } else if (peer == "drop") {
+        scripted = std::make_unique<ScriptedPeer>(QList<ScriptedPeer::Piece> {
+            { 0, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc" } });
+        request.url = scripted->url();
+    } else if (peer == "other authority") {
+        QVERIFY(other.isValid());
+        config.caFile = other.caFile();
+        request.url = https_->url().toUtf8();
+    } else {
+        request.url = "http://[/";
+    }
+    const Result<HttpAnswer> answer = HttpFetch(request, config.transport());
+    QVERIFY(!answer);
+    QCOMPARE(answer.failure().kind, kind);
+}
+
+void TestWebClient::serviceJob_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<int>("failAt"); // the request that fails, from 0; -1: none
+    QTest::addColumn<int>("failStatus");
+    QTest::addColumn<QStringList>("results"); // per target: texts joined by '|', or the failure
+    QTest::addColumn<QStringList>("progress");
+    QTest::addColumn<int>("requests");
+
+    const QStringList four { "de", "fr", "it", "nl" };
+    QTest::newRow("one text, four targets")
+        << QStringList { "Motor" } << four << -1 << 0
+        << QStringList { "Motor [de]", "Motor [fr]", "Motor [it]", "Motor [nl]" }
+        << QStringList { "started 0", "finished 0", "started 1", "finished 1", "started 2",
+               "finished 2", "started 3", "finished 3" }
+        << 4;
+    QTest::newRow("two texts, a request each")
+        << QStringList { "Motor", "Pumpe" } << QStringList { "de", "fr" } << -1 << 0
+        << QStringList { "Motor [de]|Pumpe [de]", "Motor [fr]|Pumpe [fr]" }
+        << QStringList { "started 0", "finished 0", "started 1", "finished 1" } << 4;
+    QTest::newRow("refused: the job stops")
+        << QStringList { "Motor" } << four << 1 << 429
+        << QStringList { "Motor [de]", "refused", "refused", "refused" }
+        << QStringList { "started 0", "finished 0", "started 1", "finished 1" } << 2;
+    QTest::newRow("refused at the second text of a target")
+        << QStringList { "Motor", "Pumpe" } << QStringList { "de", "fr" } << 1 << 429
+        << QStringList { "refused", "refused" } << QStringList { "started 0", "finished 0" } << 2;
+    QTest::newRow("a server error: the job goes on")
+        << QStringList { "Motor" } << four << 1 << 500
+        << QStringList { "Motor [de]", "bad answer", "Motor [it]", "Motor [nl]" }
+        << QStringList { "started 0", "finished 0", "started 1", "finished 1", "started 2",
+               "finished 2", "started 3", "finished 3" }
+        << 4;
+    QTest::newRow("no targets") << QStringList { "Motor" } << QStringList() << -1 << 0
+                                << QStringList() << QStringList() << 0;
+}
+
+// One result per target in job order, one request per text and target, all over one connection.
+void TestWebClient::serviceJob()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, targets);
+    QFETCH(int, failAt);
+    QFETCH(int, failStatus);
+    QFETCH(QStringList, results);
+    QFETCH(QStringList, progress);
+    QFETCH(int, requests);
+
+    TestServer server(certs_->certFile(), certs_->keyFile());
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    server.setHandler([=](const TestServer::Request& request) {
+        TestServer::Response r;
+        const LocalService::Query q = LocalService::decode(request);
+        if (seen->fetch_add(1) == failAt)
+            r.status = failStatus;
+        r.body = LocalService::answer(q.text + " [" + q.target + "]");
+        return r;
+    });
+    GoogleService service(ConfigFor(server, *certs_));
+    QCOMPARE(service.name(), QStringLiteral("google"));
+    QCOMPARE(service.batching(), Batching::OneTargetOneText);
+
+    QStringList trace;
+    TranslationProgress report;
+    report.started = [&](int t) { trace << QStringLiteral("started %1").arg(t); };
+    report.finished
+        = [&](const TargetResult& r) { trace << QStringLiteral("finished %1").arg(r.target); };
+    const QList<TargetResult> got = service.translate({ "en", texts, targets }, report);
+
+    QStringList described;
+    for (int i = 0; i < got.size(); ++i) {
+        QCOMPARE(got.at(i).target, i);
+        const Result<QStringList>& r = got.at(i).texts;
+        if (r)
+            described << r.value().join(u'|');
+        else if (r.failure().kind == Failure::Kind::Refused)
+            described << QStringLiteral("refused");
+        else if (r.failure().kind == Failure::Kind::BadAnswer)
+            described << QStringLiteral("bad answer");
+        else
+            described << QStringLiteral("other failure");
+    }
+    QCOMPARE(described, results);
+    QCOMPARE(trace, progress);
+    QCOMPARE(server.requests().size(), requests);
+    for (const TestServer::Request& request : server.requests())
+        QCOMPARE(LocalService::decode(request).source, QStringLiteral("en"));
+    QCOMPARE(server.connectionCount(), requests > 0 ? 1 : 0);
+}
+
+// Cancelling ends the job under way at once; it does not reach a job that starts later.
+void TestWebClient::serviceCancel()
+{
+    TestServer server(certs_->certFile(), certs_->keyFile());
+    std::promise<void> arrived;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> first { true };
+    server.setHandler([&, released](const TestServer::Request& request) {
+        if (first.exchange(false)) {
+            arrived.set_value();
+            released.wait();
+        }
+        TestServer::Response r;
+        r.body = LocalService::answer(LocalService::decode(request).target);
+        return r;
+    });
+    GoogleService service(ConfigFor(server, *certs_));
+    service.cancel(); // no job under way: nothing happens
+    const TranslationJob job { "en", { "x" }, { "de", "fr", "it" } };
+
+    QList<TargetResult> got;
+    std::thread worker([&] { got = service.translate(job, {}); });
+    arrived.get_future().wait();
+    QElapsedTimer sinceCancel;
+    sinceCancel.start();
+    service.cancel();
+    worker.join();
+    const qint64 took = sinceCancel.elapsed();
+    release.set_value();
+
+    QVERIFY2(took < 150, qPrintable(QString::number(took)));
+    QCOMPARE(got.size(), 3);
+    for (const TargetResult& r : std::as_const(got)) {
+        QVERIFY(!r.texts);
+        QCOMPARE(r.texts.failure().kind, Failure::Kind::Cancelled);
+    }
+    QCOMPARE(server.requests().size(), 1);
+
+    // The next job runs in full.
+    got = service.translate(job, {});
+    QCOMPARE(got.size(), 3);
+    QCOMPARE(got.at(2).texts.valueOr({}), QStringList { "it" });
+    QCOMPARE(server.requests().size(), 4);
 }
 
 void TestWebClient::serviceSettings()

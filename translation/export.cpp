@@ -5,19 +5,21 @@
 
 namespace {
 
-// How many UTF-16 units the character at `i` takes (two for a surrogate pair), and in `ok`
+// The character at an index: how many UTF-16 units it takes (two for a surrogate pair), and
 // whether XML 1.0 can hold it.
-qsizetype charAt(const QString& text, qsizetype i, bool* ok)
+struct XmlChar {
+    qsizetype size = 1;
+    bool ok = true;
+};
+
+XmlChar charAt(const QString& text, qsizetype i)
 {
     const char16_t c = text.at(i).unicode();
     if (QChar::isHighSurrogate(c) && i + 1 < text.size()
-        && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-        *ok = true;
-        return 2;
-    }
+        && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+        return { 2, true };
     const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
-    *ok = !control && c != 0xFFFE && c != 0xFFFF && !QChar::isSurrogate(c);
-    return 1;
+    return { 1, !control && c != 0xFFFE && c != 0xFFFF && !QChar::isSurrogate(c) };
 }
 
 // The text with every character XML cannot hold, and every other control character, shown as
@@ -26,8 +28,7 @@ QString shown(const QString& text)
 {
     QString out;
     for (qsizetype i = 0; i < text.size();) {
-        bool ok = false;
-        const qsizetype n = charAt(text, i, &ok);
+        const auto [n, ok] = charAt(text, i);
         if (!ok || text.at(i).category() == QChar::Other_Control)
             out += QChar::ReplacementCharacter;
         else
@@ -42,8 +43,7 @@ QString shown(const QString& text)
 qsizetype FirstNonXmlChar(const QString& text)
 {
     for (qsizetype i = 0; i < text.size();) {
-        bool ok = false;
-        const qsizetype n = charAt(text, i, &ok);
+        const auto [n, ok] = charAt(text, i);
         if (!ok)
             return i;
         i += n;
@@ -56,8 +56,7 @@ QString EscapeXml(const QString& text, bool attribute)
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
-        bool ok = false;
-        const qsizetype n = charAt(text, i, &ok);
+        const auto [n, ok] = charAt(text, i);
         const QChar c = text.at(i);
         if (!ok)
             out += QChar::ReplacementCharacter;

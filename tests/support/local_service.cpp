@@ -16,6 +16,15 @@ QByteArray LocalService::iniSection() const
         + "\nca_file=" + certificates_.caFile().toUtf8() + "\n";
 }
 
+ServiceConfig LocalService::config() const
+{
+    ServiceConfig config;
+    config.host = service_->hostPort();
+    config.probe = probe_.url();
+    config.caFile = certificates_.caFile();
+    return config;
+}
+
 void LocalService::translateWith(const Translator& translator)
 {
     service_->setHandler(

@@ -2,6 +2,7 @@
 
 #include "support/test_certificates.h"
 #include "support/test_server.h"
+#include "translation/service_config.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,6 +29,8 @@ public:
 
     // The [service] section for wordloom.ini.
     QByteArray iniSection() const;
+    // The same as a configuration, for code that takes one directly.
+    ServiceConfig config() const;
 
     // Answers every translation request through `translator`.
     void translateWith(const Translator& translator);

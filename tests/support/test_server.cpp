@@ -35,6 +35,10 @@ void TestServer::start()
         seen.target = QByteArray::fromStdString(req.target);
         const auto mark = seen.target.indexOf('?');
         seen.query = mark < 0 ? QByteArray() : seen.target.mid(mark + 1);
+        for (const auto& [name, value] : req.headers)
+            seen.headers.append(
+                { QByteArray::fromStdString(name), QByteArray::fromStdString(value) });
+        seen.body = QByteArray::fromStdString(req.body);
         seen.remotePort = req.remote_port;
         Handler handler;
         {
@@ -59,6 +63,19 @@ void TestServer::start()
     port_ = server_->bind_to_any_port("127.0.0.1");
     // Bound and listening already, so early connections wait in the backlog.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop() before the loop runs would be lost, and the destructor would wait for ever.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (port_ > 0 && !server_->is_running() && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::yield();
+}
+
+QByteArray TestServer::Request::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
 }
 
 QString TestServer::url(const QString& path) const

@@ -20,7 +20,12 @@ public:
         QByteArray method;
         QByteArray target; // path and query exactly as sent
         QByteArray query; // the part after '?', undecoded
+        QList<QPair<QByteArray, QByteArray>> headers; // as received
+        QByteArray body;
         int remotePort = 0;
+
+        // The first header of that name, compared without regard to case; empty when missing.
+        QByteArray header(const QByteArray& name) const;
     };
     struct Response {
         int status = 200;

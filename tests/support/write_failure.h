@@ -1,5 +1,9 @@
 #pragma once
 
+// Ways to make a write fail for real, for tests that check that the old file stays.
+
+#include <QString>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -27,4 +31,20 @@ public:
 private:
     rlimit old_ {};
     void (*oldHandler_)(int) = nullptr;
+};
+
+// While this lives, the folder is read-only, even for root where the file system allows it
+// (chattr +i); effective() tells whether a write into it really fails.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool effective() const;
+
+private:
+    QString path_;
+    bool immutable_ = false;
 };
