@@ -2,7 +2,6 @@
 
 #include "core/result.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -24,7 +23,7 @@ struct TLangList {
     }
 };
 
-// The languages read from the language file at start-up, in file order.
+// The languages of a language file, in file order.
 using LanguageList = QList<TLangList>;
 
 // Attached to each item of the source-language box; its IsoCode is a translation's source.

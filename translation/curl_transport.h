@@ -11,7 +11,7 @@ struct FetchLimits {
     int connectTimeoutMs = 3000;
     int idleTimeoutMs = 10000; // no byte received for this long fails the request
     int totalTimeoutMs = 30000;
-    qint64 maxBodyBytes = qint64(1) << 20; // a longer body fails and is not kept
+    qint64 maxBodyBytes = qint64(1) << 20; // a longer body is not kept; it fails a 2xx answer
 };
 
 // How the transport reaches any host.

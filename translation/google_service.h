@@ -37,7 +37,7 @@ Result<QString> TranslateText(const TLang& source, const QString& text, const QS
     const ServiceConfig& config, HttpSession* session = nullptr);
 
 // The gtx endpoint: one request per text and target, strictly one after the other, all of a
-// job through one connection.
+// job through one connection. One job at a time.
 class GoogleService final : public TranslationService {
 public:
     explicit GoogleService(ServiceConfig config);
