@@ -15,3 +15,11 @@ Result<void> WriteElementsFolder(const QString& iniPath, const QString& folder)
         return refused;
     return ini.save(iniPath);
 }
+
+Result<StartupSettings> ReadStartupSettings(const QString& iniPath)
+{
+    IniFile ini;
+    if (Result<void> loaded = ini.load(iniPath); !loaded)
+        return loaded.failure();
+    return StartupSettings { ini.value(kElementsSection, kElementsKey), ReadServiceConfig(ini) };
+}

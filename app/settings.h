@@ -1,13 +1,27 @@
 #pragma once
 
 #include "core/result.h"
+#include "translation/service_config.h"
 
 #include <QString>
 
 inline const QString kElementsSection = QStringLiteral("qet_cad");
 inline const QString kElementsKey = QStringLiteral("elements");
 
+// The warning when the file cannot be read at start-up or written after a folder was chosen.
+inline const QString kIniErrorMessage
+    = QStringLiteral("An error occurred while processing the INI file.");
+
 // Stores the folder and keeps the rest of the file. Fails as Invalid, with the file untouched,
 // when the folder cannot be stored (StorableInIni); as Unreadable or Unwritable when the file
 // cannot be read or written, and then the old file stays as it was.
 Result<void> WriteElementsFolder(const QString& iniPath, const QString& folder);
+
+// What start-up takes from the settings file; a missing file gives the defaults.
+struct StartupSettings {
+    QString elementsFolder;
+    ServiceConfig service;
+};
+
+// Fails as Unreadable when the file exists but cannot be read.
+Result<StartupSettings> ReadStartupSettings(const QString& iniPath);

@@ -1,48 +1,48 @@
-// Setup page: the elements folder and the settings file.
-#include "app/uwordloom.h"
+#include "app/setup_page.h"
 
 #include "app/settings.h"
 #include "core/dialogs.h"
-#include "core/ini_file.h"
 #include "core/text.h"
-#include "ui_uwordloom.h"
+#include "gui/widget_look.h"
+#include "gui/window_services.h"
+#include "ui_setup_page.h"
 
 #include <QDir>
 
 namespace {
-const QString kIniError = QStringLiteral("An error occurred while processing the INI file.");
 const QString kFolderRefused
     = QStringLiteral("The folder was not stored: its path holds a line break or another control "
                      "character, which the INI file cannot hold.");
 }
 
-void Tfrm_wordloom::setupSetupPage()
+SetupPage::SetupPage(WindowServices& services, const QString& iniPath, const QString& programDir,
+    const QString& elementsFolder, QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::SetupPage>())
+    , services_(services)
+    , ini_path(iniPath)
+    , program_dir_(programDir)
 {
+    ui->setupUi(this);
+    ApplyFontHeights(this);
+    ui->txt_pn02_qet_elements->setText(elementsFolder);
     connect(ui->cmd_pn02_qet_elements, &QPushButton::clicked, this,
-        &Tfrm_wordloom::cmd_pn02_qet_elementsClick);
+        &SetupPage::cmd_pn02_qet_elementsClick);
 }
 
-// Last step of start-up.
-void Tfrm_wordloom::ReadSettingsAtStartup()
-{
-    IniFile ini;
-    if (!ini.load(ini_path).ok()) {
-        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kIniError);
-        return;
-    }
-    service_ = ReadServiceConfig(ini);
-    elements_path = ini.value(kElementsSection, kElementsKey);
-    ui->txt_pn02_qet_elements->setText(elements_path);
-}
+SetupPage::~SetupPage() = default;
 
-void Tfrm_wordloom::cmd_pn02_qet_elementsClick()
+QString SetupPage::elementsFolder() const { return ui->txt_pn02_qet_elements->text(); }
+
+void SetupPage::cmd_pn02_qet_elementsClick()
 {
+    Dialogs& dialogs = services_.dialogs();
     const QString old = TrimControl(ui->txt_pn02_qet_elements->text());
     const QString start = old.isEmpty() ? QDir(program_dir_).absolutePath() : old;
-    const auto chosen = dialogs_.chooseFolder(
+    const auto chosen = dialogs.chooseFolder(
         start, QStringLiteral("Select location of the folder QET-Elements."));
     if (!chosen) {
-        dialogs_.message(
+        dialogs.message(
             Dialogs::Kind::Information, kMessageTitle, QStringLiteral("Canceled by the user."));
         return;
     }
@@ -52,11 +52,11 @@ void Tfrm_wordloom::cmd_pn02_qet_elementsClick()
     const Result<void> result = WriteElementsFolder(ini_path, folder);
     if (!result && result.failure().kind == Failure::Kind::Invalid) {
         // Refused like a cancel: the field keeps its text, so nothing else uses the path.
-        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kFolderRefused);
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, kFolderRefused);
         return;
     }
     // The field shows the choice even when it cannot be stored.
     ui->txt_pn02_qet_elements->setText(folder);
     if (!result)
-        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kIniError);
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, kIniErrorMessage);
 }

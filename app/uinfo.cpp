@@ -26,12 +26,9 @@ TfrmInfo::TfrmInfo(QWidget* owner)
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
-    FormCreate();
 }
 
 TfrmInfo::~TfrmInfo() = default;
-
-void TfrmInfo::FormCreate() { }
 
 bool TfrmInfo::eventFilter(QObject* watched, QEvent* event)
 {

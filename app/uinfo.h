@@ -20,7 +20,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
     void lbl_Info_Click();
 
     std::unique_ptr<Ui::frmInfo> ui;

@@ -1,8 +1,11 @@
 // Takes the guide's pictures from the real window, filled with a small example.
 // Usage: wordloom_shots <output folder>
+#include "app/setup_page.h"
 #include "app/uwordloom.h"
 #include "docs/silent_dialogs.h"
+#include "languages/language_page.h"
 #include "translation/trans_grid.h"
+#include "translation/translation_page.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -60,18 +63,18 @@ bool writeProgramFolder(const QString& dir)
 }
 
 // False when the page does not react as a person would see it.
-bool fillTranslationPage(Tfrm_wordloom& window)
+bool fillTranslationPage(TranslationPage& page)
 {
-    auto* source = window.findChild<QComboBox*>(QStringLiteral("cbo_pn00_source_lang"));
+    auto* source = page.findChild<QComboBox*>(QStringLiteral("cbo_pn00_source_lang"));
     source->setCurrentIndex(source->findText(QStringLiteral("English")));
-    window.findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_00"))
+    page.findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_00"))
         ->setText(QStringLiteral("Connectors"));
     // Ticking "U" of the second field enables it.
-    window.findChild<QAbstractButton*>(QStringLiteral("cb_useit_01"))->click();
-    auto* second = window.findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_01"));
+    page.findChild<QAbstractButton*>(QStringLiteral("cb_useit_01"))->click();
+    auto* second = page.findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_01"));
     second->setText(QStringLiteral(" D-Sub"));
 
-    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
+    auto* grid = page.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
     for (int row = 0; row < grid->rowCount(); ++row) {
         for (const Example& e : kExample) {
             if (CellText(grid, row, kColLang) == QLatin1String(e.code))
@@ -111,18 +114,26 @@ int main(int argc, char* argv[])
     Tfrm_wordloom window(programDir.path(), dialogs);
     window.show();
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pg_wordloom"));
+    auto* translation = window.findChild<TranslationPage*>();
+    auto* languages = window.findChild<LanguagePage*>();
+    auto* setup = window.findChild<SetupPage*>();
+    if (!pages || !translation || !languages || !setup) {
+        std::fprintf(stderr, "wordloom_shots: the window lacks a page\n");
+        return 1;
+    }
 
-    if (!fillTranslationPage(window))
+    pages->setCurrentWidget(translation);
+    if (!fillTranslationPage(*translation))
         dialogs.problems.append(QStringLiteral("the second source field stayed disabled"));
     bool ok = save(window, out + QStringLiteral("/translation.png"));
 
-    pages->setCurrentIndex(1);
-    window.findChild<QAction*>(QStringLiteral("cmd_tb01_load"))->trigger();
+    pages->setCurrentWidget(languages);
+    languages->findChild<QAction*>(QStringLiteral("cmd_tb01_load"))->trigger();
     ok = save(window, out + QStringLiteral("/language.png")) && ok;
 
-    pages->setCurrentIndex(2);
+    pages->setCurrentWidget(setup);
     // Start-up has read the folder from the example's settings file.
-    if (window.findChild<QLineEdit*>(QStringLiteral("txt_pn02_qet_elements"))->text() != kElements)
+    if (setup->elementsFolder() != kElements)
         dialogs.problems.append(QStringLiteral("the elements folder was not read"));
     ok = save(window, out + QStringLiteral("/setup.png")) && ok;
 

@@ -2,6 +2,15 @@
 
 #include <QMetaProperty>
 
+QWidget* LanguageCellDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor)
+        Q_EMIT editorCreated(editor);
+    return editor;
+}
+
 void LanguageCellDelegate::setModelData(
     QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {

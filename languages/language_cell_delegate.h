@@ -10,9 +10,13 @@ class LanguageCellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override;
     void setModelData(
         QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 Q_SIGNALS:
+    // Before the editor takes its first key, so that a filter on it sees that key too.
+    void editorCreated(QWidget* editor) const;
     void entryCommitted(int column, int row, const QString& oldText, const QString& newText) const;
 };

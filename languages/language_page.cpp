@@ -1,14 +1,13 @@
-// Language page: edits the language file in its own grid; Languages stays as read at start-up.
-#include "app/uwordloom.h"
+#include "languages/language_page.h"
 
-#include "app/grid_helpers.h"
 #include "core/dialogs.h"
+#include "gui/grid_helpers.h"
+#include "gui/widget_look.h"
+#include "gui/window_services.h"
 #include "languages/language_cell_delegate.h"
-#include "languages/language_list.h"
 #include "languages/language_rules.h"
-#include "ui_uwordloom.h"
+#include "ui_language_page.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -38,11 +37,37 @@ QList<TLangList> gridRows(const QTableWidget* grid)
 
 } // namespace
 
-void Tfrm_wordloom::setupLanguagePage()
+LanguagePage::LanguagePage(WindowServices& services, const QString& langPath, QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::LanguagePage>())
+    , services_(services)
+    , lang_path(langPath)
+{
+    ui->setupUi(this);
+    ApplyFontHeights(this);
+    SetUpToolBar(ui->tb_pn01_language);
+    SetUpGrid(ui->sg_pn01_language,
+        { { 140, Qt::AlignCenter }, { 240, Qt::AlignLeft | Qt::AlignVCenter },
+            { 240, Qt::AlignLeft | Qt::AlignVCenter } });
+    connectControls();
+}
+
+LanguagePage::~LanguagePage()
+{
+    // The base class destroys the children after this part of the page is gone, and that
+    // closes an open cell editor, which commits it. Nothing they send may reach this part then.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
+}
+
+void LanguagePage::connectControls()
 {
     for (QAction* action :
         { ui->cmd_tb01_load, ui->cmd_tb01_save, ui->cmd_tb01_insert, ui->cmd_tb01_remove })
-        connect(action, &QAction::triggered, this, &Tfrm_wordloom::cmd_tb01_Click);
+        connect(action, &QAction::triggered, this, &LanguagePage::cmd_tb01_Click);
 
     QTableWidget* grid = ui->sg_pn01_language;
     // Typing into a cell starts editing it, as F2 and a double click do.
@@ -51,7 +76,11 @@ void Tfrm_wordloom::setupLanguagePage()
     auto* delegate = new LanguageCellDelegate(grid);
     grid->setItemDelegate(delegate);
     connect(delegate, &LanguageCellDelegate::entryCommitted, this,
-        &Tfrm_wordloom::sg_pn01_languageValidateEntry);
+        &LanguagePage::sg_pn01_languageValidateEntry);
+    // The key filter sees the keys of the grid and of each cell editor.
+    grid->installEventFilter(this);
+    connect(delegate, &LanguageCellDelegate::editorCreated, this,
+        [this](QWidget* editor) { editor->installEventFilter(this); });
     connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         // A grid that lost its last row has no current cell; the last column then still holds.
         if (row >= 0 && column >= 0)
@@ -59,133 +88,193 @@ void Tfrm_wordloom::setupLanguagePage()
     });
 }
 
-void Tfrm_wordloom::cmd_tb01_Click()
+int LanguagePage::languageCount() const { return ui->sg_pn01_language->rowCount(); }
+
+void LanguagePage::commitOpenEditor() { CommitOpenEditor(ui->sg_pn01_language); }
+
+bool LanguagePage::eventFilter(QObject* watched, QEvent* event)
 {
-    QTableWidget* grid = ui->sg_pn01_language;
-    CommitOpenEditor(grid);
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+        return sg_pn01_languageKeyPress(
+            static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
 
-    const auto notice = [this](const QString& text) {
-        dialogs_.message(Dialogs::Kind::Notice, kMessageTitle, text);
-    };
-    const auto question = [this](const QString& text) {
-        return dialogs_.message(Dialogs::Kind::Question, kMessageTitle, text);
-    };
+void LanguagePage::notice(const QString& text)
+{
+    services_.dialogs().message(Dialogs::Kind::Notice, kMessageTitle, text);
+}
 
+bool LanguagePage::question(const QString& text)
+{
+    return services_.dialogs().message(Dialogs::Kind::Question, kMessageTitle, text);
+}
+
+void LanguagePage::showLanguageCount() { services_.showLanguageCount(languageCount()); }
+
+void LanguagePage::cmd_tb01_Click()
+{
+    commitOpenEditor();
     switch (sender()->property("Tag").toInt()) {
-    case 0: { // load
-        if (!QFileInfo::exists(lang_path)) {
-            notice(QStringLiteral("There is no language file available."));
-            return;
-        }
-        if (lang_list_changed || grid->rowCount() > 0) {
-            const QString text = lang_list_changed
-                ? QStringLiteral("Changes have been made but not yet saved. Do you want to "
-                                 "delete these items first?")
-                : QStringLiteral("There are already elements in the list. Do you want to "
-                                 "delete these items first?");
-            if (question(text)) {
-                DeleteRowsFrom(grid, 0);
-                lang_list_changed = false;
-                showLanguageCount(grid);
-                notice(QStringLiteral("All items in the list have been deleted."));
-            } else {
-                notice(QStringLiteral("The items in the list have not been deleted."));
-            }
-            return;
-        }
-        const Result<LanguageList> content = LoadLanguageFile(lang_path);
-        for (const TLangList& record : content.valueOr({}))
-            appendRow(grid, record);
-        showLanguageCount(grid);
-        if (!content)
-            notice(QStringLiteral("An error occurred while reading the language file."));
+    case 0:
+        LoadCommand();
         break;
-    }
-    case 1: { // save
-        const QList<TLangList> rows = gridRows(grid);
-        switch (CheckRowsForSave(rows)) {
-        case SaveVerdict::NoNamedRow:
-            notice(QStringLiteral("No data available to save."));
-            return;
-        case SaveVerdict::CodeMissing:
-            notice(QStringLiteral("The ISO specification is missing for at least one language."));
-            return;
-        case SaveVerdict::Ready:
-            break;
-        }
-        if (!lang_list_changed) {
-            notice(QStringLiteral("No changes have been made."));
-            return;
-        }
-        if (const auto bad = FindUnwritableCell(rows)) {
-            const QTableWidgetItem* title = grid->horizontalHeaderItem(bad->column);
-            dialogs_.message(Dialogs::Kind::Error, kMessageTitle,
-                QStringLiteral("Row %1, column \"%2\" contains a \";\" or a line break, which "
-                               "the language file cannot hold. Nothing was saved.")
-                    .arg(bad->row + 1)
-                    .arg(title ? title->text() : QString::number(bad->column + 1)));
-            return;
-        }
-        const QStringList dropped = CodesQetDrops(rows);
-        if (!dropped.isEmpty()) {
-            dialogs_.message(Dialogs::Kind::Warning, kMessageTitle,
-                QStringLiteral("QElectroTech ignores the names of these codes: %1. It reads only "
-                               "codes of two characters, or of five with \"_\" as the third, "
-                               "such as pt_BR. They are written as they stand.")
-                    .arg(dropped.join(QStringLiteral(", "))));
-        }
-        const std::optional<QString> path = dialogs_.saveFile({ QFileInfo(lang_path).absolutePath(),
-            QStringLiteral("Select storage location for the file."),
-            QStringLiteral("wordloom.lang"), QStringLiteral("(*lang)|*lang") });
-        if (!path) {
-            dialogs_.message(Dialogs::Kind::Information, kMessageTitle,
-                QStringLiteral("File export canceled by user."));
-            return;
-        }
-        // The old file is replaced only once the new one is complete, so it is not deleted first.
-        if (QFileInfo::exists(*path)
-            && !question(
-                QStringLiteral("The file already exists. Should the file be overwritten?")))
-            return;
-        if (!WriteLanguageFile(*path, rows)) {
-            dialogs_.message(Dialogs::Kind::Error, kMessageTitle,
-                QStringLiteral("An error occurred while writing the file."));
-            return;
-        }
-        lang_list_changed = false;
-        notice(QStringLiteral("The language file was saved successfully."));
+    case 1:
+        SaveCommand();
         break;
-    }
-    case 10: // add
-        if (!question(QStringLiteral("Are you sure you want to add a new entry?")))
-            return;
-        appendRow(grid, {});
-        dialogs_.message(Dialogs::Kind::Information, kMessageTitle,
-            QStringLiteral("New entry for another language was added at the end of the list. "
-                           "Please insert and save the new data."));
-        showLanguageCount(grid);
-        lang_list_changed = true;
+    case 10:
+        AddCommand();
         break;
-    case 11: { // remove
-        const int row = grid->currentRow();
-        if (row < 0) {
-            question(QStringLiteral("Please select the language to be deleted."));
-            return;
-        }
-        if (!question(QStringLiteral("Are you sure you want to delete the ")
-                + CellText(grid, row, 1) + QStringLiteral(" language? ")))
-            return;
-        DeleteCurrentRow(grid);
-        showLanguageCount(grid);
-        lang_list_changed = true;
+    case 11:
+        RemoveCommand();
         break;
-    }
     default:
         break;
     }
 }
 
-bool Tfrm_wordloom::sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver)
+// Into an empty grid only: a grid with rows is emptied first, after a question, and the file
+// is loaded by the next press.
+void LanguagePage::LoadCommand()
+{
+    if (!QFileInfo::exists(lang_path)) {
+        notice(QStringLiteral("There is no language file available."));
+        return;
+    }
+    if (lang_list_changed || ui->sg_pn01_language->rowCount() > 0) {
+        emptyGridFirst();
+        return;
+    }
+    const Result<LanguageList> content = LoadLanguageFile(lang_path);
+    for (const TLangList& record : content.valueOr({}))
+        appendRow(ui->sg_pn01_language, record);
+    showLanguageCount();
+    if (!content)
+        notice(QStringLiteral("An error occurred while reading the language file."));
+}
+
+void LanguagePage::emptyGridFirst()
+{
+    const QString text = lang_list_changed
+        ? QStringLiteral("Changes have been made but not yet saved. Do you want to delete these "
+                         "items first?")
+        : QStringLiteral("There are already elements in the list. Do you want to delete these "
+                         "items first?");
+    if (!question(text)) {
+        notice(QStringLiteral("The items in the list have not been deleted."));
+        return;
+    }
+    DeleteRowsFrom(ui->sg_pn01_language, 0);
+    lang_list_changed = false;
+    showLanguageCount();
+    notice(QStringLiteral("All items in the list have been deleted."));
+}
+
+void LanguagePage::SaveCommand()
+{
+    const QList<TLangList> rows = gridRows(ui->sg_pn01_language);
+    if (!rowsReadyForSave(rows))
+        return;
+    const std::optional<QString> path = askSavePath();
+    if (!path)
+        return;
+    if (!WriteLanguageFile(*path, rows)) {
+        services_.dialogs().message(Dialogs::Kind::Error, kMessageTitle,
+            QStringLiteral("An error occurred while writing the file."));
+        return;
+    }
+    lang_list_changed = false;
+    notice(QStringLiteral("The language file was saved successfully."));
+}
+
+// The checks before the save dialog, in their order; false after telling the user of the first
+// that fails. Codes that QElectroTech drops only earn a warning.
+bool LanguagePage::rowsReadyForSave(const QList<TLangList>& rows)
+{
+    switch (CheckRowsForSave(rows)) {
+    case SaveVerdict::NoNamedRow:
+        notice(QStringLiteral("No data available to save."));
+        return false;
+    case SaveVerdict::CodeMissing:
+        notice(QStringLiteral("The ISO specification is missing for at least one language."));
+        return false;
+    case SaveVerdict::Ready:
+        break;
+    }
+    if (!lang_list_changed) {
+        notice(QStringLiteral("No changes have been made."));
+        return false;
+    }
+    Dialogs& dialogs = services_.dialogs();
+    if (const auto bad = FindUnwritableCell(rows)) {
+        const QTableWidgetItem* title = ui->sg_pn01_language->horizontalHeaderItem(bad->column);
+        dialogs.message(Dialogs::Kind::Error, kMessageTitle,
+            QStringLiteral("Row %1, column \"%2\" contains a \";\" or a line break, which the "
+                           "language file cannot hold. Nothing was saved.")
+                .arg(bad->row + 1)
+                .arg(title ? title->text() : QString::number(bad->column + 1)));
+        return false;
+    }
+    const QStringList dropped = CodesQetDrops(rows);
+    if (!dropped.isEmpty()) {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("QElectroTech ignores the names of these codes: %1. It reads only codes "
+                           "of two characters, or of five with \"_\" as the third, such as "
+                           "pt_BR. They are written as they stand.")
+                .arg(dropped.join(QStringLiteral(", "))));
+    }
+    return true;
+}
+
+// The chosen file, once the user has agreed to replace one that exists; nothing when cancelled
+// or refused.
+std::optional<QString> LanguagePage::askSavePath()
+{
+    Dialogs& dialogs = services_.dialogs();
+    const std::optional<QString> path = dialogs.saveFile({ QFileInfo(lang_path).absolutePath(),
+        QStringLiteral("Select storage location for the file."), QStringLiteral("wordloom.lang"),
+        QStringLiteral("(*lang)|*lang") });
+    if (!path) {
+        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
+            QStringLiteral("File export canceled by user."));
+        return std::nullopt;
+    }
+    // The old file is replaced only once the new one is complete, so it is not deleted first.
+    if (QFileInfo::exists(*path)
+        && !question(QStringLiteral("The file already exists. Should the file be overwritten?")))
+        return std::nullopt;
+    return path;
+}
+
+void LanguagePage::AddCommand()
+{
+    if (!question(QStringLiteral("Are you sure you want to add a new entry?")))
+        return;
+    appendRow(ui->sg_pn01_language, {});
+    services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
+        QStringLiteral("New entry for another language was added at the end of the list. Please "
+                       "insert and save the new data."));
+    showLanguageCount();
+    lang_list_changed = true;
+}
+
+void LanguagePage::RemoveCommand()
+{
+    QTableWidget* grid = ui->sg_pn01_language;
+    const int row = grid->currentRow();
+    if (row < 0) {
+        question(QStringLiteral("Please select the language to be deleted."));
+        return;
+    }
+    if (!question(QStringLiteral("Are you sure you want to delete the ") + CellText(grid, row, 1)
+            + QStringLiteral(" language? ")))
+        return;
+    DeleteCurrentRow(grid);
+    showLanguageCount();
+    lang_list_changed = true;
+}
+
+bool LanguagePage::sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver)
 {
     if (lang_grid_col != 0)
         return false;
@@ -200,13 +289,13 @@ bool Tfrm_wordloom::sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver
     return true;
 }
 
-void Tfrm_wordloom::sg_pn01_languageSelectCell(int column, int row)
+void LanguagePage::sg_pn01_languageSelectCell(int column, int row)
 {
     Q_UNUSED(row);
     lang_grid_col = column;
 }
 
-void Tfrm_wordloom::sg_pn01_languageValidateEntry(
+void LanguagePage::sg_pn01_languageValidateEntry(
     int column, int row, const QString& oldText, const QString& newText)
 {
     Q_UNUSED(column);

@@ -311,11 +311,12 @@ void TestLanguageFile::shippedListIsSortedAsWritten()
     const QString path = QStringLiteral(WORDLOOM_SOURCE_DIR "/resources/wordloom.lang");
     const auto content = LoadLanguageFile(path);
     QVERIFY(content);
-    QCOMPARE(content.value().size(), 30);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-        LanguageFileLines(content.value()));
+    const QStringList lines
+        = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(content.value().size(), lines.size());
+    QCOMPARE(lines, LanguageFileLines(content.value()));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageFile)

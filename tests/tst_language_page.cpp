@@ -397,7 +397,7 @@ void TestLanguagePage::failedWriteKeepsOldFile()
     p.dialogs().expect(QStringLiteral("error"));
     {
         // A file size limit makes the write fail part way, as a full disk would.
-        FileSizeLimit limit(64);
+        const FileSizeLimit limit(64);
         p.save();
     }
     QCOMPARE(p.dialogs().transcript(),
@@ -421,9 +421,8 @@ void TestLanguagePage::failedWriteKeepsOldFile()
 
 void TestLanguagePage::shippedListGainsEsperanto()
 {
-    QFile shipped(QStringLiteral(WORDLOOM_SOURCE_DIR "/resources/wordloom.lang"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    Page p({}, shipped.readAll());
+    const int shipped = int(ShippedLanguages().size());
+    Page p({}, ShippedLanguageFile());
     // The page never reaches the translation side: compare it before and after.
     const auto translationSide = [&p] {
         QStringList out;
@@ -435,10 +434,10 @@ void TestLanguagePage::shippedListGainsEsperanto()
         return out;
     };
     const QStringList before = translationSide();
-    QCOMPARE(before.size(), 60);
+    QCOMPARE(before.size(), 2 * shipped);
 
     p.load();
-    QCOMPARE(p.grid()->rowCount(), 30);
+    QCOMPARE(p.grid()->rowCount(), shipped);
     p.add({ "eo", "Esperanto", "Esperanto" });
     p.dialogs().clear();
     p.dialogs().expect(QStringLiteral("save"), p.f.path(kLangFile));
@@ -450,7 +449,7 @@ void TestLanguagePage::shippedListGainsEsperanto()
 
     const QStringList lines = QString::fromUtf8(fileBytes(p.f.path(kLangFile)))
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 31);
+    QCOMPARE(lines.size(), shipped + 1);
     QCOMPARE(lines.at(lines.indexOf("en;English;English") + 1),
         QStringLiteral("eo;Esperanto;Esperanto"));
     QStringList codes;
@@ -459,12 +458,12 @@ void TestLanguagePage::shippedListGainsEsperanto()
     QStringList sortedCodes = codes;
     sortedCodes.sort(Qt::CaseInsensitive);
     QCOMPARE(codes, sortedCodes);
-    QCOMPARE(p.grid()->item(30, 0)->text(), QStringLiteral("eo"));
-    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  31"));
+    QCOMPARE(p.grid()->item(shipped, 0)->text(), QStringLiteral("eo"));
+    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  %1").arg(shipped + 1));
 
     QCOMPARE(translationSide(), before);
     p.f.child<QTabWidget>(QStringLiteral("pg_wordloom"))->setCurrentIndex(0);
-    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  30"));
+    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  %1").arg(shipped));
 }
 
 void TestLanguagePage::removeWithoutRow_data()

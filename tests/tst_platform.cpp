@@ -40,16 +40,16 @@ void TestPlatform::caption_data()
     QTest::addColumn<Platform>("platform");
     QTest::addColumn<QString>("expected");
     QTest::newRow("linux") << Platform::Linux
-                           << QStringLiteral("wordloom - 0.0.0.3 - linux_gtk2_amd64");
+                           << QStringLiteral("wordloom - " WORDLOOM_VERSION " - linux_gtk2_amd64");
     QTest::newRow("windows") << Platform::Windows
-                             << QStringLiteral("wordloom - 0.0.0.3 - win64_amd64");
+                             << QStringLiteral("wordloom - " WORDLOOM_VERSION " - win64_amd64");
 }
 
 void TestPlatform::caption()
 {
     QFETCH(Platform, platform);
     QFETCH(QString, expected);
-    QCOMPARE(WindowCaption(QStringLiteral("0.0.0.3"), platform), expected);
+    QCOMPARE(WindowCaption(QStringLiteral(WORDLOOM_VERSION), platform), expected);
 }
 
 void TestPlatform::codeFromAbbreviation_data()
@@ -127,9 +127,11 @@ void TestPlatform::versionResource()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray rc = file.readAll();
     QVERIFY(!rc.contains('@'));
-    QVERIFY(rc.contains("FILEVERSION 0,0,0,3\n"));
-    QVERIFY(rc.contains("PRODUCTVERSION 0,0,0,3\n"));
-    QVERIFY(rc.contains("VALUE \"FileVersion\", \"0.0.0.3\""));
+    const QByteArray version = WORDLOOM_VERSION;
+    const QByteArray numbers = QByteArray(version).replace('.', ',');
+    QVERIFY(rc.contains("FILEVERSION " + numbers + "\n"));
+    QVERIFY(rc.contains("PRODUCTVERSION " + numbers + "\n"));
+    QVERIFY(rc.contains("VALUE \"FileVersion\", \"" + version + "\""));
     QVERIFY(rc.contains("VALUE \"OriginalFilename\", \"wordloom.exe\""));
 
     const QByteArray iconLine = "IDI_ICON1 ICON \"";

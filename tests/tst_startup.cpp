@@ -3,15 +3,19 @@
 #include "languages/language_list.h"
 #include "translation/trans_grid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void toolBarTagsAndPlaceholders_data();
     void toolBarTagsAndPlaceholders();
     void sizeLimitsAndGrowth();
+    void textIsNotCovered_data();
+    void textIsNotCovered();
     void pageChangeShowsCount();
     void helpWithoutFile();
     void help_data();
@@ -95,7 +101,8 @@ void TestStartup::fillsBoxAndGridInFileOrder()
     WindowFixture f;
     f.writeLanguages({ "fr;French;français", "de;German;Deutsch", "ar;Arabic;العربية" });
     f.open();
-    QCOMPARE(f.window()->windowTitle(), QStringLiteral("wordloom - 0.0.0.3 - linux_gtk2_amd64"));
+    QCOMPARE(f.window()->windowTitle(),
+        QStringLiteral("wordloom - " WORDLOOM_VERSION " - linux_gtk2_amd64"));
     QCOMPARE(f.dialogs().calls().size(), 0);
 
     auto* box = f.child<QComboBox>(QStringLiteral("cbo_pn00_source_lang"));
@@ -233,20 +240,90 @@ void TestStartup::sizeLimitsAndGrowth()
         "sg_pn01_language", "gb_pn02_wordloom" };
     const QStringList fixed { "tb_wordloom", "tb_pn00_source", "tb_pn00_translate",
         "txt_pn00_source_text_00", "cbo_pn00_source_lang", "gb_pn02_qet_cad" };
+    // A page is laid out when it is shown, so each control is measured on its page.
+    auto* pages = f.child<QTabWidget>(QStringLiteral("pg_wordloom"));
+    const auto shownGeometry = [&](const QString& name) {
+        auto* widget = f.child<QWidget>(name);
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->widget(i)->isAncestorOf(widget))
+                pages->setCurrentIndex(i);
+        }
+        return widget->geometry();
+    };
     QHash<QString, QRect> before;
     for (const QString& name : growing + fixed)
-        before[name] = f.child<QWidget>(name)->geometry();
+        before[name] = shownGeometry(name);
 
     w->resize(700, 800);
     QTRY_COMPARE(f.child<QWidget>(QStringLiteral("pn_wordloom"))->height(),
         before[QStringLiteral("pn_wordloom")].height() + 200);
     for (const QString& name : growing) {
-        const QRect now = f.child<QWidget>(name)->geometry();
+        const QRect now = shownGeometry(name);
         QCOMPARE(now.topLeft(), before[name].topLeft());
         QCOMPARE(now.size(), before[name].size() + QSize(0, 200));
     }
     for (const QString& name : fixed)
-        QCOMPARE(f.child<QWidget>(name)->geometry(), before[name]);
+        QCOMPARE(shownGeometry(name), before[name]);
+}
+
+void TestStartup::textIsNotCovered_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("neighbour"); // right of the label, or below it for a header
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("First") << "lbl_pn00_source_text_00"
+                           << "txt_pn00_source_text_00" << 0;
+    QTest::newRow("Second") << "lbl_pn00_source_text_1"
+                            << "txt_pn00_source_text_01" << 0;
+    QTest::newRow("Third") << "lbl_pn00_source_text_2"
+                           << "txt_pn00_source_text_02" << 0;
+    QTest::newRow("T over its radio button") << "lbl_pn00_translate"
+                                             << "rb_trans_00" << 0;
+    QTest::newRow("U over its check box") << "lbl_pn00_translate1"
+                                          << "cb_useit_00" << 0;
+    QTest::newRow("Language:") << "lbl_pn00_source_lang"
+                               << "cbo_pn00_source_lang" << 0;
+    QTest::newRow("Path QET Elements:") << "lbl_pn02_qet_elements"
+                                        << "txt_pn02_qet_elements" << 2;
+}
+
+// Each label has room for its text, and no control covers it: an edit box stands right of its
+// label, and the first indicator of a column below its header.
+void TestStartup::textIsNotCovered()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, neighbour);
+    QFETCH(int, page);
+    WindowFixture f;
+    f.writeLanguages({ "de;German;Deutsch" });
+    f.open();
+    f.child<QTabWidget>(QStringLiteral("pg_wordloom"))->setCurrentIndex(page);
+    auto* text = f.child<QLabel>(label);
+    auto* other = f.child<QWidget>(neighbour);
+    QVERIFY(text && other);
+    QTRY_VERIFY(text->isVisible());
+
+    QVERIFY2(text->width() >= text->sizeHint().width(), qPrintable(QString::number(text->width())));
+    QVERIFY(text->height() >= text->sizeHint().height());
+    const QRect own(text->mapTo(f.window(), QPoint(0, 0)), text->size());
+    QRect covering(other->mapTo(f.window(), QPoint(0, 0)), other->size());
+    if (auto* button = qobject_cast<QAbstractButton*>(other)) {
+        // Only the indicator of a button without text is drawn.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const auto element = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
+                                                                 : QStyle::SE_CheckBoxIndicator;
+        const QRect indicator = button->style()->subElementRect(element, &option, button);
+        covering = QRect(button->mapTo(f.window(), indicator.topLeft()), indicator.size());
+        QVERIFY2(own.bottom() < covering.top(),
+            qPrintable(QStringLiteral("%1 > %2").arg(own.bottom()).arg(covering.top())));
+    } else if (qobject_cast<QComboBox*>(other)) {
+        QVERIFY(own.bottom() < covering.top());
+    } else {
+        QVERIFY2(own.right() < covering.left(),
+            qPrintable(QStringLiteral("%1 > %2").arg(own.right()).arg(covering.left())));
+    }
 }
 
 void TestStartup::pageChangeShowsCount()

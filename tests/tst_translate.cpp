@@ -4,6 +4,7 @@
 #include "translation/source_fields.h"
 #include "translation/status_texts.h"
 #include "translation/trans_grid.h"
+#include "translation/translation_page.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -177,8 +178,10 @@ void TestTranslate::checks()
     QCOMPARE(w.service.service().requests().size(), 0);
     QCOMPARE(w.service.probe().requests().size(), 0);
     // The record of the stopped command stays for the next one.
-    QCOMPARE(SourceTexts[translated].trans, true);
-    QCOMPARE(SourceTexts[translated].text, texts[translated].trimmed());
+    const SourceFields& recorded
+        = w.f.child<TranslationPage>(QStringLiteral("pg00_translate"))->sourceTexts();
+    QCOMPARE(recorded[translated].trans, true);
+    QCOMPARE(recorded[translated].text, texts[translated].trimmed());
 }
 
 void TestTranslate::noNetworkKeepsGrid()

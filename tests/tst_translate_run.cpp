@@ -377,7 +377,9 @@ void TestTranslateRun::oneConnectionPerRun()
 void TestTranslateRun::eventLoopStall()
 {
     const QStringList languages = ShippedLanguages();
-    QCOMPARE(languages.size(), 30);
+    const int count = int(languages.size());
+    // Long enough a run for a stall to show.
+    QVERIFY2(count >= 20, qPrintable(QString::number(count)));
     TranslateWindow w(languages);
     w.service.translateEcho(200);
     w.edit(0)->setText("Motor");
@@ -418,14 +420,14 @@ void TestTranslateRun::eventLoopStall()
 
     qInfo("longest event-loop stall during a run of %d languages at 200 ms per answer: %lld ms "
           "(at tick %d of %d of a 10 ms timer, in %lld ms)",
-        int(languages.size()), longest, longestAt, ticks, wall);
-    QCOMPARE(tickedCount(w.rows()), 30);
+        count, longest, longestAt, ticks, wall);
+    QCOMPARE(tickedCount(w.rows()), count);
     // Progress names the language under way: "12 / 30  French".
-    const QRegularExpression form(QStringLiteral("^\\d+ / 30  \\S"));
+    const QRegularExpression form(QStringLiteral("^\\d+ / %1  \\S").arg(count));
     int progressTexts = 0;
     for (const QString& text : std::as_const(progress))
         progressTexts += form.match(text).hasMatch() ? 1 : 0;
-    QVERIFY2(progressTexts >= 20, qPrintable(progress.join(" | ")));
+    QVERIFY2(progressTexts >= count * 2 / 3, qPrintable(progress.join(" | ")));
     // A blocked loop would miss every tick of a whole answer; the goal itself is the benchmark's.
     QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
 }

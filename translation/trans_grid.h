@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/grid_helpers.h"
+#include "gui/grid_helpers.h"
 #include "translation/export.h"
 
 #include <QString>

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -47,12 +46,4 @@ QList<LocalService::Query> TranslateWindow::queries()
     for (const auto& request : service.service().requests())
         out.append(LocalService::decode(request));
     return out;
-}
-
-QStringList ShippedLanguages()
-{
-    QFile file(QStringLiteral(WORDLOOM_SOURCE_DIR "/resources/wordloom.lang"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the shipped language list");
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -31,6 +31,3 @@ struct TranslateWindow {
     QStringList rows() const;
     QList<LocalService::Query> queries();
 };
-
-// The program's own list of languages, as the tests' longer runs use it.
-QStringList ShippedLanguages();

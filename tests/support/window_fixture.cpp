@@ -90,3 +90,16 @@ QLineEdit* TypeIntoOpenEditor(QTableWidget* grid, int row, int column, const QSt
     QTest::keyClicks(editor, text);
     return editor;
 }
+
+QByteArray ShippedLanguageFile()
+{
+    QFile file(QStringLiteral(WORDLOOM_SOURCE_DIR "/resources/wordloom.lang"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped language list");
+    return file.readAll();
+}
+
+QStringList ShippedLanguages()
+{
+    return QString::fromUtf8(ShippedLanguageFile()).split(u'\n', Qt::SkipEmptyParts);
+}

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -43,6 +44,11 @@ private:
     ScriptedDialogs dialogs_;
     std::unique_ptr<Tfrm_wordloom> window_;
 };
+
+// The lines of the language list the program ships, read at test time, so that no test
+// hard-codes how many languages it holds.
+QByteArray ShippedLanguageFile();
+QStringList ShippedLanguages();
 
 // Opens the editor of a cell with F2, as a person does, types `text` over its content and
 // leaves the editor open. Nothing when the cell opens no editor.

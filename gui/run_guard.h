@@ -5,6 +5,7 @@
 class QEvent;
 class QObject;
 class QWidget;
+class WindowServices;
 
 // While a translation run waits, the window keeps painting but takes no input: a command
 // started inside the run would find the grid half built. Escape cancels the run; a close
@@ -38,4 +39,26 @@ private:
     std::function<void()> cancelHandler_;
     bool cancelled_ = false;
     PendingClose pendingClose_ = PendingClose::None;
+};
+
+// Holds the window's input for the length of a run: from construction until end() the window
+// asks the guard first and shows the busy cursor. Ending is sure on every path, also when the
+// run leaves early.
+class ScopedRunGuard {
+public:
+    ScopedRunGuard(WindowServices& services, QWidget* window);
+    ~ScopedRunGuard();
+    ScopedRunGuard(const ScopedRunGuard&) = delete;
+    ScopedRunGuard& operator=(const ScopedRunGuard&) = delete;
+
+    RunInputGuard& guard() { return guard_; }
+
+    // Gives the window its input back; the close request that came in meanwhile, for the
+    // caller to carry out once it has told the user what it must.
+    RunInputGuard::PendingClose end();
+
+private:
+    WindowServices& services_;
+    RunInputGuard guard_;
+    bool active_ = true;
 };

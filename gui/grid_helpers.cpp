@@ -1,4 +1,4 @@
-#include "app/grid_helpers.h"
+#include "gui/grid_helpers.h"
 
 #include <QAbstractItemDelegate>
 #include <QTableWidget>

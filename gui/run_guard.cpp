@@ -1,5 +1,8 @@
-#include "translation/run_guard.h"
+#include "gui/run_guard.h"
 
+#include "gui/window_services.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -87,4 +90,25 @@ bool RunInputGuard::swallows(QObject* watched, QEvent* event)
     // An accepted override keeps a shortcut from firing past the guard.
     event->accept();
     return true;
+}
+
+ScopedRunGuard::ScopedRunGuard(WindowServices& services, QWidget* window)
+    : services_(services)
+    , guard_(window)
+{
+    services_.setRunGuard(&guard_);
+    // The window still paints, but takes no input until the run ends.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+ScopedRunGuard::~ScopedRunGuard() { end(); }
+
+RunInputGuard::PendingClose ScopedRunGuard::end()
+{
+    if (active_) {
+        active_ = false;
+        QApplication::restoreOverrideCursor();
+        services_.setRunGuard(nullptr);
+    }
+    return guard_.pendingClose();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+
+class QTableWidget;
+class QToolBar;
+class QWidget;
+
+// What a .ui file cannot say about the look, shared by the window and its pages.
+
+// Applies the integer property "fontHeight" of `root` and its children: a character height in
+// pixels taken negative, as -13; 0 for the system's default font. Parents come before their
+// children, so a child's font starts from its parent's.
+void ApplyFontHeights(QWidget* root);
+
+// The picture of an image-list index that a control shows; none for the other indices.
+QIcon IconForImage(int index);
+
+// Buttons of 38 x 44 with the picture of each action's "imageIndex" property, and its caption
+// under the picture where its "showCaption" property asks for it. Each button takes the name
+// of its action.
+void SetUpToolBar(QToolBar* bar);
+
+struct GridColumn {
+    int width;
+    Qt::Alignment titleAlignment;
+};
+
+// Column widths and title alignments of a string grid, the user may resize the columns, and
+// rows are 22 pixels high.
+void SetUpGrid(QTableWidget* grid, const QList<GridColumn>& columns);

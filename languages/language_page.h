@@ -1,0 +1,64 @@
+#pragma once
+
+#include "languages/language_list.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QKeyEvent;
+class WindowServices;
+
+namespace Ui {
+class LanguagePage;
+}
+
+// The Language page: edits the language file in its own grid. It never changes the list the
+// program read at start-up; a saved file takes effect at the next start.
+class LanguagePage : public QWidget {
+    Q_OBJECT
+
+public:
+    // `langPath` is the file that the load command reads and the save dialog proposes.
+    LanguagePage(WindowServices& services, const QString& langPath, QWidget* parent = nullptr);
+    ~LanguagePage() override;
+
+    // The grid holds edits that are not saved.
+    bool langListChanged() const { return lang_list_changed; }
+    // Data rows of the grid.
+    int languageCount() const;
+    // A command or a close request takes no focus from an open cell editor.
+    void commitOpenEditor();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private Q_SLOTS:
+    void cmd_tb01_Click();
+    bool sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver); // true: discard
+    void sg_pn01_languageSelectCell(int column, int row);
+    void sg_pn01_languageValidateEntry(
+        int column, int row, const QString& oldText, const QString& newText);
+
+private:
+    void connectControls();
+
+    void LoadCommand();
+    void emptyGridFirst();
+    void SaveCommand();
+    bool rowsReadyForSave(const QList<TLangList>& rows);
+    std::optional<QString> askSavePath();
+    void AddCommand();
+    void RemoveCommand();
+
+    void notice(const QString& text);
+    bool question(const QString& text);
+    void showLanguageCount();
+
+    std::unique_ptr<Ui::LanguagePage> ui;
+    WindowServices& services_;
+    QString lang_path;
+    int lang_grid_col = 0; // column of the cell last selected
+    bool lang_list_changed = false;
+};
