@@ -1,10 +1,10 @@
 #include "translation/azure_service.h"
 #include "translation/deepl_service.h"
 #include "translation/failure_text.h"
+#include "translation/google_service.h"
 #include "translation/libretranslate_service.h"
 #include "translation/retry_policy.h"
 #include "translation/service_codes.h"
-#include "translation/google_service.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
