@@ -109,8 +109,12 @@ QString BadCode(const QString& code)
         return QStringLiteral("\"%1\" is not a code QElectroTech keeps: it takes 2 characters, "
                               "or 5 with '_' third, such as pt_BR")
             .arg(code);
+    if (!qet::CodeNamesLanguage(code))
+        return QStringLiteral("\"%1\" names no language").arg(code);
     return {};
 }
+
+bool IsCancelled(const std::atomic_bool* cancel) { return cancel && cancel->load(); }
 
 } // namespace
 
@@ -169,8 +173,12 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
         control.progress({ FillProgress::Phase::Scan, done, total });
     };
     const qet::ScanResult scan = qet::ScanCollection({ folder }, scanOptions);
-    const qet::FillPlan plan = qet::PlanFill(scan, from, targets);
     printer.end();
+    if (scan.cancelled || IsCancelled(setup.cancel)) {
+        err << "wordloom: cancelled; nothing was written.\n";
+        return finish(kExitSomeFailed);
+    }
+    const qet::FillPlan plan = qet::PlanFill(scan, from, targets);
     int unreadable = 0;
     for (const qet::SkippedFile& skipped : plan.skipped) {
         if (skipped.unreadable) {
@@ -233,6 +241,12 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     } else if (proposed.stoppedBy) {
         err << "wordloom: the fill stopped: " << proposed.stoppedBy->detail << '\n';
         err << notAsked << " names not filled because of it; run the fill again to go on.\n";
+    }
+    // What came before a cancel is in the memory; the next run writes it.
+    if (IsCancelled(setup.cancel)) {
+        err << "wordloom: cancelled; nothing was written. The names that came are in the "
+               "memory.\n";
+        return finish(kExitSomeFailed);
     }
     int leftOut = 0;
     for (const qet::Proposal& proposal : proposed.proposals) {

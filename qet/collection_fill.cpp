@@ -548,6 +548,15 @@ WriteRun WriteProposals(
             run.refused.append({ path, read.failure().detail, true });
             continue;
         }
+        // Names made for a source text that has changed since are not its names.
+        const Name* source = FindName(read.value().names, options.from);
+        if (!source || source->text.trimmed() != it.value().first()->source) {
+            run.refused.append({ path,
+                QStringLiteral("its name in \"%1\" changed while the fill ran; left as it is")
+                    .arg(options.from),
+                false });
+            continue;
+        }
         QList<Name> filled;
         for (const Proposal* proposal : it.value())
             filled.append(NewName(proposal->lang, proposal->name));

@@ -191,6 +191,9 @@ private Q_SLOTS:
     void interruptedFillResumes();
     void refusedCommandResumes();
     void cancelStopsBetweenRequests();
+    void fillUsage_data();
+    void fillUsage();
+    void writeLeavesFilesChangedMeanwhile();
     void memoryFirstAndChecks();
     void noServiceNeededOrBadKey();
     void undoRestoresEveryByte();
@@ -574,6 +577,84 @@ void TestCollection::cancelStopsBetweenRequests()
     QVERIFY(run.fromService > 0);
     QCOMPARE(run.fromService + int(run.failed.size()), 40);
     QCOMPARE(memory.count().value(), int(translator.answeredPairs().size()));
+}
+
+void TestCollection::fillUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("not a folder") << QStringList { "nowhere" } << "nowhere: not a folder";
+    QTest::newRow("a code QElectroTech drops") << QStringList { "--to", "de,pt-BR", "tree" }
+                                               << "\"pt-BR\" is not a code QElectroTech keeps";
+    QTest::newRow("a code that names no language")
+        << QStringList { "--to", "zn", "tree" } << "\"zn\" names no language";
+    QTest::newRow("a source code QElectroTech drops")
+        << QStringList { "--from", "english", "tree" } << "\"english\" is not a code";
+    QTest::newRow("nothing besides the source")
+        << QStringList { "--to", "en", "tree" } << "no language to fill besides en";
+}
+
+void TestCollection::fillUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    MakeTree(dir.filePath("tree"));
+    const QMap<QString, QByteArray> before = Snapshot(dir.filePath("tree"));
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    const Output output = filler.run(arguments);
+    QDir::setCurrent(current);
+    QCOMPARE(output.status, kExitUsage);
+    QVERIFY2(output.err.contains(err), qPrintable(output.err));
+    QCOMPARE(filler.translator.requests(), 0);
+    QCOMPARE(Snapshot(dir.filePath("tree")), before);
+
+    // Cancelled before anything was asked: nothing is written either.
+    std::atomic_bool cancel { true };
+    FillSetup setup = filler.setup();
+    setup.cancel = &cancel;
+    QString out;
+    QString errors;
+    QTextStream outStream(&out);
+    QTextStream errStream(&errors);
+    QCOMPARE(RunFill(Parse({ "fill", dir.filePath("tree") }), setup, outStream, errStream),
+        kExitSomeFailed);
+    QVERIFY2(errors.contains("cancelled; nothing was written"), qPrintable(errors));
+    QCOMPARE(filler.translator.requests(), 0);
+    QCOMPARE(Snapshot(dir.filePath("tree")), before);
+}
+
+void TestCollection::writeLeavesFilesChangedMeanwhile()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    qet::ScanOptions options;
+    options.elements = true;
+    options.languages = kTargets;
+    const qet::FillPlan plan
+        = qet::PlanFill(qet::ScanCollection({ root }, options), "en", kTargets);
+    ScriptedTranslator translator(Kind::Azure);
+    const std::unique_ptr<TranslationService> service = translator.makeService();
+    const qet::ProposalRun run = qet::ProposeNames(plan, nullptr, service.get(), {});
+    QCOMPARE(translator.requests(), 1);
+
+    // Someone renames a folder while the proposals wait for review.
+    const QString renamed = root + "/20_logic/qet_directory";
+    const QByteArray theirs = ReadBytes(renamed).replace(">flowcharts<", ">flow charts<");
+    WriteBytes(renamed, theirs);
+    qet::WriteOptions write;
+    write.journalFolder = dir.filePath("journal");
+    const qet::WriteRun written = qet::WriteProposals(run.proposals, write);
+    QCOMPARE(written.refused.size(), 1);
+    QCOMPARE(written.refused.first().path, renamed);
+    QVERIFY(written.refused.first().reason.contains("changed while the fill ran"));
+    QCOMPARE(written.written.size(), 8);
+    QCOMPARE(ReadBytes(renamed), theirs);
 }
 
 void TestCollection::memoryFirstAndChecks()
