@@ -116,6 +116,7 @@ struct Filler {
     ScriptedTranslator translator;
     int servicesMade = 0;
     std::optional<Failure> noService;
+    bool terminal = false;
 
     Filler(const QString& folder, Kind kind)
         : work(folder)
@@ -129,6 +130,7 @@ struct Filler {
         setup.listCodes = kTargets;
         setup.memoryPath = QDir(work).filePath("memory.sqlite");
         setup.journalFolder = QDir(work).filePath("journal");
+        setup.terminal = terminal;
         setup.makeService = [this](const QString&) -> Result<std::unique_ptr<TranslationService>> {
             ++servicesMade;
             if (noService)
@@ -534,6 +536,9 @@ void TestCollection::refusedCommandResumes()
     QVERIFY2(first.err.contains("the fill stopped: HTTP 429: Slowdown"), qPrintable(first.err));
     QVERIFY2(first.err.contains("run the fill again"), qPrintable(first.err));
     QCOMPARE(filler.translator.requests(), 3);
+    // Not a terminal: progress as lines.
+    QVERIFY2(first.err.contains("\ntranslating: 0 of 7\n"), qPrintable(first.err));
+    QVERIFY(!first.err.contains('\r'));
 
     filler.translator.clear();
     filler.translator.answerAll();
@@ -729,8 +734,13 @@ void TestCollection::undoRestoresEveryByte()
     MakeTree(root);
     const QMap<QString, QByteArray> before = Snapshot(root);
     Filler filler(dir.filePath("work"), Kind::Azure);
+    filler.terminal = true;
     const Output filled = filler.run({ "--elements", root });
     QCOMPARE(filled.status, kExitOk);
+    // On a terminal: a bar redrawn in place, each phase ending its line.
+    QVERIFY2(filled.err.contains("\rwriting     [##############################] 100% 9/9\n"),
+        qPrintable(filled.err));
+    QVERIFY(!filled.err.contains("writing: "));
     QVERIFY(Snapshot(root) != before);
 
     const Output undone = filler.run({ "--undo" });
