@@ -1,0 +1,763 @@
+#include "qet/collection_fill.h"
+
+#include "qet/name_checks.h"
+#include "qet/names_merge.h"
+#include "qet/names_save.h"
+#include "translation/azure_service.h"
+#include "translation/service_codes.h"
+#include "translation/target_run.h"
+#include "translation/translation_memory.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using qet::FillControl;
+using qet::FillProgress;
+using qet::Name;
+using qet::Proposal;
+using qet::RequestLimits;
+using qet::SkippedFile;
+
+using Pair = QPair<QString, QString>; // text, target
+
+const QString kManifest = QStringLiteral("manifest.json");
+const QString kUndone = QStringLiteral("undone");
+const QString kOldBytes = QStringLiteral("old-bytes");
+
+bool Cancelled(const FillControl& control) { return control.cancel && control.cancel->load(); }
+
+void Report(const FillControl& control, FillProgress::Phase phase, int done, int total)
+{
+    if (control.progress)
+        control.progress({ phase, done, total });
+}
+
+Name NewName(const QString& code, const QString& text)
+{
+    Name name;
+    name.code = code;
+    name.text = text;
+    name.isNew = true;
+    return name;
+}
+
+// Runs of texts, in order, each within the limits; a text too long for any run goes alone.
+QList<QStringList> Runs(const QStringList& texts, const RequestLimits& limits)
+{
+    QList<QStringList> runs;
+    QStringList run;
+    qsizetype characters = 0;
+    for (const QString& text : texts) {
+        const bool full = (limits.maxTexts > 0 && run.size() >= limits.maxTexts)
+            || (limits.maxCharacters > 0 && characters + text.size() > limits.maxCharacters);
+        if (!run.isEmpty() && full) {
+            runs.append(run);
+            run.clear();
+            characters = 0;
+        }
+        run.append(text);
+        characters += text.size();
+    }
+    if (!run.isEmpty())
+        runs.append(run);
+    return runs;
+}
+
+// Jobs for a service that takes many targets and texts in one request, each within the limits,
+// with the characters counted once per target the service is sent.
+QList<TranslationJob> ManyTargetJobs(const QString& from, const QStringList& texts,
+    const QStringList& targets, const RequestLimits& limits)
+{
+    if (limits.maxCharacters <= 0 && limits.maxTexts <= 0)
+        return { { from, texts, targets } };
+    // The targets as the service sends them: stored codes that share its code go as one.
+    QStringList codes;
+    QList<QStringList> stored; // per code
+    QStringList unsent; // fail without a request
+    for (const QString& target : targets) {
+        const Result<QString> code
+            = limits.targetCode ? limits.targetCode(target) : Result<QString>(target);
+        if (!code.ok()) {
+            unsent.append(target);
+            continue;
+        }
+        const qsizetype at = codes.indexOf(code.value());
+        if (at < 0) {
+            codes.append(code.value());
+            stored.append({ target });
+        } else {
+            stored[at].append(target);
+        }
+    }
+    AzureLimits bounds;
+    bounds.maxTexts = limits.maxTexts > 0 ? limits.maxTexts : std::numeric_limits<int>::max();
+    bounds.maxCharacters = limits.maxCharacters > 0 ? limits.maxCharacters
+                                                    : std::numeric_limits<qsizetype>::max() / 4;
+    QList<TranslationJob> jobs;
+    const Result<QList<AzurePart>> parts = AzureParts(texts, int(codes.size()), bounds);
+    if (!parts.ok()) {
+        // A text too long for one request: the service says so, text by text.
+        for (const QString& text : texts)
+            jobs.append({ from, { text }, targets });
+        return jobs;
+    }
+    for (const AzurePart& part : parts.value()) {
+        TranslationJob job { from, texts.mid(part.firstText, part.textCount), {} };
+        for (const int c : part.targets)
+            job.targets += stored.at(c);
+        jobs.append(job);
+    }
+    if (!unsent.isEmpty()) {
+        if (jobs.isEmpty())
+            jobs.append({ from, texts, {} });
+        jobs.first().targets += unsent;
+    }
+    return jobs;
+}
+
+QString Sha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+Result<QByteArray> ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure::of(file.exists() ? Failure::Kind::Unreadable : Failure::Kind::Missing,
+            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Failure::of(Failure::Kind::Unreadable,
+            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+Result<void> WriteAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Failure::of(Failure::Kind::Unwritable,
+            QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString()));
+    return {};
+}
+
+// A new folder for this run's journal, named by the time, so that names sort as runs do.
+Result<QString> NewJournal(const QString& root, const QDateTime& time)
+{
+    if (!QDir().mkpath(root))
+        return Failure::of(Failure::Kind::Unwritable,
+            QStringLiteral("%1: the journal folder cannot be made").arg(root));
+    const QString stamp = time.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString name
+            = n == 1 ? stamp : stamp + QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0'));
+        if (QDir(root).mkdir(name))
+            return QDir(root).filePath(name);
+    }
+    return Failure::of(
+        Failure::Kind::Unwritable, QStringLiteral("%1: no journal can be made in it").arg(root));
+}
+
+// Journals that hold a manifest, newest first.
+QStringList Journals(const QString& root)
+{
+    QStringList journals;
+    const QDir dir(root);
+    QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    std::sort(names.begin(), names.end(), std::greater<QString>());
+    for (const QString& name : names) {
+        if (QFileInfo::exists(dir.filePath(name + u'/' + kManifest)))
+            journals.append(dir.filePath(name));
+    }
+    return journals;
+}
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
+        && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+namespace qet {
+
+RequestLimits DefaultRequestLimits(const QString& serviceName)
+{
+    if (serviceName == u"azure")
+        return { 1000, 50000, AzureCode };
+    // 50 texts and 128 KiB a request; a UTF-16 unit takes at most 3 bytes of UTF-8.
+    if (serviceName == u"deepl")
+        return { 50, 40000, {} };
+    return {};
+}
+
+int FillPlan::missingNames() const
+{
+    int count = 0;
+    for (const PlannedFile& file : files)
+        count += int(file.missing.size());
+    return count;
+}
+
+FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList& targets)
+{
+    FillPlan plan;
+    plan.from = from;
+    for (const QString& code : targets) {
+        if (code != from && !plan.targets.contains(code))
+            plan.targets.append(code);
+    }
+    for (const ScannedFile& scanned : scan.files) {
+        if (scanned.failure) {
+            plan.skipped.append({ scanned.path, scanned.failure->detail, true });
+            continue;
+        }
+        const Name* source = FindName(scanned.names, from);
+        const QString text = source ? source->text.trimmed() : QString();
+        if (text.isEmpty()) {
+            plan.skipped.append({ scanned.path,
+                QStringLiteral("no name in \"%1\" to translate from").arg(from), false });
+            continue;
+        }
+        PlannedFile file;
+        file.path = scanned.path;
+        file.kind = scanned.kind;
+        file.source = text;
+        file.split = SplitSortPrefix(text);
+        file.names = scanned.names;
+        for (const QString& code : std::as_const(plan.targets)) {
+            if (!FindName(scanned.names, code))
+                file.missing.append(code);
+        }
+        plan.files.append(std::move(file));
+    }
+    return plan;
+}
+
+QString ProposalOriginName(ProposalOrigin origin)
+{
+    switch (origin) {
+    case ProposalOrigin::Memory:
+        return QStringLiteral("memory");
+    case ProposalOrigin::Service:
+        return QStringLiteral("service");
+    case ProposalOrigin::Kept:
+        return QStringLiteral("kept");
+    }
+    return {};
+}
+
+QString PhaseName(FillProgress::Phase phase)
+{
+    switch (phase) {
+    case FillProgress::Phase::Scan:
+        return QStringLiteral("scanning");
+    case FillProgress::Phase::Lookup:
+        return QStringLiteral("looking up");
+    case FillProgress::Phase::Translate:
+        return QStringLiteral("translating");
+    case FillProgress::Phase::Write:
+        return QStringLiteral("writing");
+    case FillProgress::Phase::Undo:
+        return QStringLiteral("restoring");
+    }
+    return {};
+}
+
+ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
+    TranslationService* service, const RequestLimits& limits, const FillControl& control)
+{
+    ProposalRun run;
+
+    // The distinct texts and what they lack, in the order the files give them.
+    QStringList texts;
+    QHash<QString, QStringList> needed; // text: targets, in the plan's order
+    for (const PlannedFile& file : plan.files) {
+        const QString& text = file.split.rest;
+        for (const QString& code : file.missing) {
+            QStringList& targets = needed[text];
+            if (targets.isEmpty())
+                texts.append(text);
+            if (!targets.contains(code))
+                targets.append(code);
+        }
+    }
+    for (auto it = needed.begin(); it != needed.end(); ++it) {
+        QStringList ordered;
+        for (const QString& code : plan.targets) {
+            if (it.value().contains(code))
+                ordered.append(code);
+        }
+        it.value() = ordered;
+    }
+
+    const bool manyTargets = service && service->batching() == Batching::ManyTargetsManyTexts;
+    QStringList union_; // every target some text lacks, in the plan's order
+    for (const QString& code : plan.targets) {
+        for (const QString& text : std::as_const(texts)) {
+            if (needed.value(text).contains(code)) {
+                union_.append(code);
+                break;
+            }
+        }
+    }
+
+    // The memory first. Where many targets go in one request, also what it knows beyond the
+    // missing names, so that no request asks for a name it already has.
+    QHash<Pair, QString> found; // from the memory
+    QSet<Pair> known; // the memory has it, needed or not
+    if (memory) {
+        Report(control, FillProgress::Phase::Lookup, 0, 1);
+        QVector<MemoryKey> keys;
+        for (const QString& text : std::as_const(texts)) {
+            for (const QString& code : manyTargets ? union_ : needed.value(text))
+                keys.append({ plan.from, text, code });
+        }
+        const QVector<std::optional<MemoryHit>> hits = memory->lookupMany(keys);
+        for (qsizetype i = 0; i < keys.size() && i < hits.size(); ++i) {
+            if (!hits.at(i))
+                continue;
+            const Pair pair { keys.at(i).sourceText, keys.at(i).targetLang };
+            const QString name = CleanNewName(hits.at(i)->translation);
+            if (name.isEmpty())
+                continue;
+            known.insert(pair);
+            if (needed.value(pair.first).contains(pair.second))
+                found.insert(pair, name);
+        }
+        run.warnings += memory->takeWarnings();
+        Report(control, FillProgress::Phase::Lookup, 1, 1);
+    }
+
+    // What is left, cut into jobs.
+    QList<TranslationJob> jobs;
+    QHash<QString, QStringList> pending; // text: targets still to ask for
+    for (const QString& text : std::as_const(texts)) {
+        for (const QString& code : needed.value(text)) {
+            if (!found.contains({ text, code }))
+                pending[text].append(code);
+        }
+    }
+    QStringList pendingTexts;
+    for (const QString& text : std::as_const(texts)) {
+        if (pending.contains(text))
+            pendingTexts.append(text);
+    }
+    if (service) {
+        switch (service->batching()) {
+        case Batching::OneTargetOneText:
+            for (const QString& code : plan.targets) {
+                for (const QString& text : std::as_const(pendingTexts)) {
+                    if (pending.value(text).contains(code))
+                        jobs.append({ plan.from, { text }, { code } });
+                }
+            }
+            break;
+        case Batching::OneTargetManyTexts:
+            for (const QString& code : plan.targets) {
+                QStringList wanting;
+                for (const QString& text : std::as_const(pendingTexts)) {
+                    if (pending.value(text).contains(code))
+                        wanting.append(text);
+                }
+                for (const QStringList& part : Runs(wanting, limits))
+                    jobs.append({ plan.from, part, { code } });
+            }
+            break;
+        case Batching::ManyTargetsManyTexts: {
+            // Texts that the memory leaves the same targets to ask for go together; answers
+            // for targets that a text's files already have are stored for later use.
+            QList<QStringList> groupTargets;
+            QList<QStringList> groupTexts;
+            for (const QString& text : std::as_const(pendingTexts)) {
+                QStringList targets;
+                for (const QString& code : std::as_const(union_)) {
+                    if (!known.contains({ text, code }))
+                        targets.append(code);
+                }
+                const qsizetype at = groupTargets.indexOf(targets);
+                if (at < 0) {
+                    groupTargets.append(targets);
+                    groupTexts.append({ text });
+                } else {
+                    groupTexts[at].append(text);
+                }
+            }
+            for (qsizetype g = 0; g < groupTargets.size(); ++g)
+                jobs += ManyTargetJobs(plan.from, groupTexts.at(g), groupTargets.at(g), limits);
+            break;
+        }
+        }
+    }
+
+    // Every answer into the memory as it comes, so that a run cut short loses none.
+    QHash<Pair, QString> answered;
+    QHash<Pair, Failure> failures;
+    std::optional<Failure> stop;
+    const QString serviceName = service ? service->name() : QString();
+    for (int j = 0; j < jobs.size(); ++j) {
+        const TranslationJob& job = jobs.at(j);
+        if (!stop && Cancelled(control))
+            stop = Failure::of(Failure::Kind::Cancelled, QStringLiteral("Cancelled."));
+        if (stop) {
+            for (const QString& code : job.targets) {
+                for (const QString& text : job.texts)
+                    failures.insert({ text, code }, NotReached(*stop));
+            }
+            continue;
+        }
+        Report(control, FillProgress::Phase::Translate, j, int(jobs.size()));
+        TranslationProgress progress;
+        progress.finished = [&](const TargetResult& result) {
+            if (result.target < 0 || result.target >= job.targets.size())
+                return;
+            const QString& code = job.targets.at(result.target);
+            if (!result.texts.ok()) {
+                for (const QString& text : job.texts)
+                    failures.insert({ text, code }, result.texts.failure());
+                return;
+            }
+            QVector<MemoryEntry> entries;
+            const QStringList& names = result.texts.value();
+            for (qsizetype k = 0; k < job.texts.size(); ++k) {
+                const QString name = k < names.size() ? CleanNewName(names.at(k)) : QString();
+                const Pair pair { job.texts.at(k), code };
+                if (name.isEmpty()) {
+                    failures.insert(pair,
+                        Failure::of(Failure::Kind::BadAnswer,
+                            QStringLiteral("The service answered with an empty name.")));
+                    continue;
+                }
+                answered.insert(pair, name);
+                entries.append({ plan.from, pair.first, code, name, MemoryOrigin::Service,
+                    serviceName, QDateTime() });
+            }
+            if (memory && !entries.isEmpty())
+                memory->storeMany(entries);
+        };
+        const QList<TargetResult> results = service->translate(job, progress);
+        ++run.jobs;
+        for (const TargetResult& result : results) {
+            if (!result.texts.ok() && StopsJob(result.texts.failure().kind) && !stop)
+                stop = result.texts.failure();
+        }
+        Report(control, FillProgress::Phase::Translate, j + 1, int(jobs.size()));
+    }
+    run.stoppedBy = stop;
+    if (memory)
+        run.warnings += memory->takeWarnings();
+
+    // Per file: the names kept, found and answered, and what failed.
+    for (const PlannedFile& file : plan.files) {
+        QList<Name> filled;
+        QList<Proposal> proposals;
+        for (const QString& code : plan.targets) {
+            if (const Name* existing = FindName(file.names, code)) {
+                proposals.append({ file.path, code, file.source, existing->text,
+                    ProposalOrigin::Kept, QString(), true });
+                continue;
+            }
+            const Pair pair { file.split.rest, code };
+            ProposalOrigin origin = ProposalOrigin::Memory;
+            QString name = found.value(pair);
+            if (name.isEmpty()) {
+                origin = ProposalOrigin::Service;
+                name = answered.value(pair);
+            }
+            if (name.isEmpty()) {
+                const Failure failure = failures.value(pair,
+                    service ? Failure::of(Failure::Kind::Cancelled, QStringLiteral("Not asked."))
+                            : Failure::of(Failure::Kind::Missing,
+                                QStringLiteral("The memory has no name for it.")));
+                run.failed.append({ file.path, code, file.source, failure });
+                continue;
+            }
+            name = CleanNewName(WithSortPrefix(file.split.prefix, name));
+            (origin == ProposalOrigin::Memory ? run.fromMemory : run.fromService) += 1;
+            proposals.append({ file.path, code, file.source, name, origin, QString(), true });
+            filled.append(NewName(code, name));
+        }
+        if (!filled.isEmpty()) {
+            // The checks a save runs, for the new names only.
+            CheckOptions check;
+            check.sourceCode = plan.from;
+            check.sourceText = file.source;
+            for (const Problem& problem : CheckNames(MergeNames(file.names, filled), check)) {
+                if (problem.kind == ProblemKind::MissingLanguages
+                    || problem.kind == ProblemKind::DuplicateCode)
+                    continue;
+                for (Proposal& proposal : proposals) {
+                    if (proposal.origin != ProposalOrigin::Kept && proposal.lang == problem.code
+                        && proposal.warning.isEmpty()) {
+                        proposal.warning = problem.detail;
+                        proposal.accepted = false;
+                    }
+                }
+            }
+        }
+        run.proposals += proposals;
+    }
+    return run;
+}
+
+WriteRun WriteProposals(
+    const QList<Proposal>& proposals, const WriteOptions& options, const FillControl& control)
+{
+    WriteRun run;
+    // The accepted names, file by file, in path order.
+    QMap<QString, QList<const Proposal*>> byFile;
+    for (const Proposal& proposal : proposals) {
+        if (proposal.accepted && proposal.origin != ProposalOrigin::Kept)
+            byFile[proposal.path].append(&proposal);
+    }
+
+    struct Change {
+        QString path;
+        QByteArray oldBytes;
+        QByteArray newBytes;
+        QStringList added;
+    };
+    QList<Change> changes;
+    int done = 0;
+    const int total = int(byFile.size());
+    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
+        Report(control, FillProgress::Phase::Write, done++, total);
+        const QString& path = it.key();
+        const Result<NamesFile> read = ReadNamesFile(path, ReadScope::WholeFile);
+        if (!read.ok()) {
+            run.refused.append({ path, read.failure().detail, true });
+            continue;
+        }
+        // Names made for a source text that has changed since are not its names.
+        const Name* source = FindName(read.value().names, options.from);
+        if (!source || source->text.trimmed() != it.value().first()->source) {
+            run.refused.append({ path,
+                QStringLiteral("its name in \"%1\" changed while the fill ran; left as it is")
+                    .arg(options.from),
+                false });
+            continue;
+        }
+        QList<Name> filled;
+        for (const Proposal* proposal : it.value())
+            filled.append(NewName(proposal->lang, proposal->name));
+        const QList<Name> merged = MergeNames(read.value().names, filled);
+        CheckOptions check;
+        check.sourceCode = options.from;
+        check.sourceText = it.value().first()->source;
+        const QList<Problem> problems = CheckNames(merged, check);
+        const auto refusal = std::find_if(problems.begin(), problems.end(),
+            [](const Problem& problem) { return problem.severity == Severity::Refused; });
+        if (refusal != problems.end()) {
+            run.refused.append({ path,
+                QStringLiteral("line %1, \"%2\": %3; nothing was written")
+                    .arg(refusal->line)
+                    .arg(refusal->code, refusal->detail),
+                false });
+            continue;
+        }
+        const Result<QByteArray> bytes = SavedBytes(read.value(), merged);
+        if (!bytes.ok()) {
+            run.refused.append({ path, bytes.failure().detail, false });
+            continue;
+        }
+        QStringList added;
+        for (const Name& name : merged) {
+            if (name.isNew)
+                added.append(name.code);
+        }
+        if (bytes.value() == read.value().bytes || added.isEmpty()) {
+            ++run.unchanged;
+            continue;
+        }
+        changes.append({ path, read.value().bytes, bytes.value(), added });
+    }
+    for (const Change& change : std::as_const(changes))
+        run.written.append({ change.path, change.added });
+    if (options.dryRun || changes.isEmpty()) {
+        Report(control, FillProgress::Phase::Write, total, total);
+        return run;
+    }
+
+    // The journal, whole, before the first file changes.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const Result<QString> journal = NewJournal(options.journalFolder, now);
+    const auto fail = [&](const Failure& failure) {
+        if (journal.ok())
+            QDir(journal.value()).removeRecursively();
+        run.written.clear();
+        run.failure = Failure::of(failure.kind,
+            failure.detail
+                + QStringLiteral("; no file was written, as the old bytes could not be kept"));
+        return run;
+    };
+    if (!journal.ok())
+        return fail(journal.failure());
+    // One file of old bytes, one write: a collection has thousands of files.
+    QByteArray old;
+    QJsonArray files;
+    for (const Change& change : std::as_const(changes)) {
+        files.append(QJsonObject {
+            { QStringLiteral("path"), QFileInfo(change.path).absoluteFilePath() },
+            { QStringLiteral("shown"), change.path },
+            { QStringLiteral("offset"), double(old.size()) },
+            { QStringLiteral("size"), double(change.oldBytes.size()) },
+            { QStringLiteral("oldSha256"), Sha256(change.oldBytes) },
+            { QStringLiteral("newSha256"), Sha256(change.newBytes) },
+        });
+        old += change.oldBytes;
+    }
+    const Result<void> kept = WriteAtomically(QDir(journal.value()).filePath(kOldBytes), old);
+    if (!kept.ok())
+        return fail(kept.failure());
+    const QJsonObject manifest {
+        { QStringLiteral("version"), 1 },
+        { QStringLiteral("time"), now.toString(Qt::ISODateWithMs) },
+        { QStringLiteral("files"), files },
+    };
+    const Result<void> written = WriteAtomically(
+        QDir(journal.value()).filePath(kManifest), QJsonDocument(manifest).toJson());
+    if (!written.ok())
+        return fail(written.failure());
+    run.journal = journal.value();
+
+    const QStringList older = Journals(options.journalFolder);
+    for (qsizetype i = std::max(1, options.keepJournals); i < older.size(); ++i)
+        QDir(older.at(i)).removeRecursively();
+
+    run.written.clear();
+    for (const Change& change : std::as_const(changes)) {
+        // A file that another program changed since it was read is left to it.
+        const Result<QByteArray> now = ReadAll(change.path);
+        if (!now.ok() || now.value() != change.oldBytes) {
+            run.refused.append({ change.path,
+                now.ok() ? QStringLiteral("changed while the fill ran; left as it is")
+                         : now.failure().detail,
+                !now.ok() });
+            continue;
+        }
+        const Result<void> saved = WriteAtomically(change.path, change.newBytes);
+        if (!saved.ok()) {
+            run.refused.append({ change.path, saved.failure().detail, false });
+            continue;
+        }
+        run.written.append({ change.path, change.added });
+    }
+    Report(control, FillProgress::Phase::Write, total, total);
+    return run;
+}
+
+UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
+{
+    UndoRun run;
+    const QStringList journals = Journals(journalFolder);
+    if (journals.isEmpty()) {
+        run.failure = Failure::of(Failure::Kind::Missing, QStringLiteral("No fill to undo."));
+        return run;
+    }
+    run.journal = journals.first();
+    const QDir dir(run.journal);
+    const Result<QByteArray> bytes = ReadAll(dir.filePath(kManifest));
+    const QJsonObject manifest
+        = bytes.ok() ? QJsonDocument::fromJson(bytes.value()).object() : QJsonObject();
+    run.time = QDateTime::fromString(
+        manifest.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    if (manifest.value(QStringLiteral("version")).toInt() != 1) {
+        run.failure = Failure::of(Failure::Kind::Invalid,
+            QStringLiteral("%1: the journal cannot be read").arg(dir.filePath(kManifest)));
+        return run;
+    }
+    if (QFileInfo::exists(dir.filePath(kUndone))) {
+        run.failure = Failure::of(Failure::Kind::Invalid,
+            QStringLiteral("The last fill, of %1, was undone already.")
+                .arg(run.time.toString(Qt::ISODate)));
+        return run;
+    }
+    const QJsonArray files = manifest.value(QStringLiteral("files")).toArray();
+    const Result<QByteArray> oldBytes = ReadAll(dir.filePath(kOldBytes));
+    int done = 0;
+    bool retry = false; // a file could not be written: undo may be asked for again
+    for (const QJsonValue& value : files) {
+        Report(control, FillProgress::Phase::Undo, done++, int(files.size()));
+        const QJsonObject entry = value.toObject();
+        const QString path = entry.value(QStringLiteral("path")).toString();
+        QString shown = entry.value(QStringLiteral("shown")).toString();
+        if (shown.isEmpty())
+            shown = path;
+        const qint64 offset = qint64(entry.value(QStringLiteral("offset")).toDouble(-1));
+        const qint64 size = qint64(entry.value(QStringLiteral("size")).toDouble(-1));
+        const Result<QByteArray> old
+            = oldBytes.ok() && offset >= 0 && size >= 0 && offset + size <= oldBytes.value().size()
+            ? Result<QByteArray>(oldBytes.value().mid(offset, size))
+            : Result<QByteArray>(Failure::of(Failure::Kind::Invalid));
+        if (!old.ok()
+            || Sha256(old.value()) != entry.value(QStringLiteral("oldSha256")).toString()) {
+            run.skipped.append(
+                { shown, QStringLiteral("its old bytes in the journal are damaged"), false });
+            continue;
+        }
+        const Result<QByteArray> now = ReadAll(path);
+        if (!now.ok()) {
+            run.skipped.append({ shown, now.failure().detail, true });
+            continue;
+        }
+        if (now.value() == old.value()) {
+            run.unchanged.append(shown);
+            continue;
+        }
+        if (Sha256(now.value()) != entry.value(QStringLiteral("newSha256")).toString()) {
+            run.skipped.append(
+                { shown, QStringLiteral("changed since the fill; left as it is"), false });
+            continue;
+        }
+        const Result<void> restored = WriteAtomically(path, old.value());
+        if (!restored.ok()) {
+            retry = true;
+            run.skipped.append({ shown, restored.failure().detail, false });
+            continue;
+        }
+        run.restored.append(shown);
+    }
+    Report(control, FillProgress::Phase::Undo, done, int(files.size()));
+    if (!retry)
+        WriteAtomically(dir.filePath(kUndone),
+            QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+    return run;
+}
+
+QString DefaultJournalFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("fill-journal"));
+}
+
+QByteArray ReportCsv(const QList<Proposal>& rows)
+{
+    QString csv = QStringLiteral("path,lang,source,name,origin\r\n");
+    for (const Proposal& row : rows) {
+        csv += CsvField(row.path) + u',' + CsvField(row.lang) + u',' + CsvField(row.source) + u','
+            + CsvField(row.name) + u',' + ProposalOriginName(row.origin) + QStringLiteral("\r\n");
+    }
+    return csv.toUtf8();
+}
+
+} // namespace qet

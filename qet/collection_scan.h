@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/result.h"
+#include "qet/name_checks.h"
+#include "qet/names_file.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <optional>
+
+// Looking at a whole collection: every qet_directory under a folder, and with elements every
+// .elmt, read as far as their names, with the languages they lack and their problems.
+namespace qet {
+
+struct ScanOptions {
+    bool elements = false; // also .elmt files found in folders
+    QStringList languages; // the languages a file should name
+    bool existingEqualsEnglish = true; // report names in the file that copy the English one
+    int threads = 0; // 0: as many as the machine has, at most 8
+    const std::atomic_bool* cancel = nullptr; // set from any thread; the scan then ends early
+    // Files read so far, of all found; called on the scanning thread.
+    std::function<void(int done, int total)> progress;
+};
+
+struct ScannedFile {
+    QString path; // as found: the folder given, joined with the path below it
+    FileKind kind = FileKind::Directory;
+    // Set when the file, or a folder, could not be read; its detail names the path.
+    std::optional<Failure> failure;
+    QList<Name> names; // in file order, with their lines
+    int blockLine = 0; // line of <names>; 0 when there is none
+    QStringList present; // languages of the options that the file names, in their order
+    QStringList missing; // the others
+    QList<Problem> problems; // of CheckNames, in its order
+};
+
+struct ScanResult {
+    QList<ScannedFile> files; // sorted by path
+    bool cancelled = false;
+
+    int unreadable() const;
+    int missingNames() const;
+};
+
+// Scans each path: a folder is searched below it (hidden entries left out, each folder once
+// even where links lead back to it); a file is read as it is. A path that does not exist is
+// listed as a failure.
+ScanResult ScanCollection(const QStringList& paths, const ScanOptions& options);
+
+// The character that XML 1.0 cannot carry and that stopped the reading of `bytes`, as a
+// problem at its line; nothing when the bytes hold none.
+std::optional<Problem> UnsafeCharacterProblem(const QByteArray& bytes);
+
+} // namespace qet

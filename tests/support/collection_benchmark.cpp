@@ -1,0 +1,177 @@
+#include "support/collection_benchmark.h"
+
+#include "app/fill_command.h"
+#include "qet/collection_fill.h"
+#include "qet/collection_scan.h"
+#include "support/scripted_translator.h"
+#include "translation/service_codes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+QMap<QString, QByteArray> Snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(file.fileName(), file.readAll());
+    }
+    return files;
+}
+
+QString BatchingName(Batching batching)
+{
+    switch (batching) {
+    case Batching::OneTargetOneText:
+        return QStringLiteral("one target, one text");
+    case Batching::OneTargetManyTexts:
+        return QStringLiteral("one target, many texts");
+    case Batching::ManyTargetsManyTexts:
+        return QStringLiteral("many targets, many texts");
+    }
+    return {};
+}
+
+double Seconds(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e9; }
+
+} // namespace
+
+CollectionFigures MeasureCollection(
+    const QString& folder, int scanDirectories, int scanElements, const CollectionShape& fillShape)
+{
+    CollectionFigures figures;
+    const QDir base(folder);
+
+    // The scan of a tree as large as the official collection.
+    const QString scanRoot = base.filePath(QStringLiteral("scan"));
+    QDir().mkpath(scanRoot);
+    CollectionShape scanShape;
+    scanShape.directories = scanDirectories;
+    scanShape.elements = scanElements;
+    const GeneratedCollection scanned = GenerateCollection(scanRoot, scanShape);
+    figures.scan.directories = scanned.directories;
+    figures.scan.elements = scanned.elements;
+    qet::ScanOptions scanOptions;
+    scanOptions.elements = true;
+    scanOptions.languages = scanned.languages;
+    QElapsedTimer clock;
+    clock.start();
+    figures.scan.files = int(qet::ScanCollection({ scanRoot }, scanOptions).files.size());
+    figures.scan.firstSeconds = Seconds(clock);
+    figures.scan.warmSeconds = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        clock.start();
+        qet::ScanCollection({ scanRoot }, scanOptions);
+        figures.scan.warmSeconds = std::min(figures.scan.warmSeconds, Seconds(clock));
+    }
+
+    // The fill, through each way of batching.
+    const QList<ScriptedTranslator::Kind> kinds { ScriptedTranslator::Kind::OneText,
+        ScriptedTranslator::Kind::LibreTranslate, ScriptedTranslator::Kind::DeepL,
+        ScriptedTranslator::Kind::Azure };
+    for (int k = 0; k < kinds.size(); ++k) {
+        const QString root = base.filePath(QStringLiteral("fill-%1").arg(k));
+        QDir().mkpath(root);
+        figures.tree = GenerateCollection(root, fillShape);
+        ScriptedTranslator translator(kinds.at(k));
+        CollectionFillFigures fill;
+        fill.service = ScriptedTranslator::kindName(kinds.at(k));
+        fill.batching = BatchingName(translator.makeService()->batching());
+
+        qet::ScanOptions options;
+        options.languages = figures.tree.languages;
+        const qet::FillPlan plan = qet::PlanFill(qet::ScanCollection({ root }, options),
+            figures.tree.languages.first(), figures.tree.languages);
+        fill.missingNames = plan.missingNames();
+        QSet<QPair<QString, QString>> needed;
+        for (const qet::PlannedFile& file : plan.files) {
+            for (const QString& code : file.missing)
+                needed.insert({ file.split.rest, code });
+        }
+        QHash<QString, int> textsPerTarget;
+        for (const auto& pair : std::as_const(needed)) {
+            fill.neededCharacterTargets += pair.first.size();
+            if (DeepLTargetCode(pair.second).ok())
+                ++textsPerTarget[pair.second];
+        }
+        if (kinds.at(k) == ScriptedTranslator::Kind::DeepL) {
+            for (const int texts : std::as_const(textsPerTarget))
+                fill.goalRequests += (texts + 49) / 50;
+        }
+
+        FillSetup setup;
+        setup.listCodes = figures.tree.languages;
+        setup.memoryPath = base.filePath(QStringLiteral("memory-%1.sqlite").arg(k));
+        setup.journalFolder = base.filePath(QStringLiteral("journal-%1").arg(k));
+        setup.makeService = [&translator](const QString&) {
+            return Result<std::unique_ptr<TranslationService>>(translator.makeService());
+        };
+        CommandLine line;
+        line.mode = CommandLine::Mode::Fill;
+        line.arguments = QStringList { root };
+        QString sink;
+        QTextStream out(&sink);
+        QTextStream err(&sink);
+
+        clock.start();
+        RunFill(line, setup, out, err);
+        fill.wallSeconds = Seconds(clock);
+        fill.requests = translator.requests();
+        fill.sentCharacterTargets = translator.characterTargets();
+        if (kinds.at(k) == ScriptedTranslator::Kind::Azure)
+            fill.goalRequests = int((fill.sentCharacterTargets + 49999) / 50000);
+        const QMap<QString, QByteArray> first = Snapshot(root);
+        const qet::FillPlan after = qet::PlanFill(qet::ScanCollection({ root }, options),
+            figures.tree.languages.first(), figures.tree.languages);
+        fill.notFilled = after.missingNames();
+        fill.filled = fill.missingNames - fill.notFilled;
+        fill.namesPerRequest = fill.requests > 0 ? double(fill.filled) / fill.requests : 0;
+
+        // The same tree again, as it was: the memory answers every name.
+        CommandLine undo = line;
+        undo.undo = true;
+        undo.arguments.clear();
+        RunFill(undo, setup, out, err);
+        translator.clear();
+        RunFill(line, setup, out, err);
+        fill.secondRunRequests = translator.requests();
+        fill.sameResult = Snapshot(root) == first;
+        figures.fills.append(fill);
+    }
+    return figures;
+}
+
+void PrintCollectionFigures(const CollectionFigures& figures, QTextStream& out)
+{
+    out << "collection scan: " << figures.scan.directories << " folders, " << figures.scan.elements
+        << " elements, " << figures.scan.files << " files found; first "
+        << QString::number(figures.scan.firstSeconds * 1000, 'f', 0) << " ms, warm "
+        << QString::number(figures.scan.warmSeconds * 1000, 'f', 0) << " ms\n";
+    const GeneratedCollection& tree = figures.tree;
+    out << "collection fill: " << tree.directories << " folders, " << tree.languages.size()
+        << " languages, " << QString::number(100.0 * tree.missing / std::max(1, tree.slots), 'f', 1)
+        << "% of the slots missing, " << tree.distinctNames << " distinct names\n";
+    for (const CollectionFillFigures& fill : figures.fills) {
+        out << "  " << fill.service << " (" << fill.batching << "): " << fill.requests
+            << " requests for " << fill.filled << " of " << fill.missingNames << " missing names ("
+            << QString::number(fill.namesPerRequest, 'f', 1) << " names a request; "
+            << fill.notFilled << " not offered); characters times targets "
+            << fill.sentCharacterTargets << " sent, " << fill.neededCharacterTargets << " needed; "
+            << QString::number(fill.wallSeconds, 'f', 2) << " s in process;";
+        if (fill.goalRequests > 0)
+            out << " the goal allows " << fill.goalRequests << " requests;";
+        out << " second run " << fill.secondRunRequests << " requests"
+            << (fill.sameResult ? ", same files" : ", DIFFERENT FILES") << '\n';
+    }
+    out.flush();
+}

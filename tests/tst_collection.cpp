@@ -1,0 +1,858 @@
+#include "app/check_command.h"
+#include "app/command_line.h"
+#include "app/fill_command.h"
+#include "qet/collection_fill.h"
+#include "qet/collection_scan.h"
+#include "qet/names_file.h"
+#include "qet/qet_directory_writer.h"
+#include "support/collection_benchmark.h"
+#include "support/scripted_translator.h"
+#include "translation/service_codes.h"
+#include "translation/translation_memory.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Kind = ScriptedTranslator::Kind;
+
+Q_DECLARE_METATYPE(ScriptedTranslator::Kind)
+Q_DECLARE_METATYPE(qet::RequestLimits)
+
+namespace {
+
+const QString kFixtures = QStringLiteral(WORDLOOM_FIXTURES);
+const QStringList kTargets { "de", "fr", "ja", "nl", "pl", "sk", "uk" };
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Every file below `root`, by its path below it.
+QMap<QString, QByteArray> Snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(root).relativeFilePath(path), ReadBytes(path));
+    }
+    return files;
+}
+
+// A small collection: real folders and elements of QElectroTech's, and a few written for the
+// tests: two folders share a text, one behind a sort prefix, with a comma and quotes in it.
+void MakeTree(const QString& root)
+{
+    const auto copy = [&](const QString& fixture, const QString& to) {
+        WriteBytes(QDir(root).filePath(to), ReadBytes(kFixtures + u'/' + fixture));
+    };
+    copy("qet_directory/10_electric__qet_directory", "10_electric/qet_directory");
+    copy("elmt/corner.elmt", "10_electric/corner.elmt");
+    copy("elmt/terre.elmt", "10_electric/terre.elmt");
+    copy("qet_directory/20_logic__2020_flow_chart__qet_directory", "20_logic/qet_directory");
+    copy("elmt/crlf.elmt", "20_logic/crlf.elmt");
+    copy("elmt/one_line.elmt", "20_logic/one_line.elmt");
+    copy("elmt/tabs_bom.elmt", "20_logic/tabs_bom.elmt");
+    copy("qet_directory/10_electric__20_manufacturers_articles__siemens__80_building_management__"
+         "qet_directory",
+        "30_building/qet_directory");
+    copy("elmt/odd_indent.elmt", "30_building/odd_indent.elmt");
+    copy("qet_directory/10_electric__20_manufacturers_articles__best__qet_directory",
+        "40_best/qet_directory");
+    WriteBytes(QDir(root).filePath("50_relays/qet_directory"),
+        "<qet-directory>\n    <names>\n        <name lang=\"en\">20_Relays, \"safety\"</name>\n"
+        "        <name lang=\"fr\">20_Relais de sécurité</name>\n    </names>\n"
+        "</qet-directory>\n");
+    WriteBytes(QDir(root).filePath("50_relays/60_more/qet_directory"),
+        "<qet-directory>\n    <names>\n        <name lang=\"en\">Relays, \"safety\"</name>\n"
+        "    </names>\n</qet-directory>\n");
+}
+
+struct Output {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CommandLine Parse(const QStringList& arguments)
+{
+    const CommandLine line = ParseCommandLine(QStringList { "wordloom" } + arguments);
+    if (line.mode == CommandLine::Mode::Usage)
+        qFatal("usage: %s", qPrintable(line.output));
+    return line;
+}
+
+Output Check(
+    const QStringList& arguments, const QStringList& list = { "de", "en", "fr", "nl", "pl" })
+{
+    Output output;
+    QTextStream out(&output.out);
+    QTextStream err(&output.err);
+    output.status = RunCheck(Parse(QStringList { "check" } + arguments), list, out, err);
+    return output;
+}
+
+// The fill command, with the memory and journal in `work`.
+struct Filler {
+    QString work;
+    ScriptedTranslator translator;
+    int servicesMade = 0;
+    std::optional<Failure> noService;
+    bool terminal = false;
+
+    Filler(const QString& folder, Kind kind)
+        : work(folder)
+        , translator(kind)
+    {
+    }
+
+    FillSetup setup()
+    {
+        FillSetup setup;
+        setup.listCodes = kTargets;
+        setup.memoryPath = QDir(work).filePath("memory.sqlite");
+        setup.journalFolder = QDir(work).filePath("journal");
+        setup.terminal = terminal;
+        setup.makeService = [this](const QString&) -> Result<std::unique_ptr<TranslationService>> {
+            ++servicesMade;
+            if (noService)
+                return *noService;
+            return translator.makeService();
+        };
+        return setup;
+    }
+
+    Output run(const QStringList& arguments)
+    {
+        Output output;
+        QTextStream out(&output.out);
+        QTextStream err(&output.err);
+        output.status = RunFill(Parse(QStringList { "fill" } + arguments), setup(), out, err);
+        return output;
+    }
+};
+
+QString Why(const Output& output)
+{
+    return QString("status %1\n--- out\n%2--- err\n%3")
+        .arg(output.status)
+        .arg(output.out, output.err);
+}
+
+// The engine's steps as the fill command takes them, with limits of the test's choosing.
+qet::ProposalRun EngineFill(const QString& root, ScriptedTranslator& translator,
+    TranslationMemory& memory, const qet::RequestLimits& limits, const QString& journal,
+    bool write = true)
+{
+    qet::ScanOptions options;
+    options.elements = true;
+    options.languages = kTargets;
+    const qet::FillPlan plan
+        = qet::PlanFill(qet::ScanCollection({ root }, options), "en", kTargets);
+    const std::unique_ptr<TranslationService> service = translator.makeService();
+    qet::ProposalRun run = qet::ProposeNames(plan, &memory, service.get(), limits);
+    qet::WriteOptions writeOptions;
+    writeOptions.journalFolder = journal;
+    if (write)
+        qet::WriteProposals(run.proposals, writeOptions);
+    return run;
+}
+
+QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+
+} // namespace
+
+class TestCollection : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void check_data();
+    void check();
+    void scanFindsEveryFileOnce();
+    void fillWritesOnlyNames_data();
+    void fillWritesOnlyNames();
+    void interruptedFillResumes_data();
+    void interruptedFillResumes();
+    void refusedCommandResumes();
+    void cancelStopsBetweenRequests();
+    void fillUsage_data();
+    void fillUsage();
+    void writeLeavesFilesChangedMeanwhile();
+    void memoryFirstAndChecks();
+    void noServiceNeededOrBadKey();
+    void undoRestoresEveryByte();
+    void undoLeavesLaterEdits();
+    void dryRunTouchesNothing();
+    void reportQuotesFields();
+    void figures();
+};
+
+void TestCollection::check_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("nothing to report")
+        << QStringList { "clean" } << QStringList { "1 file, 0 problems, 0 missing names" }
+        << QString() << 0;
+    QTest::newRow("every kind of problem in one file")
+        << QStringList { "problems" }
+        << QStringList {
+               "problems/qet_directory:3: invalid code: QElectroTech drops the code \"C\": it "
+               "takes 2 characters, or 5 with '_' third",
+               "problems/qet_directory:5: duplicate code: the code \"de\" is also at line 4; "
+               "QElectroTech uses the last one",
+               "problems/qet_directory:5: blanks at the ends: \"Relais \" begins or ends with "
+               "blanks",
+               "problems/qet_directory:7: name equals English: \"Relays\" equals the English name",
+               "problems/qet_directory:8: invalid code: the code \"zn\" names no language; "
+               "QElectroTech keeps it but never shows it",
+               "problems/qet_directory:2: missing languages: 2 of 5: nl, pl",
+               "1 file, 5 problems, 2 missing names",
+           }
+        << QString() << 1;
+    QTest::newRow("missing languages alone")
+        << QStringList { "missing" }
+        << QStringList { "missing/qet_directory:2: missing languages: 3 of 5: fr, nl, pl",
+               "1 file, 0 problems, 3 missing names" }
+        << QString() << 0;
+    QTest::newRow("missing languages with --strict")
+        << QStringList { "--strict", "missing" }
+        << QStringList { "missing/qet_directory:2: missing languages: 3 of 5: fr, nl, pl",
+               "1 file, 0 problems, 3 missing names" }
+        << QString() << 1;
+    QTest::newRow("--to narrows the languages")
+        << QStringList { "--strict", "--to", "de,en", "missing" }
+        << QStringList { "1 file, 0 problems, 0 missing names" } << QString() << 0;
+    QTest::newRow("a character XML cannot carry")
+        << QStringList { "--to", "de,en", "unsafe/qet_directory" }
+        << QStringList { "unsafe/qet_directory:4: name not XML-safe: the file holds U+0001, which "
+                         "XML 1.0 cannot carry; QElectroTech cannot read the file",
+               "1 file, 1 problem, 0 missing names" }
+        << QString() << 1;
+    QTest::newRow("malformed file")
+        << QStringList { "malformed", "clean" }
+        << QStringList { "2 files, 0 problems, 0 missing names, 1 unreadable" }
+        << QString("malformed/qet_directory, line 4: Opening and ending tag mismatch.\n") << 2;
+    QTest::newRow("no such path") << QStringList { "clean",
+        "nowhere" } << QStringList { "2 files, 0 problems, 0 missing names, 1 unreadable" }
+                                  << QString("nowhere: no such file or folder\n") << 2;
+    QTest::newRow("elements left out")
+        << QStringList { "elements" } << QStringList { "0 files, 0 problems, 0 missing names" }
+        << QString() << 0;
+    QTest::newRow("elements with --elements")
+        << QStringList { "--elements", "--to", "de,en,fr", "elements" }
+        << QStringList {
+               "elements/relay.elmt:4: blanks at the ends: \" Relais\" begins or ends with blanks",
+               "elements/relay.elmt:3: missing languages: 1 of 3: fr",
+               "1 file, 1 problem, 1 missing name",
+           }
+        << QString() << 1;
+    QTest::newRow("an element named on its own")
+        << QStringList { "--to", "de,en", "elements/relay.elmt" }
+        << QStringList {
+               "elements/relay.elmt:4: blanks at the ends: \" Relais\" begins or ends with blanks",
+               "1 file, 1 problem, 0 missing names",
+           }
+        << QString() << 1;
+}
+
+void TestCollection::check()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+    QFETCH(int, status);
+
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(kFixtures + "/check"));
+    const Output output = Check(arguments);
+    QDir::setCurrent(before);
+    QCOMPARE(Lines(output.out), out);
+    QCOMPARE(output.err, err);
+    QCOMPARE(output.status, status);
+}
+
+void TestCollection::scanFindsEveryFileOnce()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    const QByteArray names = "<qet-directory>\n    <names>\n        <name lang=\"en\">A</name>\n"
+                             "    </names>\n</qet-directory>\n";
+    WriteBytes(root + "/b/qet_directory", names);
+    WriteBytes(root + "/a/qet_directory", names);
+    WriteBytes(root + "/a/x.elmt", ReadBytes(kFixtures + "/elmt/crlf.elmt"));
+    WriteBytes(root + "/a/broken.elmt", "<definition>\n<names>\n</definition>\n");
+    WriteBytes(root + "/.git/qet_directory", names); // hidden: left out
+    WriteBytes(root + "/a/notes.txt", "not a names file");
+    QVERIFY(QFile::link("../..", root + "/a/up")); // a loop back to the top
+    QVERIFY(QFile::link(root + "/b", root + "/c")); // a second way into b
+    QVERIFY(QFile::link(root + "/gone.elmt", root + "/a/dangling.elmt"));
+
+    qet::ScanOptions options;
+    options.languages = { "de", "en" };
+    qet::ScanResult scan = qet::ScanCollection({ root }, options);
+    QStringList found;
+    for (const qet::ScannedFile& file : scan.files)
+        found << QDir(root).relativeFilePath(file.path);
+    QCOMPARE(found, QStringList({ "a/qet_directory", "b/qet_directory" }));
+    QCOMPARE(scan.files.at(0).missing, QStringList { "de" });
+    QCOMPARE(scan.files.at(0).present, QStringList { "en" });
+
+    options.elements = true;
+    options.threads = 3;
+    scan = qet::ScanCollection({ root, root + "/a/x.elmt" }, options);
+    found.clear();
+    QStringList failures;
+    for (const qet::ScannedFile& file : scan.files) {
+        found << QDir(root).relativeFilePath(file.path);
+        if (file.failure)
+            failures << file.failure->detail;
+    }
+    QCOMPARE(found,
+        QStringList({ "a/broken.elmt", "a/dangling.elmt", "a/qet_directory", "a/x.elmt",
+            "b/qet_directory" }));
+    QCOMPARE(scan.unreadable(), 2);
+    QCOMPARE(failures.size(), 2);
+    QVERIFY2(
+        failures.at(0).startsWith(root + "/a/broken.elmt, line 3: "), qPrintable(failures.at(0)));
+    QVERIFY2(failures.at(1).contains("the link leads nowhere"), qPrintable(failures.at(1)));
+    QCOMPARE(scan.files.at(3).kind, qet::FileKind::Element);
+    QCOMPARE(scan.files.at(3).present, QStringList({ "de", "en" }));
+}
+
+void TestCollection::fillWritesOnlyNames_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("requests");
+
+    // 9 files lack 40 names of 7 targets; their 8 distinct texts lack 34 (text, target) pairs.
+    QTest::newRow("LibreTranslate: one request per target") << Kind::LibreTranslate << 7;
+    QTest::newRow("DeepL: one request per target") << Kind::DeepL << 7;
+    QTest::newRow("Azure: one request for all") << Kind::Azure << 1;
+    QTest::newRow("one text a request") << Kind::OneText << 34;
+}
+
+void TestCollection::fillWritesOnlyNames()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, requests);
+
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    const QMap<QString, QByteArray> before = Snapshot(root);
+    Filler filler(dir.filePath("work"), kind);
+    const Output output = filler.run({ "--elements", root });
+    QVERIFY2(output.status == 0, qPrintable(Why(output)));
+    QVERIFY2(output.err.contains(root + "/40_best/qet_directory: skipped: no name in \"en\""),
+        qPrintable(output.err));
+    QVERIFY2(output.err.contains(root + "/30_building/odd_indent.elmt: skipped: no name in \"en\""),
+        qPrintable(output.err));
+
+    // A text is asked for once per target, however many files hold it.
+    QCOMPARE(filler.translator.requests(), requests);
+    int pairs = 0;
+    for (const ScriptedTranslator::Sent& sent : filler.translator.sent())
+        pairs += int(sent.texts.size() * sent.targets.size());
+    if (kind != Kind::Azure)
+        QCOMPARE(pairs, 34);
+    QCOMPARE(filler.translator.answeredPairs().size(), pairs);
+
+    const QMap<QString, QByteArray> after = Snapshot(root);
+    QCOMPARE(after.keys(), before.keys());
+    int changed = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QString path = QDir(root).filePath(it.key());
+        const Result<qet::NamesFile> old = qet::ParseNamesFile(it.value(), path);
+        const Result<qet::NamesFile> now = qet::ParseNamesFile(after.value(it.key()), path);
+        QVERIFY2(now.ok(), qPrintable(it.key()));
+        QVERIFY(old.ok());
+        if (after.value(it.key()) == it.value())
+            continue;
+        ++changed;
+        const qet::NamesFile& a = old.value();
+        const qet::NamesFile& b = now.value();
+        // Every byte outside <names> is as it was.
+        QCOMPARE(b.bytes.left(b.block->openBegin), a.bytes.left(a.block->openBegin));
+        QCOMPARE(b.bytes.mid(b.block->closeEnd), a.bytes.mid(a.block->closeEnd));
+        // The old names unchanged, to the byte where the file kept them.
+        QStringList codes;
+        for (const qet::Name& name : b.names)
+            codes << name.code;
+        for (const qet::Name& name : a.names) {
+            const qet::Name* kept = nullptr;
+            for (const qet::Name& candidate : b.names) {
+                if (candidate.code == name.code)
+                    kept = &candidate;
+            }
+            QVERIFY2(kept && kept->text == name.text, qPrintable(it.key() + ": " + name.code));
+            if (a.kind == qet::FileKind::Element)
+                QVERIFY(b.bytes.contains(a.bytes.mid(name.begin, name.end - name.begin)));
+        }
+        // The new ones: exactly the targets it lacked, from the source, sorted with the rest.
+        const QString english = [&] {
+            for (const qet::Name& name : a.names) {
+                if (name.code == "en")
+                    return name.text;
+            }
+            return QString();
+        }();
+        QStringList added;
+        for (const qet::Name& name : b.names) {
+            const bool old = std::any_of(a.names.begin(), a.names.end(),
+                [&](const qet::Name& n) { return n.code == name.code; });
+            if (old)
+                continue;
+            added << name.code;
+            QVERIFY2(name.text.endsWith(":" + qet::SplitSortPrefix(english).rest),
+                qPrintable(name.text));
+            QVERIFY(name.text.startsWith(qet::SplitSortPrefix(english).prefix));
+        }
+        QStringList lacked;
+        for (const QString& code : kTargets) {
+            if (!std::any_of(a.names.begin(), a.names.end(),
+                    [&](const qet::Name& n) { return n.code == code; }))
+                lacked << code;
+        }
+        QCOMPARE(added, lacked);
+        QStringList sorted;
+        for (const qet::Name& name : qet::SortedByCode(b.names))
+            sorted << name.code;
+        if (it.key() != "10_electric/qet_directory") // zn after zh, as a person wrote it
+            QCOMPARE(codes, sorted);
+        if (b.kind == qet::FileKind::Directory && it.key() != "10_electric/qet_directory")
+            QCOMPARE(b.bytes, qet::QetDirectoryBytes(qet::SortedByCode(b.names)));
+    }
+    QCOMPARE(changed, 9);
+    QVERIFY(after.value("50_relays/qet_directory").contains(">20_de:Relays, \"safety\"</name>")
+        || after.value("50_relays/qet_directory").contains(">20_DE:Relays, \"safety\"</name>"));
+}
+
+void TestCollection::interruptedFillResumes_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<qet::RequestLimits>("limits");
+    QTest::addColumn<int>("refuseAfter");
+    QTest::addColumn<bool>("written"); // the names that came were written; else the run died
+
+    const struct {
+        const char* name;
+        Kind kind;
+        qet::RequestLimits limits;
+        int refuseAfter;
+    } services[] = {
+        { "LibreTranslate, per target", Kind::LibreTranslate, {}, 3 },
+        { "DeepL, 3 texts a request", Kind::DeepL, { 3, 0, {} }, 5 },
+        { "Azure, 60 characters a request", Kind::Azure, { 4, 60, AzureCode }, 4 },
+        { "one text a request", Kind::OneText, {}, 17 },
+    };
+    for (const auto& service : services) {
+        QTest::addRow("%s, refused", service.name)
+            << service.kind << service.limits << service.refuseAfter << true;
+        QTest::addRow("%s, cut before writing", service.name)
+            << service.kind << service.limits << service.refuseAfter << false;
+    }
+}
+
+void TestCollection::interruptedFillResumes()
+{
+    QFETCH(Kind, kind);
+    QFETCH(qet::RequestLimits, limits);
+    QFETCH(int, refuseAfter);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    // The run that nothing stops.
+    MakeTree(dir.filePath("whole"));
+    ScriptedTranslator once(kind);
+    TranslationMemory wholeMemory;
+    QVERIFY(wholeMemory.open(dir.filePath("whole.sqlite")));
+    const qet::ProposalRun whole
+        = EngineFill(dir.filePath("whole"), once, wholeMemory, limits, dir.filePath("j1"));
+    QVERIFY(!whole.stoppedBy);
+    QVERIFY(whole.failed.isEmpty());
+    QVERIFY(once.requests() > refuseAfter);
+
+    // The service refuses partway.
+    const QString root = dir.filePath("cut");
+    MakeTree(root);
+    ScriptedTranslator translator(kind);
+    translator.refuseAfter(refuseAfter);
+    TranslationMemory memory;
+    QVERIFY(memory.open(dir.filePath("cut.sqlite")));
+    const QMap<QString, QByteArray> before = Snapshot(root);
+    const qet::ProposalRun first
+        = EngineFill(root, translator, memory, limits, dir.filePath("j2"), written);
+    QCOMPARE(Snapshot(root) != before, written);
+    QVERIFY(first.stoppedBy);
+    QCOMPARE(first.stoppedBy->kind, Failure::Kind::Refused);
+    QCOMPARE(translator.requests(), refuseAfter + 1); // the job stopped at the refusal
+    QVERIFY(!first.failed.isEmpty());
+    const QSet<QPair<QString, QString>> answered = translator.answeredPairs();
+
+    // Started again: nothing is asked twice, and the files end as in the run nothing stopped.
+    translator.clear();
+    translator.answerAll();
+    const qet::ProposalRun second
+        = EngineFill(root, translator, memory, limits, dir.filePath("j2"));
+    QVERIFY(!second.stoppedBy);
+    QVERIFY(second.failed.isEmpty());
+    // What came back before the cut, and was not written, the memory gives.
+    QCOMPARE(second.fromMemory > 0, !written);
+    QVERIFY(!translator.answeredPairs().intersects(answered));
+    QCOMPARE(Snapshot(root), Snapshot(dir.filePath("whole")));
+}
+
+void TestCollection::refusedCommandResumes()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    filler.translator.refuseAfter(2);
+    const Output first = filler.run({ "--elements", root });
+    QVERIFY2(first.status == kExitRefused, qPrintable(Why(first)));
+    QVERIFY2(first.err.contains("the fill stopped: HTTP 429: Slowdown"), qPrintable(first.err));
+    QVERIFY2(first.err.contains("run the fill again"), qPrintable(first.err));
+    QCOMPARE(filler.translator.requests(), 3);
+    // Not a terminal: progress as lines.
+    QVERIFY2(first.err.contains("\ntranslating: 0 of 7\n"), qPrintable(first.err));
+    QVERIFY(!first.err.contains('\r'));
+
+    filler.translator.clear();
+    filler.translator.answerAll();
+    const Output second = filler.run({ "--elements", root });
+    QVERIFY2(second.status == kExitOk, qPrintable(Why(second)));
+    QCOMPARE(filler.translator.requests(), 5);
+    const Output third = filler.run({ "--elements", root });
+    QCOMPARE(third.status, kExitOk);
+    QCOMPARE(Lines(third.out).first(),
+        QString(
+            "Filled 0 names in 0 files (0 from the memory, 0 from the service); 2 files skipped"));
+    QCOMPARE(filler.translator.requests(), 5);
+}
+
+void TestCollection::cancelStopsBetweenRequests()
+{
+    QTemporaryDir dir;
+    MakeTree(dir.filePath("tree"));
+    qet::ScanOptions options;
+    options.elements = true;
+    options.languages = kTargets;
+    const qet::FillPlan plan
+        = qet::PlanFill(qet::ScanCollection({ dir.filePath("tree") }, options), "en", kTargets);
+    ScriptedTranslator translator(Kind::DeepL);
+    const std::unique_ptr<TranslationService> service = translator.makeService();
+    TranslationMemory memory;
+    QVERIFY(memory.open(dir.filePath("memory.sqlite")));
+    std::atomic_bool cancel { false };
+    qet::FillControl control;
+    control.cancel = &cancel;
+    control.progress = [&](const qet::FillProgress& progress) {
+        if (progress.phase == qet::FillProgress::Phase::Translate && progress.done == 2)
+            cancel = true;
+    };
+    const qet::ProposalRun run = qet::ProposeNames(plan, &memory, service.get(), {}, control);
+    QCOMPARE(translator.requests(), 2);
+    QCOMPARE(run.jobs, 2);
+    QVERIFY(run.stoppedBy);
+    QCOMPARE(run.stoppedBy->kind, Failure::Kind::Cancelled);
+    // What came back before the cancel is proposed, and remembered.
+    QVERIFY(run.fromService > 0);
+    QCOMPARE(run.fromService + int(run.failed.size()), 40);
+    QCOMPARE(memory.count().value(), int(translator.answeredPairs().size()));
+}
+
+void TestCollection::fillUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("not a folder") << QStringList { "nowhere" } << "nowhere: not a folder";
+    QTest::newRow("a code QElectroTech drops") << QStringList { "--to", "de,pt-BR", "tree" }
+                                               << "\"pt-BR\" is not a code QElectroTech keeps";
+    QTest::newRow("a code that names no language")
+        << QStringList { "--to", "zn", "tree" } << "\"zn\" names no language";
+    QTest::newRow("a source code QElectroTech drops")
+        << QStringList { "--from", "english", "tree" } << "\"english\" is not a code";
+    QTest::newRow("nothing besides the source")
+        << QStringList { "--to", "en", "tree" } << "no language to fill besides en";
+}
+
+void TestCollection::fillUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+
+    QTemporaryDir dir;
+    MakeTree(dir.filePath("tree"));
+    const QMap<QString, QByteArray> before = Snapshot(dir.filePath("tree"));
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    const Output output = filler.run(arguments);
+    QDir::setCurrent(current);
+    QCOMPARE(output.status, kExitUsage);
+    QVERIFY2(output.err.contains(err), qPrintable(output.err));
+    QCOMPARE(filler.translator.requests(), 0);
+    QCOMPARE(Snapshot(dir.filePath("tree")), before);
+
+    // Cancelled before anything was asked: nothing is written either.
+    std::atomic_bool cancel { true };
+    FillSetup setup = filler.setup();
+    setup.cancel = &cancel;
+    QString out;
+    QString errors;
+    QTextStream outStream(&out);
+    QTextStream errStream(&errors);
+    QCOMPARE(RunFill(Parse({ "fill", dir.filePath("tree") }), setup, outStream, errStream),
+        kExitSomeFailed);
+    QVERIFY2(errors.contains("cancelled; nothing was written"), qPrintable(errors));
+    QCOMPARE(filler.translator.requests(), 0);
+    QCOMPARE(Snapshot(dir.filePath("tree")), before);
+}
+
+void TestCollection::writeLeavesFilesChangedMeanwhile()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    qet::ScanOptions options;
+    options.elements = true;
+    options.languages = kTargets;
+    const qet::FillPlan plan
+        = qet::PlanFill(qet::ScanCollection({ root }, options), "en", kTargets);
+    ScriptedTranslator translator(Kind::Azure);
+    const std::unique_ptr<TranslationService> service = translator.makeService();
+    const qet::ProposalRun run = qet::ProposeNames(plan, nullptr, service.get(), {});
+    QCOMPARE(translator.requests(), 1);
+
+    // Someone renames a folder while the proposals wait for review.
+    const QString renamed = root + "/20_logic/qet_directory";
+    const QByteArray theirs = ReadBytes(renamed).replace(">flowcharts<", ">flow charts<");
+    WriteBytes(renamed, theirs);
+    qet::WriteOptions write;
+    write.journalFolder = dir.filePath("journal");
+    const qet::WriteRun written = qet::WriteProposals(run.proposals, write);
+    QCOMPARE(written.refused.size(), 1);
+    QCOMPARE(written.refused.first().path, renamed);
+    QVERIFY(written.refused.first().reason.contains("changed while the fill ran"));
+    QCOMPARE(written.written.size(), 8);
+    QCOMPARE(ReadBytes(renamed), theirs);
+}
+
+void TestCollection::memoryFirstAndChecks()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    Filler filler(dir.filePath("work"), Kind::Azure);
+    {
+        TranslationMemory memory;
+        QVERIFY(memory.open(filler.setup().memoryPath));
+        QVERIFY(memory.storeMany({
+            { "en", "flowcharts", "sk", "vývojové diagramy", MemoryOrigin::Reviewed, {}, {} },
+            { "en", "Fuse", "sk", "Fuse", MemoryOrigin::Reviewed, {}, {} },
+        }));
+    }
+    const Output output = filler.run({ "--elements", "--report", dir.filePath("r.csv"), root });
+    QVERIFY2(output.status == 0, qPrintable(Why(output)));
+    // A name that only copies the English one is not written.
+    QVERIFY2(output.err.contains(root
+                 + "/20_logic/one_line.elmt: sk: left out: \"Fuse\" equals "
+                   "the English name"),
+        qPrintable(output.err));
+    QVERIFY(!ReadBytes(root + "/20_logic/one_line.elmt").contains("lang=\"sk\""));
+    QVERIFY(ReadBytes(root + "/20_logic/qet_directory")
+                .contains("<name lang=\"sk\">vývojové diagramy</name>"));
+    const QString report = QString::fromUtf8(ReadBytes(dir.filePath("r.csv")));
+    QVERIFY(report.contains(
+        root + "/20_logic/qet_directory,sk,flowcharts,vývojové diagramy,memory\r\n"));
+    QVERIFY(
+        report.contains(root + "/20_logic/qet_directory,de,flowcharts,Ablaufdiagramme,kept\r\n"));
+    QVERIFY(
+        report.contains(root + "/20_logic/qet_directory,uk,flowcharts,uk:flowcharts,service\r\n"));
+    QVERIFY(!report.contains("one_line.elmt,sk"));
+    // What the memory has is not asked for.
+    QVERIFY(filler.translator.requests() > 0);
+    for (const ScriptedTranslator::Sent& sent : filler.translator.sent()) {
+        QVERIFY(!sent.texts.contains("flowcharts") || !sent.targets.contains("sk"));
+        QVERIFY(!sent.texts.contains("Fuse") || !sent.targets.contains("sk"));
+    }
+}
+
+void TestCollection::noServiceNeededOrBadKey()
+{
+    QTemporaryDir dir;
+    MakeTree(dir.filePath("a"));
+    MakeTree(dir.filePath("b"));
+    Filler filler(dir.filePath("work"), Kind::DeepL);
+    filler.noService = Failure::of(Failure::Kind::BadKey, "DeepL needs a key.");
+    const QMap<QString, QByteArray> before = Snapshot(dir.filePath("a"));
+    const Output refused = filler.run({ "--elements", dir.filePath("a") });
+    QVERIFY2(refused.status == kExitRefused, qPrintable(Why(refused)));
+    QVERIFY(refused.err.contains("DeepL needs a key."));
+    QCOMPARE(Snapshot(dir.filePath("a")), before);
+
+    filler.noService.reset();
+    QCOMPARE(filler.run({ "--elements", dir.filePath("a") }).status, kExitOk);
+    // The same tree elsewhere: the memory has every name, and no service is made.
+    filler.servicesMade = 0;
+    const Output second = filler.run({ "--elements", dir.filePath("b") });
+    QVERIFY2(second.status == kExitOk, qPrintable(Why(second)));
+    QCOMPARE(filler.servicesMade, 0);
+    QVERIFY2(second.out.startsWith("Filled 40 names in 9 files (40 from the memory, 0 from the "
+                                   "service)"),
+        qPrintable(second.out));
+}
+
+void TestCollection::undoRestoresEveryByte()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    const QMap<QString, QByteArray> before = Snapshot(root);
+    Filler filler(dir.filePath("work"), Kind::Azure);
+    filler.terminal = true;
+    const Output filled = filler.run({ "--elements", root });
+    QCOMPARE(filled.status, kExitOk);
+    // On a terminal: a bar redrawn in place, each phase ending its line.
+    QVERIFY2(filled.err.contains("\rwriting     [##############################] 100% 9/9\n"),
+        qPrintable(filled.err));
+    QVERIFY(!filled.err.contains("writing: "));
+    QVERIFY(Snapshot(root) != before);
+
+    const Output undone = filler.run({ "--undo" });
+    QVERIFY2(undone.status == kExitOk, qPrintable(Why(undone)));
+    QCOMPARE(Snapshot(root), before);
+    QVERIFY2(undone.out.contains(root + "/20_logic/crlf.elmt: restored\n"), qPrintable(undone.out));
+    QVERIFY(Lines(undone.out).last().startsWith("Restored 9 files of the fill of "));
+
+    const Output again = filler.run({ "--undo" });
+    QCOMPARE(again.status, kExitSomeFailed);
+    QVERIFY2(again.err.contains("was undone already"), qPrintable(again.err));
+    QCOMPARE(Snapshot(root), before);
+}
+
+void TestCollection::undoLeavesLaterEdits()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    const QMap<QString, QByteArray> before = Snapshot(root);
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    QCOMPARE(filler.run({ "--elements", root }).status, kExitOk);
+    const QString edited = root + "/20_logic/qet_directory";
+    WriteBytes(edited, ReadBytes(edited).replace("uk:flowcharts", "блок-схеми"));
+    const QByteArray mine = ReadBytes(edited);
+
+    const Output undone = filler.run({ "--undo" });
+    QCOMPARE(undone.status, kExitSomeFailed);
+    QVERIFY2(undone.err.contains(edited + ": not restored: changed since the fill"),
+        qPrintable(undone.err));
+    QCOMPARE(ReadBytes(edited), mine);
+    QMap<QString, QByteArray> now = Snapshot(root);
+    now.remove("20_logic/qet_directory");
+    QMap<QString, QByteArray> expected = before;
+    expected.remove("20_logic/qet_directory");
+    QCOMPARE(now, expected);
+}
+
+void TestCollection::dryRunTouchesNothing()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    const QDateTime past = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const QMap<QString, QByteArray> before = Snapshot(root);
+    Filler filler(dir.filePath("work"), Kind::DeepL);
+    const Output output
+        = filler.run({ "--dry-run", "--elements", "--report", dir.filePath("r.csv"), root });
+    QVERIFY2(output.status == kExitOk, qPrintable(Why(output)));
+    QVERIFY2(output.out.contains(root + "/20_logic/crlf.elmt: ja: JA:Switch (service)\n"),
+        qPrintable(output.out));
+    QVERIFY(output.out.contains("Would fill 40 names in 9 files"));
+    QVERIFY(!output.out.contains("--undo"));
+    QCOMPARE(Snapshot(root), before);
+    QDirIterator again(root, QDir::Files, QDirIterator::Subdirectories);
+    while (again.hasNext()) {
+        const QString path = again.next();
+        QCOMPARE(QFileInfo(path).lastModified().toUTC(), past);
+    }
+    QVERIFY(!QFileInfo::exists(filler.setup().journalFolder));
+    QVERIFY(ReadBytes(dir.filePath("r.csv")).contains(",ja,Switch,JA:Switch,service\r\n"));
+}
+
+void TestCollection::reportQuotesFields()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    const QString report = dir.filePath("report.csv");
+    QCOMPARE(filler.run({ "--to", "de,fr", "--report", report, root }).status, kExitOk);
+    QCOMPARE(QString::fromUtf8(ReadBytes(report)),
+        QString("path,lang,source,name,origin\r\n"
+                "%1/10_electric/qet_directory,de,Electric,Elektrik,kept\r\n"
+                "%1/10_electric/qet_directory,fr,Electric,Electrique,kept\r\n"
+                "%1/20_logic/qet_directory,de,flowcharts,Ablaufdiagramme,kept\r\n"
+                "%1/20_logic/qet_directory,fr,flowcharts,organigrammes,kept\r\n"
+                "%1/30_building/qet_directory,de,Building management,Gebäudetechnik,kept\r\n"
+                "%1/30_building/qet_directory,fr,Building management,Gestion d'immeubles,kept\r\n"
+                "%1/50_relays/60_more/qet_directory,de,\"Relays, \"\"safety\"\"\",\"de:Relays, "
+                "\"\"safety\"\"\",service\r\n"
+                "%1/50_relays/60_more/qet_directory,fr,\"Relays, \"\"safety\"\"\",\"fr:Relays, "
+                "\"\"safety\"\"\",service\r\n"
+                "%1/50_relays/qet_directory,de,\"20_Relays, \"\"safety\"\"\",\"20_de:Relays, "
+                "\"\"safety\"\"\",service\r\n"
+                "%1/50_relays/qet_directory,fr,\"20_Relays, \"\"safety\"\"\",20_Relais de "
+                "sécurité,kept\r\n")
+            .arg(root));
+    QCOMPARE(filler.translator.requests(), 2);
+}
+
+void TestCollection::figures()
+{
+    if (qEnvironmentVariableIsEmpty("WORDLOOM_FIGURES"))
+        QSKIP("set WORDLOOM_FIGURES=1 to measure the collection scan and fill");
+    QTemporaryDir dir;
+    const CollectionFigures figures = MeasureCollection(dir.path());
+    QString text;
+    QTextStream out(&text);
+    PrintCollectionFigures(figures, out);
+    qInfo().noquote() << text;
+    for (const CollectionFillFigures& fill : figures.fills) {
+        QCOMPARE(fill.secondRunRequests, 0);
+        QVERIFY(fill.sameResult);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCollection)
+#include "tst_collection.moc"
