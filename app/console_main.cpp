@@ -1,11 +1,73 @@
 #include "app/console_main.h"
 
+#include "app/check_command.h"
 #include "app/command_line.h"
+#include "app/fill_command.h"
 #include "app/translate_command.h"
+#include "core/ini_file.h"
+#include "languages/language_list.h"
+#include "qet/collection_fill.h"
+#include "translation/service_factory.h"
+#include "translation/translation_memory.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+std::atomic_bool interrupted { false };
+
+// Ctrl+C ends a fill before it writes; what came back is already in the memory.
+void OnInterrupt(int) { interrupted = true; }
+
+QStringList ListCodes(const QString& langPath)
+{
+    QStringList codes;
+    const Result<LanguageList> languages = LoadLanguageFile(langPath);
+    if (languages) {
+        for (const TLangList& record : languages.value())
+            codes.append(record.IsoCode);
+    }
+    return codes;
+}
+
+int RunFillCommand(
+    const CommandLine& line, const QString& programDir, QTextStream& out, QTextStream& err)
+{
+    const QDir dir(programDir);
+    IniFile ini;
+    if (const Result<void> loaded = ini.load(dir.filePath(QStringLiteral("wordloom.ini")));
+        !loaded) {
+        err << "wordloom: " << loaded.failure().detail << Qt::endl;
+        return kExitUsage;
+    }
+    const ServiceSettings settings = ReadServiceSettings(ini);
+    auto session = std::make_shared<HttpSession>();
+
+    FillSetup setup;
+    setup.listCodes = ListCodes(dir.filePath(QStringLiteral("wordloom.lang")));
+    if (!line.noMemory) {
+        setup.memoryPath = MemoryPathFromSetting(
+            ini.value(QStringLiteral("memory"), QStringLiteral("file")), programDir);
+        QDir().mkpath(QFileInfo(setup.memoryPath).absolutePath());
+    }
+    setup.journalFolder = qet::DefaultJournalFolder();
+    setup.makeService = [settings, session](
+                            const QString& name) { return MakeService(settings, name, *session); };
+    setup.terminal = isatty(STDERR_FILENO) == 1;
+    setup.cancel = &interrupted;
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    return RunFill(line, setup, out, err);
+}
+
+} // namespace
 
 int ConsoleMain(int argc, char* argv[])
 {
@@ -28,10 +90,12 @@ int ConsoleMain(int argc, char* argv[])
     case CommandLine::Mode::Translate:
         return RunTranslate(line, programDir, out, err);
     case CommandLine::Mode::Check:
+        return RunCheck(
+            line, ListCodes(QDir(programDir).filePath(QStringLiteral("wordloom.lang"))), out, err);
     case CommandLine::Mode::Fill:
+        return RunFillCommand(line, programDir, out, err);
     case CommandLine::Mode::Window:
         break;
     }
-    err << "wordloom: this command is not available in this build" << Qt::endl;
     return kExitUsage;
 }
