@@ -46,15 +46,6 @@ void Report(const FillControl& control, FillProgress::Phase phase, int done, int
         control.progress({ phase, done, total });
 }
 
-Name NewName(const QString& code, const QString& text)
-{
-    Name name;
-    name.code = code;
-    name.text = text;
-    name.isNew = true;
-    return name;
-}
-
 // Runs of texts, in order, each within the limits; a text too long for any run goes alone.
 QList<QStringList> Runs(const QStringList& texts, const RequestLimits& limits)
 {

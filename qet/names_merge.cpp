@@ -21,7 +21,11 @@ qsizetype LastIndexOf(const QList<Name>& names, const QString& code)
     return -1;
 }
 
-Name Added(const QString& code, const QString& text)
+} // namespace
+
+namespace qet {
+
+Name NewName(const QString& code, const QString& text)
 {
     Name name;
     name.code = code;
@@ -29,10 +33,6 @@ Name Added(const QString& code, const QString& text)
     name.isNew = true;
     return name;
 }
-
-} // namespace
-
-namespace qet {
 
 QString CleanNewName(const QString& text)
 {
@@ -69,7 +69,7 @@ QList<Name> MergeNames(
             continue;
         const qsizetype at = LastIndexOf(result, edit.code);
         if (at < 0) {
-            result.append(Added(edit.code, text));
+            result.append(NewName(edit.code, text));
         } else if (result.at(at).text != text) {
             Name& name = result[at];
             name.text = text;
@@ -80,7 +80,7 @@ QList<Name> MergeNames(
     for (const Name& fill : filled) {
         const QString text = CleanNewName(fill.text);
         if (!text.isEmpty() && LastIndexOf(result, fill.code) < 0)
-            result.append(Added(fill.code, text));
+            result.append(NewName(fill.code, text));
     }
     return SortedByCode(std::move(result));
 }

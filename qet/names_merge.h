@@ -11,6 +11,9 @@ namespace qet {
 // blanks around it, made one space. Names already in a file keep their line breaks.
 QString CleanNewName(const QString& text);
 
+// A name added by the program, not read from the file.
+Name NewName(const QString& code, const QString& text);
+
 // The name QElectroTech uses for a code: with the code twice, the later one wins. Null when
 // the code is absent.
 const Name* FindName(const QList<Name>& names, const QString& code);

@@ -86,13 +86,7 @@ Result<QStringList> DeepLParse(const HttpAnswer& answer, int textCount, const QS
                 Failure::Kind::BadAnswer, QStringLiteral("A translation is not text."));
         texts.append(text.toString());
     }
-    if (texts.size() != textCount) {
-        return Failure::of(Failure::Kind::BadAnswer,
-            QStringLiteral("%1 translations came back for %2 texts.")
-                .arg(texts.size())
-                .arg(textCount));
-    }
-    return texts;
+    return TextsOfCount(std::move(texts), textCount);
 }
 
 DeepLService::DeepLService(WebServiceConfig config, DeepLLimits limits)

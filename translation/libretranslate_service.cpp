@@ -51,13 +51,7 @@ Result<QStringList> LibreTranslateParse(const HttpAnswer& answer, int textCount,
             texts.append(text.toString());
         }
     }
-    if (texts.size() != textCount) {
-        return Failure::of(Failure::Kind::BadAnswer,
-            QStringLiteral("%1 translations came back for %2 texts.")
-                .arg(texts.size())
-                .arg(textCount));
-    }
-    return texts;
+    return TextsOfCount(std::move(texts), textCount);
 }
 
 LibreTranslateService::LibreTranslateService(WebServiceConfig config)

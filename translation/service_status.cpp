@@ -56,3 +56,14 @@ Failure WithGiveUp(Failure failure, const QString& gaveUp)
         failure.detail += (failure.detail.isEmpty() ? QString() : QStringLiteral(". ")) + gaveUp;
     return failure;
 }
+
+Result<QStringList> TextsOfCount(QStringList texts, int textCount)
+{
+    if (texts.size() != textCount) {
+        return Failure::of(Failure::Kind::BadAnswer,
+            QStringLiteral("%1 translations came back for %2 texts.")
+                .arg(texts.size())
+                .arg(textCount));
+    }
+    return texts;
+}

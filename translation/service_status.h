@@ -4,6 +4,7 @@
 #include "translation/http_exchange.h"
 
 #include <QString>
+#include <QStringList>
 
 // The failure an HTTP status stands for, shared by the web services: 400 is a bad answer,
 // 401 and 403 a bad key, 408 a time-out, 429 and 5xx a refusal, anything else but 2xx a bad
@@ -20,3 +21,6 @@ Failure WithoutKey(Failure failure, const QString& key);
 
 // The failure of an answer that gave up retrying: its reason gains why.
 Failure WithGiveUp(Failure failure, const QString& gaveUp);
+
+// The texts, or a bad answer when the service gave back another number of them than it was sent.
+Result<QStringList> TextsOfCount(QStringList texts, int textCount);
