@@ -63,3 +63,15 @@ std::optional<QString> QtDialogs::chooseFolder(const QString& startDir, const QS
         return std::nullopt;
     return dir;
 }
+
+std::optional<QString> QtDialogs::openFile(const SaveFileRequest& request)
+{
+    QFileDialog dialog(parent_, request.title, request.initialDir, qtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}

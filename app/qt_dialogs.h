@@ -12,6 +12,7 @@ public:
     bool message(Kind kind, const QString& title, const QString& text) override;
     std::optional<QString> saveFile(const SaveFileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& startDir, const QString& title) override;
+    std::optional<QString> openFile(const SaveFileRequest& request) override;
 
 private:
     QWidget* parent_ = nullptr;

@@ -4,14 +4,20 @@
 
 Result<void> WriteElementsFolder(const QString& iniPath, const QString& folder)
 {
+    return WriteSetting(iniPath, kElementsSection, kElementsKey, folder);
+}
+
+Result<void> WriteSetting(
+    const QString& iniPath, const QString& section, const QString& key, const QString& value)
+{
     const Failure refused = Failure::of(Failure::Kind::Invalid);
-    if (!StorableInIni(folder))
+    if (!StorableInIni(value))
         return refused;
     IniFile ini;
     // A file that cannot be read is not replaced: its other lines would be lost.
     if (Result<void> loaded = ini.load(iniPath); !loaded)
         return loaded;
-    if (!ini.setValue(kElementsSection, kElementsKey, folder))
+    if (!ini.setValue(section, key, value))
         return refused;
     return ini.save(iniPath);
 }

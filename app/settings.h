@@ -17,6 +17,14 @@ inline const QString kIniErrorMessage
 // cannot be read or written, and then the old file stays as it was.
 Result<void> WriteElementsFolder(const QString& iniPath, const QString& folder);
 
+// Stores any one value by the same rules as the folder.
+Result<void> WriteSetting(
+    const QString& iniPath, const QString& section, const QString& key, const QString& value);
+
+// Where the translation memory lives: [memory] file=, empty for the user's data folder.
+inline const QString kMemorySection = QStringLiteral("memory");
+inline const QString kMemoryFileKey = QStringLiteral("file");
+
 // What start-up takes from the settings file; a missing file gives the defaults.
 struct StartupSettings {
     QString elementsFolder;

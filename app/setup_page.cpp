@@ -2,18 +2,56 @@
 
 #include "app/settings.h"
 #include "core/dialogs.h"
+#include "core/ini_file.h"
 #include "core/text.h"
 #include "gui/widget_look.h"
 #include "gui/window_services.h"
+#include "translation/azure_service.h"
+#include "translation/libretranslate_service.h"
+#include "translation/service_keys.h"
+#include "translation/translation_memory.h"
 #include "ui_setup_page.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace {
 const QString kFolderRefused
     = QStringLiteral("The folder was not stored: its path holds a line break or another control "
                      "character, which the INI file cannot hold.");
+const QString kUrlRefused
+    = QStringLiteral("The address was not stored: it holds a line break or another control "
+                     "character, which the INI file cannot hold.");
+const QString kRegionRefused
+    = QStringLiteral("The region was not stored: it holds a line break or another control "
+                     "character, which the INI file cannot hold.");
+const QString kMemoryFileRefused
+    = QStringLiteral("The memory file was not stored: its path holds a line break or another "
+                     "control character, which the INI file cannot hold.");
+
+const QString kGoogle = QStringLiteral("google");
+const QString kAzure = QStringLiteral("azure");
+const QString kServiceSection = QStringLiteral("service");
+const QString kTsvFilter = QStringLiteral("Tab-separated values (*.tsv)|*.tsv");
+constexpr int kBadLinesShown = 20;
+
+QString PublicUrl(const QString& service)
+{
+    if (service == QLatin1String("libretranslate"))
+        return QString::fromLatin1(LibreTranslateService::publicUrl);
+    if (service == QLatin1String("deepl"))
+        return QStringLiteral("https://api.deepl.com (https://api-free.deepl.com for a Free key)");
+    if (service == kAzure)
+        return QString::fromLatin1(AzureService::publicUrl);
+    return {};
 }
+
+QString EntryCount(int count)
+{
+    return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+}
+} // namespace
 
 SetupPage::SetupPage(WindowServices& services, const QString& iniPath, const QString& programDir,
     const QString& elementsFolder, QWidget* parent)
@@ -28,11 +66,71 @@ SetupPage::SetupPage(WindowServices& services, const QString& iniPath, const QSt
     ui->txt_pn02_qet_elements->setText(elementsFolder);
     connect(ui->cmd_pn02_qet_elements, &QPushButton::clicked, this,
         &SetupPage::cmd_pn02_qet_elementsClick);
+
+    // Start-up has told the user already when the file cannot be read; the defaults stand then.
+    IniFile ini;
+    if (ini.load(ini_path)) {
+        service_ = ReadServiceSettings(ini);
+        memorySetting_ = ini.value(kMemorySection, kMemoryFileKey);
+    }
+    ui->cbo_pn02_service->addItems(ServiceNames());
+    ui->txt_pn02_memory_file->setText(memorySetting_);
+    ui->txt_pn02_memory_file->setPlaceholderText(DefaultMemoryPath());
+    showService();
+    ui->lbl_pn02_key_state->setText(QString());
+    showMemoryState();
+
+    connect(ui->cbo_pn02_service, qOverload<int>(&QComboBox::activated), this,
+        &SetupPage::cbo_pn02_serviceActivated);
+    connect(ui->txt_pn02_service_url, &QLineEdit::editingFinished, this,
+        &SetupPage::txt_pn02_service_urlEditingFinished);
+    connect(ui->txt_pn02_azure_region, &QLineEdit::editingFinished, this,
+        &SetupPage::txt_pn02_azure_regionEditingFinished);
+    connect(
+        ui->cmd_pn02_store_key, &QPushButton::clicked, this, &SetupPage::cmd_pn02_store_keyClick);
+    connect(ui->txt_pn02_service_key, &QLineEdit::returnPressed, this,
+        &SetupPage::cmd_pn02_store_keyClick);
+    connect(
+        ui->cmd_pn02_remove_key, &QPushButton::clicked, this, &SetupPage::cmd_pn02_remove_keyClick);
+    connect(ui->txt_pn02_memory_file, &QLineEdit::editingFinished, this,
+        &SetupPage::txt_pn02_memory_fileEditingFinished);
+    connect(ui->cmd_pn02_memory_file, &QPushButton::clicked, this,
+        &SetupPage::cmd_pn02_memory_fileClick);
+    connect(ui->cmd_pn02_forget_machine, &QPushButton::clicked, this,
+        &SetupPage::cmd_pn02_forget_machineClick);
+    connect(
+        ui->cmd_pn02_forget_all, &QPushButton::clicked, this, &SetupPage::cmd_pn02_forget_allClick);
+    connect(ui->cmd_pn02_export_reviewed, &QPushButton::clicked, this,
+        &SetupPage::cmd_pn02_export_reviewedClick);
+    connect(ui->cmd_pn02_import, &QPushButton::clicked, this, &SetupPage::cmd_pn02_importClick);
 }
 
 SetupPage::~SetupPage() = default;
 
 QString SetupPage::elementsFolder() const { return ui->txt_pn02_qet_elements->text(); }
+
+QString SetupPage::memoryPath() const
+{
+    return MemoryPathFromSetting(memorySetting_, QFileInfo(ini_path).absolutePath());
+}
+
+void SetupPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        // After the page has been painted: the keychain may take a moment to answer.
+        QTimer::singleShot(0, this, &SetupPage::loadOnFirstShow);
+    } else if (memory_) {
+        showMemoryState(); // the Translation page may have stored answers meanwhile
+    }
+}
+
+void SetupPage::loadOnFirstShow()
+{
+    openMemory();
+    showKeyState();
+}
 
 void SetupPage::cmd_pn02_qet_elementsClick()
 {
@@ -59,4 +157,377 @@ void SetupPage::cmd_pn02_qet_elementsClick()
     ui->txt_pn02_qet_elements->setText(folder);
     if (!result)
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle, kIniErrorMessage);
+}
+
+QString SetupPage::currentService() const
+{
+    const int index = ui->cbo_pn02_service->currentIndex();
+    return index < 0 ? kGoogle : ServiceNames().value(index, kGoogle);
+}
+
+QString* SetupPage::storedUrl(const QString& service)
+{
+    if (service == QLatin1String("libretranslate"))
+        return &service_.libreTranslateUrl;
+    if (service == QLatin1String("deepl"))
+        return &service_.deepLUrl;
+    if (service == kAzure)
+        return &service_.azureUrl;
+    return nullptr;
+}
+
+// The fields of the chosen service; google's address is [service] host and has no key.
+void SetupPage::showService()
+{
+    int index = int(ServiceNames().indexOf(service_.name));
+    if (index < 0)
+        index = 0; // an unknown name: a run refuses it and names the choices
+    ui->cbo_pn02_service->setCurrentIndex(index);
+    const QString service = currentService();
+    const QString* url = storedUrl(service);
+    ui->txt_pn02_service_url->setEnabled(url != nullptr);
+    ui->lbl_pn02_service_url->setEnabled(url != nullptr);
+    ui->txt_pn02_service_url->setText(url ? *url : QString());
+    ui->txt_pn02_service_url->setPlaceholderText(PublicUrl(service));
+    const bool azure = service == kAzure;
+    ui->txt_pn02_azure_region->setEnabled(azure);
+    ui->lbl_pn02_azure_region->setEnabled(azure);
+    ui->txt_pn02_azure_region->setText(azure ? service_.azureRegion : QString());
+    const bool keyed = service != kGoogle;
+    ui->txt_pn02_service_key->clear();
+    ui->txt_pn02_service_key->setEnabled(keyed);
+    ui->cmd_pn02_store_key->setEnabled(keyed);
+    ui->cmd_pn02_remove_key->setEnabled(keyed);
+    ui->lbl_pn02_service_key->setEnabled(keyed);
+}
+
+void SetupPage::showKeyState()
+{
+    // The keychain answers through the event loop; a second request waits for the first.
+    if (keyBusy_) {
+        keyStateStale_ = true;
+        return;
+    }
+    const QString service = currentService();
+    if (service == kGoogle) {
+        ui->lbl_pn02_key_state->setText(QStringLiteral("google needs no key."));
+        return;
+    }
+    keyBusy_ = true;
+    ui->lbl_pn02_key_state->setText(QStringLiteral("Asking the system keychain…"));
+    const Result<ServiceKey> key = ReadServiceKey(service);
+    QString state;
+    if (key && key.value().source == KeySource::Environment)
+        state = QStringLiteral("The key comes from %1.").arg(KeyVariable(service));
+    else if (key)
+        state = QStringLiteral("A key is stored in the system keychain.");
+    else if (key.failure().kind == Failure::Kind::Missing)
+        state = service == QLatin1String("libretranslate")
+            ? QStringLiteral("No key is stored; a server of your own may need none.")
+            : QStringLiteral("No key is stored. Enter it and press Store key.");
+    else
+        state = QStringLiteral("The system keychain cannot be read: %1").arg(key.failure().detail);
+    ui->lbl_pn02_key_state->setText(state);
+    keyBusy_ = false;
+    if (keyStateStale_) {
+        keyStateStale_ = false;
+        showKeyState();
+    }
+}
+
+bool SetupPage::store(
+    const QString& section, const QString& key, const QString& value, const QString& refusedText)
+{
+    const Result<void> result = WriteSetting(ini_path, section, key, value);
+    if (result)
+        return true;
+    Dialogs& dialogs = services_.dialogs();
+    dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+        result.failure().kind == Failure::Kind::Invalid ? refusedText : kIniErrorMessage);
+    return false;
+}
+
+void SetupPage::cbo_pn02_serviceActivated(int index)
+{
+    const QString chosen = ServiceNames().value(index);
+    if (chosen.isEmpty() || chosen == service_.name)
+        return;
+    if (store(kServiceSection, QStringLiteral("name"), chosen, kUrlRefused))
+        service_.name = chosen;
+    // The box shows what the file holds, which is what the next run uses.
+    showService();
+    showKeyState();
+}
+
+void SetupPage::txt_pn02_service_urlEditingFinished()
+{
+    const QString service = currentService();
+    QString* stored = storedUrl(service);
+    if (!stored)
+        return;
+    const QString url = TrimControl(ui->txt_pn02_service_url->text());
+    if (url != *stored && store(service, QStringLiteral("url"), url, kUrlRefused))
+        *stored = url;
+    ui->txt_pn02_service_url->setText(*stored);
+}
+
+void SetupPage::txt_pn02_azure_regionEditingFinished()
+{
+    if (currentService() != kAzure)
+        return;
+    const QString region = TrimControl(ui->txt_pn02_azure_region->text());
+    if (region != service_.azureRegion
+        && store(kAzure, QStringLiteral("region"), region, kRegionRefused))
+        service_.azureRegion = region;
+    ui->txt_pn02_azure_region->setText(service_.azureRegion);
+}
+
+void SetupPage::cmd_pn02_store_keyClick()
+{
+    const QString service = currentService();
+    if (service == kGoogle || keyBusy_)
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    const QString key = ui->txt_pn02_service_key->text();
+    if (TrimControl(key).isEmpty()) {
+        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
+            QStringLiteral("Enter the key of %1 first.").arg(service));
+        return;
+    }
+    // Gone from the field at once, whatever the keychain answers.
+    ui->txt_pn02_service_key->clear();
+    keyBusy_ = true;
+    const Result<void> stored = StoreServiceKey(service, key);
+    keyBusy_ = false;
+    if (!stored) {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("The system keychain did not take the key.\n\n%1")
+                .arg(stored.failure().detail));
+    } else {
+        services_.showStatusMessage(
+            QStringLiteral("The key of %1 is stored in the system keychain.").arg(service));
+    }
+    showKeyState();
+}
+
+void SetupPage::cmd_pn02_remove_keyClick()
+{
+    const QString service = currentService();
+    if (service == kGoogle || keyBusy_)
+        return;
+    keyBusy_ = true;
+    const Result<void> deleted = DeleteServiceKey(service);
+    keyBusy_ = false;
+    if (!deleted) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("The key was not removed from the system keychain.\n\n%1")
+                .arg(deleted.failure().detail));
+    } else {
+        services_.showStatusMessage(
+            QStringLiteral("The key of %1 is removed from the system keychain.").arg(service));
+    }
+    showKeyState();
+}
+
+// The memory ---------------------------------------------------------------------------------
+
+void SetupPage::openMemory()
+{
+    if (!memory_)
+        memory_ = std::make_unique<TranslationMemory>();
+    memory_->close();
+    const Result<void> opened = memory_->open(memoryPath());
+    memoryProblem_ = opened ? QString() : opened.failure().detail;
+    showMemoryState();
+    showMemoryWarnings();
+}
+
+void SetupPage::showMemoryState()
+{
+    ui->txt_pn02_memory_file->setToolTip(
+        QStringLiteral("The translation memory file; empty for the one in your data folder.\n"
+                       "In use: %1")
+            .arg(QDir::toNativeSeparators(memoryPath())));
+    const bool open = memory_ && memory_->mode() != TranslationMemory::Mode::Unavailable
+        && memory_->mode() != TranslationMemory::Mode::Closed;
+    const bool writable = open && memory_->mode() == TranslationMemory::Mode::ReadWrite;
+    ui->cmd_pn02_forget_machine->setEnabled(writable);
+    ui->cmd_pn02_forget_all->setEnabled(writable);
+    ui->cmd_pn02_import->setEnabled(writable);
+    ui->cmd_pn02_export_reviewed->setEnabled(open);
+    if (!memory_) {
+        ui->lbl_pn02_memory_count->setText(QString());
+        return;
+    }
+    if (!open) {
+        ui->lbl_pn02_memory_count->setText(QStringLiteral("Not available"));
+        ui->lbl_pn02_memory_count->setToolTip(memoryProblem_);
+        return;
+    }
+    const Result<int> count = memory_->count();
+    QString text = count ? EntryCount(count.value()) : QStringLiteral("Count unknown");
+    if (!writable)
+        text += QStringLiteral(", read-only");
+    ui->lbl_pn02_memory_count->setText(text);
+    ui->lbl_pn02_memory_count->setToolTip(count ? QString() : count.failure().detail);
+}
+
+// Each warning once: the memory hands every one out a single time.
+void SetupPage::showMemoryWarnings()
+{
+    if (!memory_)
+        return;
+    const QStringList warnings = memory_->takeWarnings();
+    if (!warnings.isEmpty()) {
+        services_.dialogs().message(
+            Dialogs::Kind::Warning, kMessageTitle, warnings.join(QStringLiteral("\n\n")));
+    }
+}
+
+bool SetupPage::memoryUsable(bool forWriting)
+{
+    if (!memory_)
+        openMemory();
+    const TranslationMemory::Mode mode = memory_->mode();
+    return forWriting
+        ? mode == TranslationMemory::Mode::ReadWrite
+        : mode == TranslationMemory::Mode::ReadWrite || mode == TranslationMemory::Mode::ReadOnly;
+}
+
+void SetupPage::txt_pn02_memory_fileEditingFinished()
+{
+    const QString value = TrimControl(ui->txt_pn02_memory_file->text());
+    if (value != memorySetting_
+        && store(kMemorySection, kMemoryFileKey, value, kMemoryFileRefused)) {
+        memorySetting_ = value;
+        openMemory();
+        Q_EMIT memoryFileChanged(memoryPath());
+    }
+    ui->txt_pn02_memory_file->setText(memorySetting_);
+}
+
+void SetupPage::cmd_pn02_memory_fileClick()
+{
+    const QFileInfo current(memoryPath());
+    Dialogs::SaveFileRequest request;
+    request.initialDir = current.absolutePath();
+    request.title = QStringLiteral("Choose the translation memory file");
+    request.fileName = current.fileName();
+    request.filter = QStringLiteral("SQLite database (*.sqlite)|*.sqlite");
+    const auto chosen = services_.dialogs().saveFile(request);
+    if (!chosen)
+        return;
+    ui->txt_pn02_memory_file->setText(QDir::cleanPath(*chosen));
+    txt_pn02_memory_fileEditingFinished();
+}
+
+void SetupPage::cmd_pn02_forget_machineClick()
+{
+    if (!memoryUsable(true))
+        return;
+    const Result<int> forgotten = memory_->forgetMachineAnswers();
+    if (forgotten) {
+        services_.showStatusMessage(
+            QStringLiteral("Machine answers forgotten: %1").arg(forgotten.value()));
+    } else {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("The memory was not changed.\n\n%1").arg(forgotten.failure().detail));
+    }
+    showMemoryState();
+    showMemoryWarnings();
+}
+
+void SetupPage::cmd_pn02_forget_allClick()
+{
+    if (!memoryUsable(true))
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    if (!dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            QStringLiteral("Forget every entry of the translation memory, the reviewed names "
+                           "included? This cannot be undone.")))
+        return;
+    const Result<int> forgotten = memory_->forgetEverything();
+    if (forgotten) {
+        services_.showStatusMessage(
+            QStringLiteral("Memory entries forgotten: %1").arg(forgotten.value()));
+    } else {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("The memory was not changed.\n\n%1").arg(forgotten.failure().detail));
+    }
+    showMemoryState();
+    showMemoryWarnings();
+}
+
+QString SetupPage::fileDialogFolder() const
+{
+    if (!lastFileFolder_.isEmpty())
+        return lastFileFolder_;
+    const QString elements = TrimControl(ui->txt_pn02_qet_elements->text());
+    return elements.isEmpty() ? QDir(program_dir_).absolutePath() : elements;
+}
+
+void SetupPage::cmd_pn02_export_reviewedClick()
+{
+    if (!memoryUsable(false))
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    Dialogs::SaveFileRequest request;
+    request.initialDir = fileDialogFolder();
+    request.title = QStringLiteral("Export reviewed names");
+    request.fileName = QStringLiteral("reviewed.tsv");
+    request.filter = kTsvFilter;
+    const auto chosen = dialogs.saveFile(request);
+    if (!chosen)
+        return;
+    lastFileFolder_ = QFileInfo(*chosen).absolutePath();
+    // The old file is replaced only once the new one is complete.
+    if (QFileInfo::exists(*chosen)
+        && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            QStringLiteral("The file already exists. Should the file be overwritten?")))
+        return;
+    const Result<int> written = memory_->exportReviewedTsv(*chosen);
+    if (written) {
+        services_.showStatusMessage(
+            QStringLiteral("Reviewed names exported: %1").arg(written.value()));
+    } else {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("The reviewed names were not exported.\n\n%1")
+                .arg(written.failure().detail));
+    }
+    showMemoryWarnings();
+}
+
+void SetupPage::cmd_pn02_importClick()
+{
+    if (!memoryUsable(true))
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    Dialogs::SaveFileRequest request;
+    request.initialDir = fileDialogFolder();
+    request.title = QStringLiteral("Import reviewed names");
+    request.filter = kTsvFilter;
+    const auto chosen = dialogs.openFile(request);
+    if (!chosen)
+        return;
+    lastFileFolder_ = QFileInfo(*chosen).absolutePath();
+    const Result<TsvImport> imported = memory_->importTsv(*chosen);
+    if (!imported) {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("Nothing was imported.\n\n%1").arg(imported.failure().detail));
+    } else {
+        const TsvImport& result = imported.value();
+        QString text = QStringLiteral("Reviewed names imported: %1").arg(result.imported);
+        if (!result.badLines.isEmpty()) {
+            text += QStringLiteral("\n\nLines skipped: %1\n").arg(result.badLines.size());
+            text += result.badLines.mid(0, kBadLinesShown).join(QLatin1Char('\n'));
+            if (result.badLines.size() > kBadLinesShown)
+                text += QStringLiteral("\n… and %1 more.")
+                            .arg(result.badLines.size() - kBadLinesShown);
+        }
+        dialogs.message(
+            result.badLines.isEmpty() ? Dialogs::Kind::Information : Dialogs::Kind::Warning,
+            kMessageTitle, text);
+    }
+    showMemoryState();
+    showMemoryWarnings();
 }

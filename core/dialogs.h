@@ -22,6 +22,8 @@ public:
     // The chosen path, or nothing when cancelled.
     virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
     virtual std::optional<QString> chooseFolder(const QString& startDir, const QString& title) = 0;
+    // An existing file to read, or nothing when cancelled; the request's fileName preselects.
+    virtual std::optional<QString> openFile(const SaveFileRequest& request) = 0;
 };
 
 // Title of every message box of the program.

@@ -57,7 +57,8 @@ bool writeProgramFolder(const QString& dir)
     for (const Example& e : kExample)
         lang += QByteArray(e.code) + ';' + e.english + ';' + e.native + '\n';
     const QByteArray ini = "[qet_cad]\nelements=" + kElements.toUtf8()
-        + "\n\n[service]\nhost=127.0.0.1:9\nprobe=http://127.0.0.1:9/\n";
+        + "\n\n[service]\nhost=127.0.0.1:9\nprobe=http://127.0.0.1:9/\n"
+          "\n[memory]\nfile=memory.sqlite\n";
     return writeFile(dir + QStringLiteral("/wordloom.lang"), lang)
         && writeFile(dir + QStringLiteral("/wordloom.ini"), ini);
 }

@@ -22,6 +22,7 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> openFile(const SaveFileRequest&) override { return std::nullopt; }
 
     QStringList problems;
     QStringList others;

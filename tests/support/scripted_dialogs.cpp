@@ -27,7 +27,8 @@ QString ScriptedDialogs::kindName(Kind kind)
 QVariant ScriptedDialogs::next(const QString& kind, const QString& text)
 {
     if (answers_.isEmpty()) {
-        if (allowUnscripted_ && kind != QLatin1String("save") && kind != QLatin1String("folder"))
+        if (allowUnscripted_ && kind != QLatin1String("save") && kind != QLatin1String("open")
+            && kind != QLatin1String("folder"))
             return true;
         QTest::qFail(
             qPrintable(QStringLiteral("unexpected %1: %2").arg(kind, text)), __FILE__, __LINE__);
@@ -61,6 +62,15 @@ std::optional<QString> ScriptedDialogs::chooseFolder(const QString& startDir, co
 {
     calls_.append({ QStringLiteral("folder"), title, title, {}, startDir });
     const QVariant answer = next(QStringLiteral("folder"), title);
+    if (!answer.isValid() || answer.toString().isEmpty())
+        return std::nullopt;
+    return answer.toString();
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const SaveFileRequest& request)
+{
+    calls_.append({ QStringLiteral("open"), request.title, request.title, request, {} });
+    const QVariant answer = next(QStringLiteral("open"), request.title);
     if (!answer.isValid() || answer.toString().isEmpty())
         return std::nullopt;
     return answer.toString();
