@@ -365,21 +365,26 @@ void TestGuide::guideBookmarksEverySection()
     }
 }
 
-// A section that opens with a picture or a table may share the page of the section before it.
+// A section that opens with a table may share the page of the section before it. Shown on a
+// small guide of its own, so that the real guide's length decides nothing here.
 void TestGuide::guideSectionsShareLongPages()
 {
-    QList<bool> tall;
-    const QStringList sections = sourceSections(&tall);
+    QTemporaryDir dir;
+    QFile source(dir.filePath(QStringLiteral("guide.md")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("# wordloom user guide\n\n## First\n\nA short section.\n\n## Second\n\n"
+                 "| a | b |\n|---|---|\n| 1 | 2 |\n\n## Third\n\nThe end.\n");
+    source.close();
+    const QString pdf = dir.filePath(QStringLiteral("guide.pdf"));
+    const Run rendered
+        = run(QStringLiteral(WORDLOOM_GUIDE_TOOL), { source.fileName(), dir.path(), pdf });
+    QVERIFY2(rendered.status == 0, rendered.err.constData());
     QList<Outline> outline;
-    const QString error = readOutline(kGuide, outline);
+    const QString error = readOutline(pdf, outline);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(outline.size(), sections.size() + 1);
-    int sharing = 0;
-    for (qsizetype i = 1; i < sections.size(); ++i) {
-        if (tall[i] && outline[i + 1].page == outline[i].page)
-            ++sharing;
-    }
-    QVERIFY2(sharing > 0, "every section with a picture or a table starts a new page");
+    QCOMPARE(outline.size(), 4); // the contents and three sections
+    QCOMPARE(outline[2].page, outline[1].page);
+    QCOMPARE(outline[3].page, outline[2].page);
 }
 
 void TestGuide::guideContentsGiveThePages()
