@@ -1,3 +1,4 @@
+#include "support/secret_service.h"
 #include "translation/service_keys.h"
 
 #include <QDBusConnection>
@@ -48,11 +49,8 @@ private Q_SLOTS:
     void keyNeverWrittenInClear();
 
 private:
-    bool startSecretService();
-
     QTemporaryDir home_;
-    QProcess bus_;
-    QProcess keyring_;
+    SecretService secrets_;
     QString keychainMissing_; // why the keychain tests cannot run here
     QStringList keysUsed_;
     QtMessageHandler previousHandler_ = nullptr;
@@ -62,92 +60,18 @@ void TestServiceKeys::initTestCase()
 {
     QVERIFY(home_.isValid());
     // Nothing outside the temporary folder: no user's keyring, settings or desktop.
-    const QString runtime = home_.filePath("run");
-    QVERIFY(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", home_.path().toUtf8());
-    qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-    qputenv("XDG_CACHE_HOME", home_.filePath("cache").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    for (const char* name : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-             "KDE_SESSION_VERSION", "DBUS_SESSION_BUS_ADDRESS" })
-        qunsetenv(name);
+    if (!secrets_.start(home_.path())) {
+        keychainMissing_ = secrets_.whyNot();
+        qInfo("The keychain tests are skipped: %s", qPrintable(keychainMissing_));
+    }
     for (const QString& service : kServices)
         qunsetenv(KeyVariable(service).toLatin1().constData());
-
-    if (!startSecretService())
-        qInfo("The keychain tests are skipped: %s", qPrintable(keychainMissing_));
     previousHandler_ = qInstallMessageHandler(Record);
-}
-
-bool TestServiceKeys::startSecretService()
-{
-    const QString busProgram = QStandardPaths::findExecutable("dbus-daemon");
-    const QString keyringProgram = QStandardPaths::findExecutable("gnome-keyring-daemon");
-    if (busProgram.isEmpty() || keyringProgram.isEmpty()) {
-        keychainMissing_ = "dbus-daemon or gnome-keyring-daemon is not installed";
-        return false;
-    }
-    // A bus of our own, listening in the temporary folder.
-    QFile config(home_.filePath("bus.conf"));
-    if (!config.open(QIODevice::WriteOnly)) {
-        keychainMissing_ = "cannot write the bus configuration";
-        return false;
-    }
-    config.write(
-        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\""
-        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-        "<busconfig><type>session</type><listen>unix:dir="
-        + home_.path().toUtf8()
-        + "</listen><policy context=\"default\"><allow send_destination=\"*\"/>"
-          "<allow own=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
-    config.close();
-    bus_.start(
-        busProgram, { "--config-file=" + config.fileName(), "--nofork", "--print-address=1" });
-    if (!bus_.waitForStarted() || !bus_.waitForReadyRead(10000)) {
-        keychainMissing_
-            = "the private D-Bus session did not start: " + bus_.readAllStandardError();
-        return false;
-    }
-    const QByteArray address = bus_.readLine().trimmed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-
-    // Unlocking with a password on standard input creates the default keyring without a prompt.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    keyring_.setProcessEnvironment(environment);
-    keyring_.start(keyringProgram, { "--foreground", "--unlock", "--components=secrets" });
-    if (!keyring_.waitForStarted()) {
-        keychainMissing_ = "gnome-keyring-daemon did not start";
-        return false;
-    }
-    keyring_.write("wordloom-test-password");
-    keyring_.closeWriteChannel();
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    QElapsedTimer clock;
-    clock.start();
-    while (!bus.interface()->isServiceRegistered("org.freedesktop.secrets")) {
-        if (clock.elapsed() > 10000 || keyring_.state() == QProcess::NotRunning) {
-            keychainMissing_ = "gnome-keyring-daemon did not offer the secret service: "
-                + keyring_.readAllStandardError();
-            return false;
-        }
-        QTest::qWait(50);
-    }
-    return true;
 }
 
 void TestServiceKeys::cleanupTestCase()
 {
     qInstallMessageHandler(previousHandler_);
-    for (QProcess* process : { &keyring_, &bus_ }) {
-        if (process->state() != QProcess::NotRunning) {
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished(5000);
-        }
-    }
     // The key is not in anything the test printed.
     for (const QString& message : std::as_const(gMessages)) {
         for (const QString& key : std::as_const(keysUsed_))
