@@ -174,6 +174,7 @@ struct ServiceRun {
     int connections = 0;
     double seconds = 0;
     int notOffered = 0; // targets the service does not translate into; never sent
+    QStringList notOfferedCodes;
     int failed = 0; // other targets without a full, correct answer
 };
 
@@ -201,6 +202,7 @@ ServiceRun RunService(TestServer& server, const TestCertificates& certs, const Q
     for (const TargetResult& result : results) {
         if (!result.texts && result.texts.failure().kind == Failure::Kind::NotOffered) {
             ++run.notOffered;
+            run.notOfferedCodes.append(job.targets.value(result.target));
             continue;
         }
         const bool whole = result.texts && result.texts.value().size() == job.texts.size()
@@ -255,6 +257,7 @@ bool ServicesSection(
         "texts", "n/o", "requests", "ratio", "conn", "wall s", "bound s", "bound");
     bool allTranslated = true;
     bool goalsMet = true;
+    QStringList notOffered;
     for (int rtt : rtts) {
         const int oneWay = rtt / 2;
         for (const QString& name : ServiceNames()) {
@@ -274,6 +277,8 @@ bool ServicesSection(
                     qPrintable(name), job.label, 2 * oneWay, qPrintable(texts), run.notOffered,
                     run.requests, naive > 0 ? double(run.requests) / naive : 0.0, run.connections,
                     run.seconds, bound, within ? "met" : "missed");
+                if (!run.notOfferedCodes.isEmpty() && rtt == rtts.first())
+                    notOffered.append(name + ": " + run.notOfferedCodes.join(' '));
                 if (run.failed > 0) {
                     std::fprintf(stderr, "%s %s: %d targets failed\n", qPrintable(name), job.label,
                         run.failed);
@@ -287,6 +292,8 @@ bool ServicesSection(
             }
         }
     }
+    if (!notOffered.isEmpty())
+        std::printf("not offered: %s\n", qPrintable(notOffered.join(QStringLiteral("; "))));
     std::printf("goals (azure 1 request for the folder, deepl and libretranslate one per target, "
                 "deepl 50 texts a request; within the bound at 50 ms RTT or more): %s\n\n",
         goalsMet ? "met" : "missed");
