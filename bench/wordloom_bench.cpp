@@ -1,16 +1,26 @@
-// Time of a translation run over a slow link: a new connection per request against one
-// connection shared by the whole run.
+// Translation runs over a slow link: one connection per request against one shared by the run;
+// each service's requests for a folder and a batch; the translation memory, cold and warm.
 #include "latency_relay.h"
 
+#include "support/documented_services.h"
+#include "support/memory_benchmark.h"
 #include "support/test_certificates.h"
 #include "support/test_server.h"
 
 #include "languages/language_list.h"
 #include "translation/google_service.h"
+#include "translation/memory_lookup.h"
+#include "translation/service_factory.h"
+#include "translation/service_keys.h"
+#include "translation/translation_memory.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
+#include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +28,11 @@
 #include <string>
 
 namespace {
+
+// TLS 1.3: a set-up costs two round trips (TCP, then TLS), each request one more.
+const int kSetupRoundTrips = 2;
+const QByteArray kKey = "bench-key-not-secret";
+const QByteArray kRegion = "westeurope";
 
 struct RunResult {
     double seconds = 0;
@@ -75,43 +90,15 @@ QList<int> ParseList(const char* text)
     return values;
 }
 
-int Usage()
+// ---- google: a connection per request against one per run ---------------------------------
+
+bool GoogleSection(const TestCertificates& certs, const QList<int>& counts, const QList<int>& rtts)
 {
-    std::fprintf(stderr, "usage: wordloom_bench [--n 30,130] [--rtt 50]\n");
-    return 2;
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    // Everything stays on loopback, whatever proxy the environment names.
-    setenv("no_proxy", "*", 1);
-    setenv("NO_PROXY", "*", 1);
-    QList<int> counts { 30, 130 };
-    QList<int> rtts { 50 };
-    for (int i = 1; i < argc; ++i) {
-        if (i + 1 < argc && std::strcmp(argv[i], "--n") == 0)
-            counts = ParseList(argv[++i]);
-        else if (i + 1 < argc && std::strcmp(argv[i], "--rtt") == 0)
-            rtts = ParseList(argv[++i]);
-        else
-            return Usage();
-    }
-    if (counts.isEmpty() || rtts.isEmpty())
-        return Usage();
-
-    TestCertificates certs;
-    if (!certs.isValid()) {
-        std::fprintf(stderr, "cannot make test certificates\n");
-        return 1;
-    }
     TestServer server(certs.certFile(), certs.keyFile());
     server.respond(
         200, R"([[["Motorschutzschalter","Motor protection switch",null,null,10]],null,"en"])");
 
-    // TLS 1.3: a set-up costs two round trips (TCP, then TLS), each request one more.
-    const int setupRoundTrips = 2;
+    std::printf("google: one request per language, a new connection each or one for the run\n");
     std::printf("%5s %7s %13s %13s %10s %12s %11s %7s %12s\n", "N", "RTT ms", "per-req s",
         "reused s", "floor s", "conn per-req", "conn reuse", "ratio", "reused/floor");
     bool allTranslated = true;
@@ -121,7 +108,7 @@ int main(int argc, char** argv)
             const int oneWay = rtt / 2;
             const RunResult perRequest = Run(server, certs, n, oneWay, false);
             const RunResult reused = Run(server, certs, n, oneWay, true);
-            const double floor = double(n + setupRoundTrips) * 2 * oneWay / 1000.0;
+            const double floor = double(n + kSetupRoundTrips) * 2 * oneWay / 1000.0;
             const double ratio = perRequest.seconds / reused.seconds;
             const double overFloor = reused.seconds / floor;
             std::printf("%5d %7d %13.3f %13.3f %10.3f %12d %11d %7.2f %12.3f\n", n, 2 * oneWay,
@@ -134,8 +121,323 @@ int main(int argc, char** argv)
                 goalsMet = goalsMet && overFloor <= 1.10 && ratio >= 2.5;
         }
     }
-    std::printf("goals at 50 ms RTT or more (reused within 10%% of floor, 2.5x faster): %s\n",
+    std::printf("goals at 50 ms RTT or more (reused within 10%% of floor, 2.5x faster): %s\n\n",
         goalsMet ? "met" : "missed");
+    return allTranslated;
+}
+
+// ---- services: requests and time per service for a folder and a batch ----------------------
+
+// The codes of the shipped language file, in its order.
+QStringList ShippedCodes()
+{
+    QFile file(QDir(QStringLiteral(WORDLOOM_SOURCE_DIR)).filePath("resources/wordloom.lang"));
+    QStringList codes;
+    if (!file.open(QIODevice::ReadOnly))
+        return codes;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString code = QString::fromUtf8(line.left(line.indexOf(';'))).trimmed();
+        if (!code.isEmpty())
+            codes.append(code);
+    }
+    return codes;
+}
+
+// Distinct folder names, as a collection holds them.
+QStringList FolderNames(int count)
+{
+    static const char* const names[] = { "Motor protection switch", "Frequency drives",
+        "PLC and controllers", "Safety modules", "Valves", "Terminal blocks", "Push buttons",
+        "Contactors", "Circuit breakers", "Power supplies" };
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts.append(QStringLiteral("%1 %2").arg(QString::fromLatin1(names[i % 10])).arg(i / 10));
+    return texts;
+}
+
+// Settings that send every service through the relay on `port`.
+ServiceSettings RelaySettings(const TestCertificates& certs, int port)
+{
+    ServiceSettings settings;
+    settings.google.host = QStringLiteral("127.0.0.1:%1").arg(port);
+    settings.google.caFile = certs.caFile();
+    const QString url = QStringLiteral("https://127.0.0.1:%1").arg(port);
+    settings.libreTranslateUrl = url;
+    settings.deepLUrl = url;
+    settings.azureUrl = url;
+    settings.azureRegion = QString::fromLatin1(kRegion);
+    return settings;
+}
+
+struct ServiceRun {
+    int requests = 0;
+    int connections = 0;
+    double seconds = 0;
+    int notOffered = 0; // targets the service does not translate into; never sent
+    QStringList notOfferedCodes;
+    int failed = 0; // other targets without a full, correct answer
+};
+
+// One job through a fresh relay and session, so that the run pays its own set-up.
+ServiceRun RunService(TestServer& server, const TestCertificates& certs, const QString& name,
+    const TranslationJob& job, int oneWayMs)
+{
+    ServiceRun run;
+    server.clearRequests();
+    LatencyRelay relay(server.port(), oneWayMs);
+    HttpSession session;
+    Result<std::unique_ptr<TranslationService>> service
+        = MakeService(RelaySettings(certs, relay.port()), name, session);
+    if (!service) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(service.failure().detail));
+        run.failed = int(job.targets.size());
+        return run;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const QList<TargetResult> results = service.value()->translate(job, {});
+    run.seconds = double(clock.nsecsElapsed()) / 1e9;
+    run.requests = int(server.requests().size());
+    run.connections = relay.connections();
+    for (const TargetResult& result : results) {
+        if (!result.texts && result.texts.failure().kind == Failure::Kind::NotOffered) {
+            ++run.notOffered;
+            run.notOfferedCodes.append(job.targets.value(result.target));
+            continue;
+        }
+        const bool whole = result.texts && result.texts.value().size() == job.texts.size()
+            && result.texts.value().constLast().endsWith(QLatin1Char(':') + job.texts.constLast());
+        if (!whole)
+            ++run.failed;
+    }
+    run.failed += int(job.targets.size() - results.size());
+    return run;
+}
+
+// The fewest requests each service's documentation allows for `texts` into `targets`.
+int ExpectedRequests(const QString& name, int texts, int targets)
+{
+    if (name == "azure")
+        return 1;
+    if (name == "deepl")
+        return targets * ((texts + 49) / 50);
+    if (name == "libretranslate")
+        return targets;
+    return texts * targets;
+}
+
+bool ServicesSection(
+    const TestCertificates& certs, const QList<int>& rtts, int folderTargets, int batchTexts)
+{
+    const QStringList codes = ShippedCodes().mid(0, folderTargets);
+    if (codes.size() < folderTargets) {
+        std::fprintf(stderr, "resources/wordloom.lang has fewer than %d codes\n", folderTargets);
+        return false;
+    }
+    for (const QString& name : ServiceNames()) {
+        if (name != "google")
+            qputenv(KeyVariable(name).toLatin1().constData(), kKey);
+    }
+    struct Job {
+        const char* label;
+        TranslationJob job;
+    };
+    const QList<Job> jobs {
+        { "folder", { QStringLiteral("en"), FolderNames(1), codes } },
+        { "batch", { QStringLiteral("en"), FolderNames(batchTexts), { QStringLiteral("de") } } },
+    };
+
+    std::printf("services: a folder of %d languages and a batch of %d texts into de\n",
+        folderTargets, batchTexts);
+    std::printf("n/o: languages the service does not offer, never sent; ratio: requests per text "
+                "and offered language;\nbound: 1.2 x (requests x RTT + one set-up of %d round "
+                "trips)\n",
+        kSetupRoundTrips);
+    std::printf("%-15s %-7s %7s %8s %6s %9s %7s %5s %8s %8s %-6s\n", "service", "job", "RTT ms",
+        "texts", "n/o", "requests", "ratio", "conn", "wall s", "bound s", "bound");
+    bool allTranslated = true;
+    bool goalsMet = true;
+    QStringList notOffered;
+    for (int rtt : rtts) {
+        const int oneWay = rtt / 2;
+        for (const QString& name : ServiceNames()) {
+            TestServer server(certs.certFile(), certs.keyFile());
+            server.setHandler(DocumentedHandler(name, kKey, kRegion));
+            for (const Job& job : jobs) {
+                const ServiceRun run = RunService(server, certs, name, job.job, oneWay);
+                // One request per text and offered target, as a service without batching sends.
+                const int offered = int(job.job.targets.size()) - run.notOffered;
+                const int naive = int(job.job.texts.size()) * offered;
+                const double bound
+                    = 1.2 * double(run.requests + kSetupRoundTrips) * 2 * oneWay / 1000.0;
+                const bool within = run.seconds <= bound;
+                const QString texts
+                    = QStringLiteral("%1x%2").arg(job.job.texts.size()).arg(job.job.targets.size());
+                std::printf("%-15s %-7s %7d %8s %6d %9d %7.3f %5d %8.3f %8.3f %-6s\n",
+                    qPrintable(name), job.label, 2 * oneWay, qPrintable(texts), run.notOffered,
+                    run.requests, naive > 0 ? double(run.requests) / naive : 0.0, run.connections,
+                    run.seconds, bound, within ? "met" : "missed");
+                if (!run.notOfferedCodes.isEmpty() && rtt == rtts.first())
+                    notOffered.append(name + ": " + run.notOfferedCodes.join(' '));
+                if (run.failed > 0) {
+                    std::fprintf(stderr, "%s %s: %d targets failed\n", qPrintable(name), job.label,
+                        run.failed);
+                    allTranslated = false;
+                }
+                const int expected = ExpectedRequests(name, int(job.job.texts.size()), offered);
+                goalsMet = goalsMet && run.requests == expected;
+                // As for google: the time bound is set for links of 50 ms or more.
+                if (2 * oneWay >= 50)
+                    goalsMet = goalsMet && within;
+            }
+        }
+    }
+    if (!notOffered.isEmpty())
+        std::printf("not offered: %s\n", qPrintable(notOffered.join(QStringLiteral("; "))));
+    std::printf("goals (azure 1 request for the folder, deepl and libretranslate one per target, "
+                "deepl 50 texts a request; within the bound at 50 ms RTT or more): %s\n\n",
+        goalsMet ? "met" : "missed");
+    return allTranslated;
+}
+
+// ---- memory: lookups, and a folder cold against warm ---------------------------------------
+
+struct MemoryRun {
+    int requests = 0;
+    double ms = 0;
+    int filled = 0;
+};
+
+// One folder as a run does it: what the memory knows fills its rows, the rest is asked and
+// stored, and the answers fill theirs.
+MemoryRun RunWithMemory(TranslationMemory& memory, TranslationService& service, TestServer& server,
+    const TranslationJob& job)
+{
+    server.clearRequests();
+    MemoryRun run;
+    QStringList rows(job.targets.size());
+    QElapsedTimer clock;
+    clock.start();
+    const MemoryPlan plan = PlanWithMemory(&memory, job, false);
+    for (int t = 0; t < plan.hits.size(); ++t) {
+        if (plan.hits.at(t))
+            rows[t] = plan.hits.at(t)->translation;
+    }
+    if (!plan.ask.targets.isEmpty()) {
+        QVector<MemoryEntry> answers;
+        for (const TargetResult& result : service.translate(plan.ask, {})) {
+            if (result.texts)
+                rows[plan.askedTarget.at(result.target)] = result.texts.value().constFirst();
+            answers += ServiceEntries(plan.ask, result, service.name());
+        }
+        memory.storeMany(answers);
+    }
+    run.ms = double(clock.nsecsElapsed()) / 1e6;
+    run.requests = int(server.requests().size());
+    for (const QString& row : rows)
+        run.filled += row.isEmpty() ? 0 : 1;
+    return run;
+}
+
+bool MemorySection(
+    const TestCertificates& certs, const QList<int>& rtts, int entries, int folderTargets)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    const MemoryBenchFigures figures
+        = MeasureMemory(folder.path(), entries, folderTargets, qMin(20000, entries));
+    std::printf("memory: %d entries over %d languages\n", figures.entries, folderTargets);
+    std::printf(
+        "%10s %9s %14s %11s %14s\n", "fill s", "open ms", "lookups/s", "lookup ms", "batch ms");
+    const double lookupMs = figures.lookupsPerSecond > 0 ? 1000.0 / figures.lookupsPerSecond : 0;
+    std::printf("%10.2f %9.1f %14.0f %11.4f %14.3f\n", figures.fillSeconds, figures.openMs,
+        figures.lookupsPerSecond, lookupMs, figures.batchMs);
+    bool goalsMet = figures.lookupsPerSecond > 0 && lookupMs < 0.1;
+
+    const QStringList codes = ShippedCodes().mid(0, folderTargets);
+    const TranslationJob job { QStringLiteral("en"), FolderNames(1), codes };
+    TestServer server(certs.certFile(), certs.keyFile());
+    server.setHandler(DocumentedHandler(QStringLiteral("google"), {}));
+    std::printf("%-6s %7s %9s %8s %10s\n", "run", "RTT ms", "requests", "filled", "time ms");
+    bool allFilled = true;
+    for (int rtt : rtts) {
+        TranslationMemory memory;
+        if (!memory.open(folder.filePath(QStringLiteral("memory-%1.sqlite").arg(rtt))))
+            return false;
+        LatencyRelay relay(server.port(), rtt / 2);
+        GoogleService service(RelaySettings(certs, relay.port()).google);
+        const MemoryRun cold = RunWithMemory(memory, service, server, job);
+        const MemoryRun warm = RunWithMemory(memory, service, server, job);
+        std::printf("%-6s %7d %9d %8d %10.3f\n", "cold", rtt, cold.requests, cold.filled, cold.ms);
+        std::printf("%-6s %7d %9d %8d %10.3f\n", "warm", rtt, warm.requests, warm.filled, warm.ms);
+        allFilled = allFilled && cold.filled == codes.size() && warm.filled == codes.size();
+        goalsMet
+            = goalsMet && warm.requests == 0 && warm.ms < 20 && cold.requests == int(codes.size());
+    }
+    std::printf("goals (a lookup under 0.1 ms; warm: 0 requests, under 20 ms): %s\n\n",
+        goalsMet ? "met" : "missed");
+    return allFilled;
+}
+
+int Usage()
+{
+    std::fprintf(stderr,
+        "usage: wordloom_bench [--sections google,services,memory] [--n 30,130] [--rtt 50]\n"
+        "                      [--folder 30] [--batch 500] [--entries 100000]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Everything stays on loopback, whatever proxy the environment names.
+    setenv("no_proxy", "*", 1);
+    setenv("NO_PROXY", "*", 1);
+    QList<int> counts { 30, 130 };
+    QList<int> rtts { 50 };
+    QSet<QString> sections { "google", "services", "memory" };
+    int folderTargets = 30;
+    int batchTexts = 500;
+    int entries = 100000;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (hasValue && std::strcmp(argv[i], "--n") == 0) {
+            counts = ParseList(argv[++i]);
+        } else if (hasValue && std::strcmp(argv[i], "--rtt") == 0) {
+            rtts = ParseList(argv[++i]);
+        } else if (hasValue && std::strcmp(argv[i], "--sections") == 0) {
+            const QStringList names = QString::fromLatin1(argv[++i]).split(QLatin1Char(','));
+            sections = QSet<QString>(names.begin(), names.end());
+        } else if (hasValue && std::strcmp(argv[i], "--folder") == 0) {
+            folderTargets = std::atoi(argv[++i]);
+        } else if (hasValue && std::strcmp(argv[i], "--batch") == 0) {
+            batchTexts = std::atoi(argv[++i]);
+        } else if (hasValue && std::strcmp(argv[i], "--entries") == 0) {
+            entries = std::atoi(argv[++i]);
+        } else {
+            return Usage();
+        }
+    }
+    const QSet<QString> known { "google", "services", "memory" };
+    if (counts.isEmpty() || rtts.isEmpty() || sections.isEmpty() || !known.contains(sections)
+        || folderTargets < 1 || batchTexts < 1 || entries < folderTargets)
+        return Usage();
+
+    TestCertificates certs;
+    if (!certs.isValid()) {
+        std::fprintf(stderr, "cannot make test certificates\n");
+        return 1;
+    }
+    // The goals are printed, not enforced: their times depend on the machine.
+    bool allTranslated = true;
+    if (sections.contains("google"))
+        allTranslated = GoogleSection(certs, counts, rtts) && allTranslated;
+    if (sections.contains("services"))
+        allTranslated = ServicesSection(certs, rtts, folderTargets, batchTexts) && allTranslated;
+    if (sections.contains("memory"))
+        allTranslated = MemorySection(certs, rtts, entries, folderTargets) && allTranslated;
     if (!allTranslated) {
         std::fprintf(stderr, "some requests failed\n");
         return 1;

@@ -1,3 +1,6 @@
+#include "support/documented_services.h"
+#include "support/test_certificates.h"
+#include "support/test_server.h"
 #include "translation/azure_service.h"
 #include "translation/deepl_service.h"
 #include "translation/failure_text.h"
@@ -5,6 +8,8 @@
 #include "translation/libretranslate_service.h"
 #include "translation/retry_policy.h"
 #include "translation/service_codes.h"
+#include "translation/service_factory.h"
+#include "translation/service_keys.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -158,6 +163,65 @@ void Record(QtMsgType, const QMessageLogContext&, const QString& message)
     gMessages.append(message);
 }
 
+const QString kWireKey = QStringLiteral("wire-Secret-5e1f9a77c0d2");
+
+// Qt's messages while it lives, to be searched for the key afterwards.
+class MessageCapture {
+public:
+    MessageCapture()
+    {
+        gMessages.clear();
+        previous_ = qInstallMessageHandler(Record);
+    }
+    ~MessageCapture() { qInstallMessageHandler(previous_); }
+    // The first captured message, or `also` text, that shows any part of the key.
+    QString leak(const QString& key, const QStringList& also = {}) const
+    {
+        for (const QString& text : gMessages + also) {
+            if (text.contains(key) || text.contains(key.left(12)))
+                return text;
+        }
+        return {};
+    }
+
+private:
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Why a result failed; empty when it did not.
+QString Detail(const TargetResult& result)
+{
+    return result.texts.ok() ? QString() : result.texts.failure().detail;
+}
+
+// A server on 127.0.0.1 over HTTPS that answers as the service documents, and the real service
+// made for it as a run makes one: from settings, with the key from the environment, its
+// requests going through libcurl.
+struct WireService {
+    TestCertificates certificates;
+    TestServer server { certificates.certFile(), certificates.keyFile() };
+    HttpSession session;
+    std::unique_ptr<TranslationService> service;
+
+    WireService(const QString& name, const QByteArray& serverKey, const QString& clientKey)
+    {
+        server.setHandler(DocumentedHandler(name, serverKey, "westeurope"));
+        ServiceSettings settings;
+        settings.google.caFile = certificates.caFile();
+        const QString url = server.url(QString());
+        settings.libreTranslateUrl = url;
+        settings.deepLUrl = url;
+        settings.azureUrl = url;
+        settings.azureRegion = QStringLiteral("westeurope");
+        const QByteArray variable = KeyVariable(name).toLatin1();
+        qputenv(variable.constData(), clientKey.toUtf8());
+        Result<std::unique_ptr<TranslationService>> made = MakeService(settings, name, session);
+        qunsetenv(variable.constData());
+        if (made)
+            service = std::move(made.value());
+    }
+};
+
 } // namespace
 
 class TestServices : public QObject {
@@ -202,6 +266,13 @@ private Q_SLOTS:
     void cancelEndsAWaitAtOnce();
     void keyNeverShows_data();
     void keyNeverShows();
+
+    void wireRequests_data();
+    void wireRequests();
+    void wireRetryAfter_data();
+    void wireRetryAfter();
+    void wireBadKey_data();
+    void wireBadKey();
 
 private:
     void answerColumns();
@@ -1007,6 +1078,174 @@ void TestServices::keyNeverShows()
     QCOMPARE(shown.size(), 2 * cases.size());
     for (const QString& text : shown + gMessages)
         QVERIFY2(!text.contains(kKey) && !text.contains(kKey.left(12)), qPrintable(text));
+}
+
+// ---- over the wire ------------------------------------------------------------------------
+
+void TestServices::wireRequests_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("target"); // stored code
+    QTest::addColumn<QByteArray>("path"); // path and query as received
+    QTest::addColumn<QStringList>("headers"); // as received, the key written as <key>
+    QTest::addColumn<QJsonDocument>("body"); // the key written as <key>
+    QTest::addColumn<QString>("translation");
+
+    const QStringList json { "Content-Type: application/json" };
+    const auto libre = [](const char* target) {
+        return QJsonDocument(QJsonObject { { "q", QJsonArray { kPhrase } }, { "source", "en" },
+            { "target", target }, { "format", "text" }, { "api_key", "<key>" } });
+    };
+    QTest::newRow("libretranslate pt_BR")
+        << "libretranslate"
+        << "pt_BR" << QByteArray("/translate") << json << libre("pt-BR") << "pt-BR:" + kPhrase;
+    QTest::newRow("libretranslate zh")
+        << "libretranslate"
+        << "zh" << QByteArray("/translate") << json << libre("zh-Hans") << "zh-Hans:" + kPhrase;
+    QTest::newRow("libretranslate nb")
+        << "libretranslate"
+        << "nb" << QByteArray("/translate") << json << libre("nb") << "nb:" + kPhrase;
+
+    const QStringList deeplHeaders { "Authorization: DeepL-Auth-Key <key>",
+        "Content-Type: application/json" };
+    const auto deepl = [](const char* target) {
+        return QJsonDocument(QJsonObject { { "text", QJsonArray { kPhrase } },
+            { "source_lang", "EN" }, { "target_lang", target } });
+    };
+    QTest::newRow("deepl pt_BR") << "deepl"
+                                 << "pt_BR" << QByteArray("/v2/translate") << deeplHeaders
+                                 << deepl("PT-BR") << "PT-BR:" + kPhrase;
+    QTest::newRow("deepl zh") << "deepl"
+                              << "zh" << QByteArray("/v2/translate") << deeplHeaders
+                              << deepl("ZH-HANS") << "ZH-HANS:" + kPhrase;
+    QTest::newRow("deepl nb") << "deepl"
+                              << "nb" << QByteArray("/v2/translate") << deeplHeaders << deepl("NB")
+                              << "NB:" + kPhrase;
+
+    const QStringList azureHeaders { "Ocp-Apim-Subscription-Key: <key>",
+        "Ocp-Apim-Subscription-Region: westeurope",
+        "Content-Type: application/json; charset=UTF-8" };
+    const QJsonDocument azure(QJsonArray { QJsonObject { { "Text", kPhrase } } });
+    const QByteArray azurePath = "/translate?api-version=3.0&from=en&to=";
+    QTest::newRow("azure pt_BR") << "azure"
+                                 << "pt_BR" << azurePath + "pt" << azureHeaders << azure
+                                 << "pt:" + kPhrase;
+    QTest::newRow("azure zh") << "azure"
+                              << "zh" << azurePath + "zh-Hans" << azureHeaders << azure
+                              << "zh-Hans:" + kPhrase;
+    QTest::newRow("azure nb") << "azure"
+                              << "nb" << azurePath + "nb" << azureHeaders << azure
+                              << "nb:" + kPhrase;
+}
+
+void TestServices::wireRequests()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, path);
+    QFETCH(QStringList, headers);
+    QFETCH(QJsonDocument, body);
+    QFETCH(QString, translation);
+
+    const MessageCapture messages;
+    WireService wire(service, kWireKey.toUtf8(), kWireKey);
+    QVERIFY(wire.certificates.isValid());
+    QVERIFY(wire.service);
+    const QList<TargetResult> results
+        = wire.service->translate({ "en", { kPhrase }, { target } }, {});
+
+    const QList<TestServer::Request> seen = wire.server.requests();
+    QCOMPARE(seen.size(), 1);
+    const TestServer::Request& request = seen.first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target, path);
+    QCOMPARE(request.header("Host"), wire.server.hostPort().toUtf8());
+    for (const QString& line : headers) {
+        const QString name = line.section(": ", 0, 0);
+        QVERIFY2(!request.header(name.toUtf8()).isEmpty(), qPrintable(name + " missing"));
+        QCOMPARE(QString::fromUtf8(request.header(name.toUtf8())).replace(kWireKey, "<key>"),
+            line.section(": ", 1));
+    }
+    QCOMPARE(request.header("Content-Length").toLongLong(), request.body.size());
+    QJsonParseError error;
+    const QJsonDocument received = QJsonDocument::fromJson(
+        QString::fromUtf8(request.body).replace(kWireKey, "<key>").toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(received, body);
+
+    QCOMPARE(results.size(), 1);
+    QVERIFY2(results.first().texts.ok(), qPrintable(Detail(results.first())));
+    QCOMPARE(results.first().texts.value(), QStringList { translation });
+    QCOMPARE(messages.leak(kWireKey), QString());
+}
+
+void TestServices::wireRetryAfter_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("libretranslate") << "libretranslate"
+                                    << "de:Relais";
+    QTest::newRow("deepl") << "deepl"
+                           << "DE:Relais";
+    QTest::newRow("azure") << "azure"
+                           << "de:Relais";
+}
+
+void TestServices::wireRetryAfter()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, translation);
+    const MessageCapture messages;
+    WireService wire(service, kWireKey.toUtf8(), kWireKey);
+    QVERIFY(wire.service);
+    wire.server.setHandler(RateLimitedFirst(
+        service, 1, 1, DocumentedHandler(service, kWireKey.toUtf8(), "westeurope")));
+
+    QElapsedTimer clock;
+    clock.start();
+    const QList<TargetResult> results
+        = wire.service->translate({ "en", { "Relais" }, { "de" } }, {});
+    const qint64 elapsed = clock.elapsed();
+
+    QCOMPARE(wire.server.requests().size(), 2);
+    QVERIFY2(elapsed >= 950 && elapsed < 5000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(results.first().texts.ok(), qPrintable(Detail(results.first())));
+    QCOMPARE(results.first().texts.value(), QStringList { translation });
+    QCOMPARE(messages.leak(kWireKey), QString());
+}
+
+void TestServices::wireBadKey_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("words"); // of the server's answer, shown to the person
+    QTest::newRow("libretranslate 403") << "libretranslate"
+                                        << "Invalid API key";
+    QTest::newRow("deepl 403") << "deepl"
+                               << "Authorization failure";
+    QTest::newRow("azure 401") << "azure"
+                               << "credentials are missing or invalid";
+}
+
+void TestServices::wireBadKey()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, words);
+    const MessageCapture messages;
+    WireService wire(service, "the-key-the-server-knows", kWireKey);
+    QVERIFY(wire.service);
+    const QList<TargetResult> results
+        = wire.service->translate({ "en", { "Relais" }, { "de", "fr" } }, {});
+
+    // Refused at once: no retry, and the second target is not asked.
+    QCOMPARE(wire.server.requests().size(), 1);
+    QStringList shown;
+    for (const TargetResult& result : results) {
+        QVERIFY(!result.texts.ok());
+        QCOMPARE(result.texts.failure().kind, Kind::BadKey);
+        shown.append(FailureMessage(result.texts.failure()));
+    }
+    QVERIFY2(shown.first().contains(words), qPrintable(shown.first()));
+    QCOMPARE(messages.leak(kWireKey, shown), QString());
 }
 
 QTEST_GUILESS_MAIN(TestServices)

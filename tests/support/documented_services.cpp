@@ -1,0 +1,213 @@
+#include "support/documented_services.h"
+
+#include "support/local_service.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+using Response = TestServer::Response;
+using Request = TestServer::Request;
+
+Response Json(int status, const QJsonDocument& document)
+{
+    Response response;
+    response.status = status;
+    response.body = document.toJson(QJsonDocument::Compact);
+    return response;
+}
+
+Response Json(int status, const QJsonObject& object) { return Json(status, QJsonDocument(object)); }
+
+QByteArray Path(const Request& request)
+{
+    const auto mark = request.target.indexOf('?');
+    return mark < 0 ? request.target : request.target.left(mark);
+}
+
+bool IsJson(const Request& request)
+{
+    return request.header("Content-Type").toLower().startsWith("application/json");
+}
+
+QString Translated(const QString& target, const QString& text) { return target + ':' + text; }
+
+// LibreTranslate: {"error": "..."} with 400, 403 and 429.
+Response LibreError(int status, const QString& message)
+{
+    return Json(status, QJsonObject { { "error", message } });
+}
+
+// DeepL: {"message": "..."}; 403 for a bad key.
+Response DeepLError(int status, const QString& message)
+{
+    return Json(status, QJsonObject { { "message", message } });
+}
+
+// Azure: {"error": {"code": <status * 1000>, "message": "..."}}.
+Response AzureError(int status, int detail, const QString& message)
+{
+    return Json(status,
+        QJsonObject { { "error",
+            QJsonObject { { "code", status * 1000 + detail }, { "message", message } } } });
+}
+
+} // namespace
+
+TestServer::Handler GoogleHandler()
+{
+    return [](const Request& request) {
+        if (request.method != "GET" || Path(request) != "/translate_a/single") {
+            Response missing;
+            missing.status = 404;
+            missing.contentType = "text/html";
+            return missing;
+        }
+        const LocalService::Query query = LocalService::decode(request);
+        Response response;
+        response.body = LocalService::answer(Translated(query.target, query.text));
+        return response;
+    };
+}
+
+TestServer::Handler LibreTranslateHandler(const QByteArray& key)
+{
+    return [key](const Request& request) {
+        if (request.method != "POST" || Path(request) != "/translate")
+            return LibreError(404, QStringLiteral("Not Found"));
+        const QJsonObject in = QJsonDocument::fromJson(request.body).object();
+        if (!IsJson(request) || !in.contains("q"))
+            return LibreError(400, QStringLiteral("Invalid request: missing q parameter"));
+        if (in.value("target").toString().isEmpty())
+            return LibreError(400, QStringLiteral("Invalid request: missing target parameter"));
+        if (!key.isEmpty() && in.value("api_key").toString().toUtf8() != key)
+            return LibreError(403, QStringLiteral("Invalid API key"));
+        const QString target = in.value("target").toString();
+        // A single text gives a single translation, an array gives an array.
+        if (in.value("q").isString()) {
+            return Json(200,
+                QJsonObject { { "translatedText", Translated(target, in.value("q").toString()) } });
+        }
+        QJsonArray out;
+        for (const QJsonValue& text : in.value("q").toArray())
+            out.append(Translated(target, text.toString()));
+        return Json(200, QJsonObject { { "translatedText", out } });
+    };
+}
+
+TestServer::Handler DeepLHandler(const QByteArray& key)
+{
+    return [key](const Request& request) {
+        if (Path(request) != "/v2/translate")
+            return DeepLError(404, QStringLiteral("Not found"));
+        if (request.method != "POST")
+            return DeepLError(405, QStringLiteral("Method not allowed"));
+        if (request.header("Authorization") != "DeepL-Auth-Key " + key)
+            return DeepLError(403, QStringLiteral("Authorization failure, check auth_key"));
+        if (request.body.size() > 128 * 1024)
+            return DeepLError(413, QStringLiteral("Request Entity Too Large"));
+        const QJsonObject in = QJsonDocument::fromJson(request.body).object();
+        const QJsonArray texts = in.value("text").toArray();
+        const QString target = in.value("target_lang").toString();
+        if (!IsJson(request) || texts.isEmpty() || texts.size() > 50)
+            return DeepLError(400, QStringLiteral("Parameter 'text' not specified."));
+        if (target.isEmpty())
+            return DeepLError(400, QStringLiteral("Value for 'target_lang' not supported."));
+        const QString detected = in.value("source_lang").toString(QStringLiteral("EN"));
+        QJsonArray out;
+        for (const QJsonValue& text : texts) {
+            out.append(QJsonObject { { "detected_source_language", detected },
+                { "text", Translated(target, text.toString()) } });
+        }
+        return Json(200, QJsonObject { { "translations", out } });
+    };
+}
+
+TestServer::Handler AzureHandler(const QByteArray& key, const QByteArray& region)
+{
+    return [key, region](const Request& request) {
+        if (request.method != "POST" || Path(request) != "/translate")
+            return AzureError(404, 0, QStringLiteral("The requested resource was not found."));
+        const QUrlQuery query(QString::fromUtf8(request.query));
+        if (query.queryItemValue("api-version") != "3.0") {
+            return AzureError(
+                400, 21, QStringLiteral("The API version parameter is missing or invalid."));
+        }
+        if (request.header("Ocp-Apim-Subscription-Key") != key) {
+            return AzureError(401, 0,
+                QStringLiteral(
+                    "The request is not authorized because credentials are missing or invalid."));
+        }
+        if (!region.isEmpty() && request.header("Ocp-Apim-Subscription-Region") != region) {
+            return AzureError(
+                401, 15, QStringLiteral("The credentials provided are for a regional resource."));
+        }
+        const QStringList targets = query.allQueryItemValues("to", QUrl::FullyDecoded);
+        if (targets.isEmpty())
+            return AzureError(400, 36, QStringLiteral("The target language is not valid."));
+        const QJsonDocument in = QJsonDocument::fromJson(request.body);
+        if (!IsJson(request) || !in.isArray() || in.array().isEmpty())
+            return AzureError(
+                400, 74, QStringLiteral("The body of the request is not valid JSON."));
+        if (in.array().size() > 1000)
+            return AzureError(400, 77, QStringLiteral("The maximum number of array elements"));
+        qsizetype characters = 0;
+        QJsonArray out;
+        for (const QJsonValue& item : in.array()) {
+            const QString text = item.toObject().value("Text").toString();
+            characters += text.size() * targets.size();
+            QJsonArray translations;
+            for (const QString& target : targets)
+                translations.append(
+                    QJsonObject { { "text", Translated(target, text) }, { "to", target } });
+            out.append(QJsonObject { { "translations", translations } });
+        }
+        if (characters > 50000)
+            return AzureError(400, 77, QStringLiteral("The maximum request size"));
+        return Json(200, QJsonDocument(out));
+    };
+}
+
+TestServer::Handler DocumentedHandler(
+    const QString& service, const QByteArray& key, const QByteArray& region)
+{
+    if (service == "libretranslate")
+        return LibreTranslateHandler(key);
+    if (service == "deepl")
+        return DeepLHandler(key);
+    if (service == "azure")
+        return AzureHandler(key, region);
+    return GoogleHandler();
+}
+
+TestServer::Handler RateLimitedFirst(
+    const QString& service, int count, int seconds, TestServer::Handler next)
+{
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    return [service, count, seconds, next, seen](const Request& request) {
+        if (seen->fetch_add(1) >= count)
+            return next(request);
+        if (service == "google") {
+            Response blocked;
+            blocked.status = 429;
+            blocked.contentType = "text/html";
+            blocked.body = "<html><body>Our systems have detected unusual traffic</body></html>";
+            return blocked;
+        }
+        Response response = service == "libretranslate"
+            ? LibreError(429, QStringLiteral("Slowdown: 1 per 1 second"))
+            : service == "deepl" ? DeepLError(429, QStringLiteral("Too many requests"))
+                                 : AzureError(429, 1,
+                                     QStringLiteral("The server rejected the request because the "
+                                                    "client has exceeded request limits."));
+        response.headers.append({ "Retry-After", QByteArray::number(seconds) });
+        return response;
+    };
+}
