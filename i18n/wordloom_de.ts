@@ -6,22 +6,22 @@
     <message>
         <location filename="../translation/azure_service.cpp" line="+80"/>
         <source>A text is longer than Azure takes in one request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Text ist länger, als Azure in einer Anfrage annimmt.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>No translation into &quot;%1&quot; came back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ kam keine Übersetzung zurück.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Azure needs a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azure braucht einen Schlüssel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Azure does not translate from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azure übersetzt nicht aus „%1“.</translation>
     </message>
 </context>
 <context>
@@ -29,17 +29,17 @@
     <message>
         <location filename="../translation/deepl_service.cpp" line="+66"/>
         <source>A text is longer than DeepL takes in one request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Text ist länger, als DeepL in einer Anfrage annimmt.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>A translation is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>DeepL needs a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL braucht einen Schlüssel.</translation>
     </message>
 </context>
 <context>
@@ -47,39 +47,41 @@
     <message>
         <location filename="../translation/export.cpp" line="+148"/>
         <source>Row %1 (%2): the %3 holds the character U+%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 (%2): %3 enthält das Zeichen U+%4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>language code</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sprachcode</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>translation</source>
-        <translation type="unfinished"></translation>
+        <translation>die Übersetzung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>One more row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine weitere Zeile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 more rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere Zeilen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing was exported: QElectroTech cannot read a qet_directory file with these characters.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts exportiert: QElectroTech kann eine qet_directory-Datei mit diesen Zeichen nicht lesen.
+</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 Remove the characters, then export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -87,72 +89,72 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/failure_text.cpp" line="+16"/>
         <source>It does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es existiert nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert ist ungültig.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The translation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersetzung wurde abgebrochen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service refused the request (rate limit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst hat die Anfrage abgelehnt (Anfragelimit).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service&apos;s quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kontingent des Dienstes ist aufgebraucht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service did not accept the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst hat den Schlüssel nicht angenommen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst ist nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The secure connection to the service failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sichere Verbindung zum Dienst ist fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service&apos;s answer cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Dienstes ist nicht verwendbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service does not translate into this language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst übersetzt nicht in diese Sprache.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -160,17 +162,17 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/google_service.cpp" line="+79"/>
         <source>The answer holds no translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort enthält keine Übersetzung.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The service refuses requests for now (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst lehnt Anfragen vorerst ab (HTTP %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Status %1.</translation>
     </message>
 </context>
 <context>
@@ -178,12 +180,12 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../languages/language_list.cpp" line="+60"/>
         <source>There is no language file available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Sprachdatei vorhanden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred while reading the language file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen der Sprachdatei ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -191,62 +193,62 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../languages/language_page.ui" line="+5"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>ISO-639-1-Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-639-1-Codes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language (english)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache (englisch)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language (native)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache (eigene)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>laden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>load language list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachliste laden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>save language list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachliste speichern</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>add</source>
-        <translation type="unfinished"></translation>
+        <translation>hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add new language item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Sprache hinzufügen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>remove</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove selected language item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Sprache entfernen.</translation>
     </message>
 </context>
 <context>
@@ -254,12 +256,12 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/libretranslate_service.cpp" line="+59"/>
         <source>A translation is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>LibreTranslate does not translate from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreTranslate übersetzt nicht aus „%1“.</translation>
     </message>
 </context>
 <context>
@@ -267,177 +269,177 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/translation_memory.cpp" line="+354"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis %1 ist beschädigt und konnte nicht beiseitegelegt werden; es wird nicht verwendet.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The translation memory %1 was damaged. It was kept as %2, and a new, empty memory was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis %1 war beschädigt. Es wurde als %2 aufbewahrt, und ein neues, leeres Gedächtnis wurde angelegt.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The translation memory %1 cannot be used: %2. Translations go on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis %1 kann nicht verwendet werden: %2. Es wird ohne Gedächtnis weiter übersetzt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The translation memory %1 is used read-only: %2. New translations are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis %1 wird nur gelesen: %2. Neue Übersetzungen werden nicht aufbewahrt.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+23"/>
         <location line="+106"/>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt</translation>
     </message>
     <message>
         <location line="-102"/>
         <source>it is write-protected and holds no entries</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist schreibgeschützt und enthält keine Einträge</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Qt&apos;s SQLite driver is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>it was made by a newer version of wordloom</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde von einer neueren Version von wordloom angelegt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>failed its check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung nicht bestanden</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>finish opening it</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen des Öffnens</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>another program holds it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält es gesperrt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The translation memory %1 cannot use a write-ahead log; another program may have to wait for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis %1 kann kein Write-Ahead-Log verwenden; ein anderes Programm muss unter Umständen darauf warten.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+127"/>
         <source>look up translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagen von Übersetzungen</translation>
     </message>
     <message>
         <location line="-111"/>
         <source>The translation memory %1 is locked by another program; wordloom could not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis %1 ist von einem anderen Programm gesperrt; wordloom scheiterte beim %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The translation memory %1 could not %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis %1 scheiterte beim %2: %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+228"/>
         <source>The translation memory cannot be changed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis kann jetzt nicht geändert werden.</translation>
     </message>
     <message>
         <location line="-197"/>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Datei angegeben</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>es wird nur gelesen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht verfügbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The translation memory was not changed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis wurde nicht geändert: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+29"/>
         <source>keep new translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahren neuer Übersetzungen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>count its entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen seiner Einträge</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>forget machine answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen der Maschinenantworten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>forget its entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen seiner Einträge</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The translation memory is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übersetzungsgedächtnis ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>read its reviewed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen seiner geprüften Einträge</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>kein UTF-8</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 fields instead of 4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Felder statt 4</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a backslash that is not \t, \n, \r or \\</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Backslash, der nicht \t, \n, \r oder \\ ist</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a language code is empty or holds a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Sprachcode ist leer oder enthält ein Leerzeichen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>an empty text</source>
-        <translation type="unfinished"></translation>
+        <translation>ein leerer Text</translation>
     </message>
 </context>
 <context>
@@ -446,12 +448,12 @@ Remove the characters, then export again.</source>
         <location filename="../translation/retry_policy.cpp" line="+43"/>
         <location line="+10"/>
         <source>Gave up after %1 attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 Versuchen aufgegeben.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The service asked to wait %1 s, longer than the %2 s allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst bat, %1 s zu warten, länger als die erlaubten %2 s.</translation>
     </message>
 </context>
 <context>
@@ -459,7 +461,7 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../core/safe_write.cpp" line="+34"/>
         <source>Short write: %1 of %2 bytes written; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständig geschrieben: %1 von %2 Bytes; der Datenträger ist vielleicht voll.</translation>
     </message>
 </context>
 <context>
@@ -467,7 +469,7 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/service_codes.cpp" line="+149"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL übersetzt nicht aus „%1“.</translation>
     </message>
 </context>
 <context>
@@ -475,27 +477,27 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/service_keys.cpp" line="+61"/>
         <source>No key for %1 in %2 or the keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüssel für %1 in %2 oder im Schlüsselbund</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No key for %1 in %2 or the keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüssel für %1 in %2 oder im Schlüsselbund.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The key is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel ist leer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The key for %1 was not stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel für %1 wurde nicht gespeichert</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The key for %1 was not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel für %1 wurde nicht gelöscht</translation>
     </message>
 </context>
 <context>
@@ -503,12 +505,12 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/service_factory.cpp" line="+61"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Übersetzungsdienst namens „%1“. Wählen Sie einen von: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is no key for %1: enter it on the Setup page, or set %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Schlüssel für %1: Geben Sie ihn auf der Seite Einstellungen ein oder setzen Sie %2.</translation>
     </message>
 </context>
 <context>
@@ -516,37 +518,37 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../app/setup_page.ui" line="+5"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>QElectroTech</source>
-        <translation type="unfinished"></translation>
+        <translation>QElectroTech</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Path QET Elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der QET-Elemente:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos; ein</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>wordloom</source>
-        <translation type="unfinished"></translation>
+        <translation>wordloom</translation>
     </message>
 </context>
 <context>
@@ -554,12 +556,12 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/source_fields.cpp" line="+36"/>
         <source>No source language has been specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Ausgangssprache angegeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no text in field %1 for translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Feld %1 steht kein Text zum Übersetzen.</translation>
     </message>
 </context>
 <context>
@@ -567,12 +569,12 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/status_texts.cpp" line="+12"/>
         <source>Translated:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzt:  %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Duration:  %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:  %1s</translation>
     </message>
 </context>
 <context>
@@ -580,7 +582,7 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/target_run.cpp" line="+24"/>
         <source>Not sent after an earlier failure: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem früheren Fehler nicht gesendet: </translation>
     </message>
 </context>
 <context>
@@ -590,157 +592,157 @@ Remove the characters, then export again.</source>
         <location line="+271"/>
         <location line="+24"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung</translation>
     </message>
     <message>
         <location line="-255"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter the first source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den ersten Quelltext ein.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter the second source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den zweiten Quelltext ein.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter the third source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den dritten Quelltext ein.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Translate the selected source text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Quelltext übersetzen.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Translate the first text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ersten Text übersetzen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Translate the second text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den zweiten Text übersetzen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Translate the third text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den dritten Text übersetzen.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the marked source code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den markierten Quellcode verwenden.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Use the first text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ersten Text verwenden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use the second text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den zweiten Text verwenden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use the third text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den dritten Text verwenden.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please select a source language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Ausgangssprache.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Sel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausw.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>translate</source>
-        <translation type="unfinished"></translation>
+        <translation>übersetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Translate the source text from the source language into the target languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Quelltext aus der Ausgangssprache in die Zielsprachen übersetzen.</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>clean</source>
-        <translation type="unfinished"></translation>
+        <translation>leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up the translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersetzung leeren.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the selection to the &apos;qet_directory&apos; file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl in die Datei &apos;qet_directory&apos; speichern. </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the translations to the clipboard. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersetzungen in die Zwischenablage kopieren. </translation>
     </message>
 </context>
 <context>
@@ -748,22 +750,22 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../translation/curl_transport.cpp" line="+240"/>
         <source>No data for too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu lange keine Daten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist zu groß.</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>The HTTP library could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HTTP-Bibliothek konnte nicht starten.</translation>
     </message>
     <message>
         <location filename="../translation/retrying_sender.cpp" line="+29"/>
         <source>No transport.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Transport.</translation>
     </message>
 </context>
 <context>
@@ -771,12 +773,12 @@ Remove the characters, then export again.</source>
     <message>
         <location filename="../app/uinfo.ui" line="+6"/>
         <source>Information about wordloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen über wordloom</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>QElectroTech is a free software to create electric diagrams.</source>
-        <translation type="unfinished"></translation>
+        <translation>QElectroTech ist eine freie Software zum Erstellen von Schaltplänen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -786,7 +788,12 @@ It is free software.
 
 The program is provided &quot;as is&quot;, 
 WITHOUT ANY WARRANTY  OF ANY KIND.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wordloom dient zum Übersetzen 
+technischer Begriffe für das CAD-Programm QElectroTech. 
+Es ist freie Software. 
+
+Das Programm wird „wie es ist“ bereitgestellt, 
+OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
 </context>
 <context>
@@ -794,47 +801,47 @@ WITHOUT ANY WARRANTY  OF ANY KIND.</source>
     <message>
         <location filename="../app/uwordloom.ui" line="+6"/>
         <source>wordloom_</source>
-        <translation type="unfinished"></translation>
+        <translation>wordloom_</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm schließen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 </TS>
