@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -41,8 +43,22 @@ QString ChooseInterfaceLanguage(
     return QStringLiteral("en");
 }
 
+// The translators this file installed, so that a new choice replaces them.
+static QList<QPointer<QTranslator>>& Installed()
+{
+    static QList<QPointer<QTranslator>> installed;
+    return installed;
+}
+
 bool InstallTranslators(const QString& language)
 {
+    for (const QPointer<QTranslator>& translator : std::as_const(Installed())) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    Installed().clear();
     if (!InterfaceLanguages().contains(language))
         return false;
     initTranslations();
@@ -55,11 +71,14 @@ bool InstallTranslators(const QString& language)
     // Qt's own texts, such as the standard buttons, when the system has them.
     auto* qt = new QTranslator(app);
     if (qt->load(QStringLiteral("qtbase_") + language,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
-    else
+        Installed().append(qt);
+    } else {
         delete qt;
+    }
     QCoreApplication::installTranslator(own);
+    Installed().append(own);
     return true;
 }
 

@@ -20,5 +20,6 @@ QString ChooseInterfaceLanguage(
 // chosen language.
 QString InstallInterfaceLanguage(const QString& iniPath);
 
-// Installs the translators for `language` only; false when the program has no translation.
+// Installs the translators for `language` in place of those installed before; false, with
+// none installed (English), when the program has no translation into it.
 bool InstallTranslators(const QString& language);
