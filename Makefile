@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
-.PHONY: deps configure build run test test-debug test-sanitize format-check layer-check bench package test-deb-install screenshots clean
+.PHONY: deps configure build run test test-debug test-sanitize format-check layer-check bench package test-deb-install screenshots translations clean
 
 JOBS ?= $(shell nproc)
 
@@ -50,6 +50,10 @@ test-deb-install: build
 # The README's pictures, taken from the real window by the guide's screenshot tool.
 screenshots: configure
 	cmake --build --preset default -j $(JOBS) --target screenshots
+
+# Refreshes i18n/*.ts from the sources' tr() texts, keeping every translation.
+translations: deps
+	@sh scripts/update-translations.sh
 
 clean:
 	rm -rf build build-debug build-sanitize

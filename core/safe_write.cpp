@@ -2,6 +2,15 @@
 
 #include <QSaveFile>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct SafeWriteText {
+    Q_DECLARE_TR_FUNCTIONS(SafeWriteText)
+};
+} // namespace
+
 namespace {
 
 Failure unwritable(QString reason)
@@ -22,7 +31,7 @@ Result<void> writeAll(QSaveFile& file, const QByteArray& bytes)
         }
         return unwritable(n < 0 && file.error() != QFileDevice::NoError
                 ? file.errorString()
-                : QStringLiteral("Short write: %1 of %2 bytes written; the disk may be full.")
+                : SafeWriteText::tr("Short write: %1 of %2 bytes written; the disk may be full.")
                       .arg(done)
                       .arg(bytes.size()));
     }

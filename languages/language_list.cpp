@@ -11,6 +11,15 @@
 #include <QSet>
 #include <algorithm>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct LanguageListText {
+    Q_DECLARE_TR_FUNCTIONS(LanguageListText)
+};
+} // namespace
+
 std::optional<TLangList> SplitLanguageLine(const QString& line)
 {
     const QStringList fields = line.split(QLatin1Char(';'));
@@ -48,8 +57,8 @@ LanguageList ReadLanguageFile(const QString& langPath, Dialogs& dialogs)
         return std::move(content).value();
     dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
         content.failure().kind == Failure::Kind::Missing
-            ? QStringLiteral("There is no language file available.")
-            : QStringLiteral("An error occurred while reading the language file."));
+            ? LanguageListText::tr("There is no language file available.")
+            : LanguageListText::tr("An error occurred while reading the language file."));
     return {};
 }
 

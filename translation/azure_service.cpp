@@ -11,6 +11,15 @@
 #include <algorithm>
 #include <optional>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct AzureText {
+    Q_DECLARE_TR_FUNCTIONS(AzureText)
+};
+} // namespace
+
 HttpRequest AzureRequest(const QString& baseUrl, const QString& key, const QString& region,
     const QString& source, const QStringList& targets, const QStringList& texts)
 {
@@ -68,7 +77,7 @@ Result<QList<AzurePart>> AzureParts(
         longest = std::max(longest, text.size());
     if (longest > limits.maxCharacters) {
         return Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("A text is longer than Azure takes in one request."));
+            AzureText::tr("A text is longer than Azure takes in one request."));
     }
     // Each group of targets takes the texts in runs that fit beside it; the group size that
     // needs the fewest requests wins, the largest among equals.
@@ -156,7 +165,7 @@ QList<Result<QStringList>> AzureParse(
                 texts[t].append(text.toString());
             else if (!failures[t])
                 failures[t] = Failure::of(Failure::Kind::BadAnswer,
-                    QStringLiteral("No translation into \"%1\" came back.").arg(targets.at(t)));
+                    AzureText::tr("No translation into \"%1\" came back.").arg(targets.at(t)));
         }
     }
     QList<Result<QStringList>> results;
@@ -211,10 +220,10 @@ QList<TargetResult> AzureService::translate(
     std::optional<Failure> jobFailure;
     const Result<QString> source = AzureCode(job.sourceCode);
     if (config_.key.trimmed().isEmpty())
-        jobFailure = Failure::of(Failure::Kind::BadKey, QStringLiteral("Azure needs a key."));
+        jobFailure = Failure::of(Failure::Kind::BadKey, AzureText::tr("Azure needs a key."));
     else if (!source.ok())
         jobFailure = Failure::of(Failure::Kind::NotOffered,
-            QStringLiteral("Azure does not translate from \"%1\".").arg(job.sourceCode));
+            AzureText::tr("Azure does not translate from \"%1\".").arg(job.sourceCode));
     const Result<QList<AzurePart>> parts = AzureParts(job.texts, int(codes.size()), limits_);
     if (!jobFailure && !parts.ok())
         jobFailure = parts.failure();

@@ -8,6 +8,15 @@
 #include <chrono>
 #include <mutex>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct TransportText {
+    Q_DECLARE_TR_FUNCTIONS(TransportText)
+};
+} // namespace
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -228,9 +237,9 @@ Failure FailureOf(CURLcode result, const Waited& w, bool tooLarge)
 {
     using Kind = Failure::Kind;
     if (w.idleExpired)
-        return Failure::of(Kind::TimedOut, QStringLiteral("No data for too long."));
+        return Failure::of(Kind::TimedOut, TransportText::tr("No data for too long."));
     if (tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        return Failure::of(Kind::BadAnswer, QStringLiteral("The answer is too large."));
+        return Failure::of(Kind::BadAnswer, TransportText::tr("The answer is too large."));
     const QString detail = QString::fromUtf8(curl_easy_strerror(result));
     switch (result) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -341,7 +350,7 @@ Result<HttpAnswer> HttpFetch(
     if (shared && shared->cancelled)
         return Failure::of(Failure::Kind::Cancelled);
     const Failure noStart = Failure::of(
-        Failure::Kind::NoConnection, QStringLiteral("The HTTP library could not start."));
+        Failure::Kind::NoConnection, TransportText::tr("The HTTP library could not start."));
     if (!GlobalInit())
         return noStart;
 

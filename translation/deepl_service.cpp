@@ -8,6 +8,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct DeepLText {
+    Q_DECLARE_TR_FUNCTIONS(DeepLText)
+};
+} // namespace
+
 QString DeepLDefaultUrl(const QString& key)
 {
     return key.trimmed().endsWith(QStringLiteral(":fx"))
@@ -54,7 +63,7 @@ Result<QList<QStringList>> DeepLBatches(const QString& source, const QString& ta
         }
         if (fixed + textBytes > limits.maxBodyBytes) {
             return Failure::of(Failure::Kind::Invalid,
-                QStringLiteral("A text is longer than DeepL takes in one request."));
+                DeepLText::tr("A text is longer than DeepL takes in one request."));
         }
         size += textBytes + (batch.isEmpty() ? 0 : 1);
         batch.append(text);
@@ -83,7 +92,7 @@ Result<QStringList> DeepLParse(const HttpAnswer& answer, int textCount, const QS
         const QJsonValue text = translation.toObject().value(QStringLiteral("text"));
         if (!text.isString())
             return Failure::of(
-                Failure::Kind::BadAnswer, QStringLiteral("A translation is not text."));
+                Failure::Kind::BadAnswer, DeepLText::tr("A translation is not text."));
         texts.append(text.toString());
     }
     return TextsOfCount(std::move(texts), textCount);
@@ -104,7 +113,7 @@ QList<TargetResult> DeepLService::translate(
     std::optional<Failure> jobFailure;
     const Result<QString> source = DeepLSourceCode(job.sourceCode);
     if (config_.key.trimmed().isEmpty())
-        jobFailure = Failure::of(Failure::Kind::BadKey, QStringLiteral("DeepL needs a key."));
+        jobFailure = Failure::of(Failure::Kind::BadKey, DeepLText::tr("DeepL needs a key."));
     else if (!source.ok())
         jobFailure = source.failure();
     return RunPerTarget(job, progress, DeepLTargetCode, jobFailure,

@@ -3,6 +3,15 @@
 
 #include "core/text.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct ExportText {
+    Q_DECLARE_TR_FUNCTIONS(ExportText)
+};
+} // namespace
+
 namespace {
 
 // The character at an index: how many UTF-16 units it takes (two for a surrogate pair), and
@@ -136,19 +145,19 @@ QString NonXmlEntriesMessage(const QList<NameEntry>& entries)
             if (!part.isEmpty())
                 language.append(shown(part));
         }
-        rows.append(QStringLiteral("Row %1 (%2): the %3 holds the character U+%4.")
+        rows.append(ExportText::tr("Row %1 (%2): the %3 holds the character U+%4.")
                         .arg(QString::number(entry.row + 1), language.join(QStringLiteral(", ")),
-                            code ? QStringLiteral("language code") : QStringLiteral("translation"),
+                            code ? ExportText::tr("language code") : ExportText::tr("translation"),
                             QString::number(bad, 16).toUpper().rightJustified(4, u'0')));
     }
     if (rows.isEmpty())
         return {};
     if (unlisted > 0)
-        rows.append(unlisted == 1 ? QStringLiteral("One more row.")
-                                  : QStringLiteral("%1 more rows.").arg(unlisted));
-    return QStringLiteral("Nothing was exported: QElectroTech cannot read a qet_directory file "
+        rows.append(unlisted == 1 ? ExportText::tr("One more row.")
+                                  : ExportText::tr("%1 more rows.").arg(unlisted));
+    return ExportText::tr("Nothing was exported: QElectroTech cannot read a qet_directory file "
                           "with these characters.\n")
-        + rows.join(u'\n') + QStringLiteral("\nRemove the characters, then export again.");
+        + rows.join(u'\n') + ExportText::tr("\nRemove the characters, then export again.");
 }
 
 int UntranslatedCount(const QList<NameEntry>& entries)

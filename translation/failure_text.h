@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// A short English sentence that tells a person why something failed.
+// A short sentence, in the interface language, that tells a person why something failed.
 QString FailureReason(Failure::Kind kind);
 
 // The reason, followed by the failure's detail when it has one.

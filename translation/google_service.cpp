@@ -9,6 +9,15 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct GoogleText {
+    Q_DECLARE_TR_FUNCTIONS(GoogleText)
+};
+} // namespace
+
 QByteArray FormEncode(const QString& text)
 {
     static const char hex[] = "0123456789ABCDEF";
@@ -67,7 +76,7 @@ QByteArray TranslateUrl(
 Result<QString> ParseTranslation(const QByteArray& body)
 {
     const Failure bad
-        = Failure::of(Failure::Kind::BadAnswer, QStringLiteral("The answer holds no translation."));
+        = Failure::of(Failure::Kind::BadAnswer, GoogleText::tr("The answer holds no translation."));
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
@@ -104,10 +113,10 @@ Result<QString> ReadTranslationAnswer(const HttpAnswer& answer)
         && answer.header("Location").contains("/sorry");
     if (answer.status == 429 || sorry)
         return Failure::of(Failure::Kind::Refused,
-            QStringLiteral("The service refuses requests for now (HTTP %1).").arg(answer.status));
+            GoogleText::tr("The service refuses requests for now (HTTP %1).").arg(answer.status));
     if (answer.status != 200)
         return Failure::of(
-            Failure::Kind::BadAnswer, QStringLiteral("HTTP status %1.").arg(answer.status));
+            Failure::Kind::BadAnswer, GoogleText::tr("HTTP status %1.").arg(answer.status));
     return ParseTranslation(answer.body);
 }
 

@@ -8,6 +8,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct LibreTranslateText {
+    Q_DECLARE_TR_FUNCTIONS(LibreTranslateText)
+};
+} // namespace
+
 HttpRequest LibreTranslateRequest(const QString& baseUrl, const QString& key, const QString& source,
     const QString& target, const QStringList& texts)
 {
@@ -47,7 +56,7 @@ Result<QStringList> LibreTranslateParse(const HttpAnswer& answer, int textCount,
         for (const QJsonValue& text : translated.toArray()) {
             if (!text.isString())
                 return Failure::of(
-                    Failure::Kind::BadAnswer, QStringLiteral("A translation is not text."));
+                    Failure::Kind::BadAnswer, LibreTranslateText::tr("A translation is not text."));
             texts.append(text.toString());
         }
     }
@@ -69,7 +78,8 @@ QList<TargetResult> LibreTranslateService::translate(
     const Result<QString> source = LibreTranslateCode(job.sourceCode);
     if (!source.ok()) {
         jobFailure = Failure::of(Failure::Kind::NotOffered,
-            QStringLiteral("LibreTranslate does not translate from \"%1\".").arg(job.sourceCode));
+            LibreTranslateText::tr("LibreTranslate does not translate from \"%1\".")
+                .arg(job.sourceCode));
     }
     return RunPerTarget(job, progress, LibreTranslateCode, jobFailure,
         [&](const QString& target) -> Result<QStringList> {

@@ -4,6 +4,15 @@
 #include <QTimeZone>
 #include <chrono>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct RetryText {
+    Q_DECLARE_TR_FUNCTIONS(RetryText)
+};
+} // namespace
+
 bool IsRetryStatus(long status) { return status == 429 || (status >= 500 && status <= 599); }
 
 std::optional<qint64> RetryAfterMs(const QByteArray& value, const QDateTime& now)
@@ -31,17 +40,17 @@ RetryStep NextRetryStep(int attempts, const HttpAnswer& answer, qint64 waitedMs,
     if (!IsRetryStatus(answer.status))
         return step;
     if (attempts >= bounds.maxAttempts) {
-        step.gaveUp = QStringLiteral("Gave up after %1 attempts.").arg(attempts);
+        step.gaveUp = RetryText::tr("Gave up after %1 attempts.").arg(attempts);
         return step;
     }
     const std::optional<qint64> asked = RetryAfterMs(answer.header("Retry-After"), now);
     const qint64 wait = asked ? *asked : bounds.firstWaitMs << std::min(attempts - 1, 20);
     if (waitedMs + wait > bounds.totalWaitMs) {
         step.gaveUp = asked
-            ? QStringLiteral("The service asked to wait %1 s, longer than the %2 s allowed.")
+            ? RetryText::tr("The service asked to wait %1 s, longer than the %2 s allowed.")
                   .arg((*asked + 999) / 1000)
                   .arg(bounds.totalWaitMs / 1000)
-            : QStringLiteral("Gave up after %1 attempts.").arg(attempts);
+            : RetryText::tr("Gave up after %1 attempts.").arg(attempts);
         return step;
     }
     step.retry = true;

@@ -1,5 +1,14 @@
 #include "translation/retrying_sender.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct TransportText {
+    Q_DECLARE_TR_FUNCTIONS(TransportText)
+};
+} // namespace
+
 RetryingSender::RetryingSender(const WebServiceConfig& config)
     : transport_(config.transport)
     , abortTransport_(config.abortTransport)
@@ -17,7 +26,7 @@ RetryingSender::Outcome RetryingSender::send(const HttpRequest& request)
             return outcome;
         if (!transport_) {
             outcome.answer
-                = Failure::of(Failure::Kind::NoConnection, QStringLiteral("No transport."));
+                = Failure::of(Failure::Kind::NoConnection, TransportText::tr("No transport."));
             return outcome;
         }
         outcome.answer = transport_(request);

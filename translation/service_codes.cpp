@@ -4,6 +4,15 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct ServiceCodesText {
+    Q_DECLARE_TR_FUNCTIONS(ServiceCodesText)
+};
+} // namespace
+
 namespace {
 
 struct CodeTable {
@@ -137,7 +146,7 @@ Result<QString> DeepLSourceCode(const QString& storedCode)
     const QString code = Lookup(DeepLSourceTable(), m.hasMatch() ? m.captured(1) : storedCode);
     if (code.isEmpty())
         return Failure::of(Failure::Kind::NotOffered,
-            QStringLiteral("DeepL does not translate from \"%1\".").arg(storedCode));
+            ServiceCodesText::tr("DeepL does not translate from \"%1\".").arg(storedCode));
     return code;
 }
 

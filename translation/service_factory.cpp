@@ -7,6 +7,15 @@
 #include "translation/libretranslate_service.h"
 #include "translation/service_keys.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct ServiceText {
+    Q_DECLARE_TR_FUNCTIONS(ServiceText)
+};
+} // namespace
+
 namespace {
 
 const QString kGoogle = QStringLiteral("google");
@@ -49,7 +58,7 @@ Result<std::unique_ptr<TranslationService>> MakeService(
     const QString chosen = name.trimmed().isEmpty() ? settings.name : name.trimmed().toLower();
     if (!ServiceNames().contains(chosen)) {
         return Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("There is no translation service named \"%1\". Choose one of: %2.")
+            ServiceText::tr("There is no translation service named \"%1\". Choose one of: %2.")
                 .arg(chosen, ServiceNames().join(QStringLiteral(", "))));
     }
     if (chosen == kGoogle)
@@ -60,7 +69,7 @@ Result<std::unique_ptr<TranslationService>> MakeService(
     // LibreTranslate servers of one's own often need no key.
     if (!key && chosen != kLibreTranslate) {
         return Failure::of(Failure::Kind::BadKey,
-            QStringLiteral("There is no key for %1: enter it on the Setup page, or set %2.")
+            ServiceText::tr("There is no key for %1: enter it on the Setup page, or set %2.")
                 .arg(chosen, KeyVariable(chosen)));
     }
     const QString value = key ? key.value().value : QString();

@@ -4,6 +4,15 @@
 
 #include <QEventLoop>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct ServiceKeyText {
+    Q_DECLARE_TR_FUNCTIONS(ServiceKeyText)
+};
+} // namespace
+
 namespace {
 
 const QString keychainService = QStringLiteral("wordloom");
@@ -49,13 +58,13 @@ Result<ServiceKey> ReadServiceKey(const QString& service)
     Run(job);
     if (job.error() != QKeychain::NoError) {
         return KeychainFailure(job, Failure::Kind::Unreadable,
-            QStringLiteral("No key for %1 in %2 or the keychain")
+            ServiceKeyText::tr("No key for %1 in %2 or the keychain")
                 .arg(service, KeyVariable(service)));
     }
     const QString fromKeychain = job.textData().trimmed();
     if (fromKeychain.isEmpty()) {
         return Failure::of(Failure::Kind::Missing,
-            QStringLiteral("No key for %1 in %2 or the keychain.")
+            ServiceKeyText::tr("No key for %1 in %2 or the keychain.")
                 .arg(service, KeyVariable(service)));
     }
     return ServiceKey { fromKeychain, KeySource::Keychain };
@@ -64,14 +73,14 @@ Result<ServiceKey> ReadServiceKey(const QString& service)
 Result<void> StoreServiceKey(const QString& service, const QString& key)
 {
     if (key.trimmed().isEmpty())
-        return Failure::of(Failure::Kind::Invalid, QStringLiteral("The key is empty."));
+        return Failure::of(Failure::Kind::Invalid, ServiceKeyText::tr("The key is empty."));
     QKeychain::WritePasswordJob job(keychainService);
     job.setKey(service);
     job.setTextData(key.trimmed());
     Run(job);
     if (job.error() != QKeychain::NoError) {
         return KeychainFailure(job, Failure::Kind::Unwritable,
-            QStringLiteral("The key for %1 was not stored").arg(service));
+            ServiceKeyText::tr("The key for %1 was not stored").arg(service));
     }
     return {};
 }
@@ -83,7 +92,7 @@ Result<void> DeleteServiceKey(const QString& service)
     Run(job);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
         return KeychainFailure(job, Failure::Kind::Unwritable,
-            QStringLiteral("The key for %1 was not deleted").arg(service));
+            ServiceKeyText::tr("The key for %1 was not deleted").arg(service));
     }
     return {};
 }

@@ -2,6 +2,15 @@
 
 #include "core/text.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct SourceFieldsText {
+    Q_DECLARE_TR_FUNCTIONS(SourceFieldsText)
+};
+} // namespace
+
 TUebersetzen RecordSourceField(bool trans, bool useit, const QString& editText)
 {
     TUebersetzen field;
@@ -24,10 +33,10 @@ QString TextToTranslate(const SourceFields& fields)
 QString TranslateCheckMessage(bool sourceSelected, const SourceFields& fields)
 {
     if (!sourceSelected)
-        return QStringLiteral("No source language has been specified.");
+        return SourceFieldsText::tr("No source language has been specified.");
     for (int k = 0; k < 3; ++k) {
         if (fields[k].trans && fields[k].text.isEmpty())
-            return QStringLiteral("There is no text in field %1 for translation.").arg(k + 1);
+            return SourceFieldsText::tr("There is no text in field %1 for translation.").arg(k + 1);
     }
     return {};
 }

@@ -1,6 +1,15 @@
 #include "translation/status_texts.h"
 
-QString TranslatedText(int count) { return QStringLiteral("Translated:  %1").arg(count); }
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct StatusText {
+    Q_DECLARE_TR_FUNCTIONS(StatusText)
+};
+} // namespace
+
+QString TranslatedText(int count) { return StatusText::tr("Translated:  %1").arg(count); }
 
 QString DurationText(qint64 elapsedMs, const QLocale& locale)
 {
@@ -9,7 +18,7 @@ QString DurationText(qint64 elapsedMs, const QLocale& locale)
     // ASCII digits, as "%4.1f" gives them; only the decimal separator is the user's.
     QString number = QString::number(double(seconds), 'f', 1);
     number.replace(QLatin1Char('.'), locale.decimalPoint());
-    return QStringLiteral("Duration:  %1s").arg(number, 4);
+    return StatusText::tr("Duration:  %1s").arg(number, 4);
 }
 
 QString ProgressText(int index, int count, const QString& englishName)

@@ -1,5 +1,14 @@
 #include "translation/target_run.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct TargetRunText {
+    Q_DECLARE_TR_FUNCTIONS(TargetRunText)
+};
+} // namespace
+
 bool StopsJob(Failure::Kind kind)
 {
     using Kind = Failure::Kind;
@@ -12,7 +21,7 @@ Failure NotReached(const Failure& cause)
     if (cause.kind == Failure::Kind::Cancelled)
         return cause;
     return Failure::of(
-        cause.kind, QStringLiteral("Not sent after an earlier failure: ") + cause.detail);
+        cause.kind, TargetRunText::tr("Not sent after an earlier failure: ") + cause.detail);
 }
 
 QList<TargetResult> RunPerTarget(const TranslationJob& job, const TranslationProgress& progress,

@@ -19,6 +19,15 @@
 #include <iterator>
 #include <utility>
 
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct MemoryText {
+    Q_DECLARE_TR_FUNCTIONS(MemoryText)
+};
+} // namespace
+
 namespace {
 
 // SQLite's primary result codes that decide what the memory does next.
@@ -342,7 +351,7 @@ struct TranslationMemory::Private {
         for (int n = 2; QFileInfo::exists(aside); ++n)
             aside = path + QStringLiteral(".broken-%1-%2").arg(stamp).arg(n);
         if (!QFile::rename(path, aside)) {
-            warn(QStringLiteral("The translation memory %1 is damaged and could not be set aside; "
+            warn(MemoryText::tr("The translation memory %1 is damaged and could not be set aside; "
                                 "it is not used.")
                      .arg(QDir::toNativeSeparators(path)));
             return false;
@@ -354,7 +363,7 @@ struct TranslationMemory::Private {
                 QFile::rename(journal, aside + QLatin1String(suffix));
         }
         QFile::remove(path + QStringLiteral("-shm"));
-        warn(QStringLiteral("The translation memory %1 was damaged. It was kept as %2, and a new, "
+        warn(MemoryText::tr("The translation memory %1 was damaged. It was kept as %2, and a new, "
                             "empty memory was made.")
                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)));
         return true;
@@ -364,7 +373,7 @@ struct TranslationMemory::Private {
     {
         disconnect();
         mode = Mode::Unavailable;
-        warn(QStringLiteral("The translation memory %1 cannot be used: %2. Translations go on "
+        warn(MemoryText::tr("The translation memory %1 cannot be used: %2. Translations go on "
                             "without it.")
                  .arg(QDir::toNativeSeparators(path), why));
     }
@@ -372,7 +381,7 @@ struct TranslationMemory::Private {
     void readOnly(const QString& why)
     {
         mode = Mode::ReadOnly;
-        warn(QStringLiteral("The translation memory %1 is used read-only: %2. New translations "
+        warn(MemoryText::tr("The translation memory %1 is used read-only: %2. New translations "
                             "are not kept.")
                  .arg(QDir::toNativeSeparators(path), why));
     }
@@ -390,7 +399,7 @@ void TranslationMemory::Private::recover()
     if (setAside())
         open(false);
     else
-        unavailable(QStringLiteral("it is damaged"));
+        unavailable(MemoryText::tr("it is damaged"));
 }
 
 void TranslationMemory::Private::openReadOnly(const QString& why)
@@ -413,11 +422,11 @@ void TranslationMemory::Private::openReadOnly(const QString& why)
         error = check(&healthy);
     // A write-protected file is someone's decision; it is not set aside.
     if (IsDamage(error) || !healthy)
-        unavailable(QStringLiteral("it is damaged"));
+        unavailable(MemoryText::tr("it is damaged"));
     else if (error.isValid())
         unavailable(Describe(error));
     else if (version < kSchemaVersion)
-        unavailable(QStringLiteral("it is write-protected and holds no entries"));
+        unavailable(MemoryText::tr("it is write-protected and holds no entries"));
     else
         readOnly(why);
 }
@@ -425,16 +434,16 @@ void TranslationMemory::Private::openReadOnly(const QString& why)
 void TranslationMemory::Private::open(bool mayRecover)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        unavailable(QStringLiteral("Qt's SQLite driver is not installed"));
+        unavailable(MemoryText::tr("Qt's SQLite driver is not installed"));
         return;
     }
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
-        unavailable(QStringLiteral("its folder cannot be made"));
+        unavailable(MemoryText::tr("its folder cannot be made"));
         return;
     }
     if (info.exists() && !CanWrite(path)) {
-        openReadOnly(QStringLiteral("the file is write-protected"));
+        openReadOnly(MemoryText::tr("the file is write-protected"));
         return;
     }
 
@@ -452,7 +461,7 @@ void TranslationMemory::Private::open(bool mayRecover)
             error = schemaVersion(&version);
         if (!error.isValid() && version > kSchemaVersion) {
             // A newer program's file: read it if its table still fits, but never write to it.
-            openReadOnly(QStringLiteral("it was made by a newer version of wordloom"));
+            openReadOnly(MemoryText::tr("it was made by a newer version of wordloom"));
             return;
         }
         if (!error.isValid())
@@ -461,7 +470,7 @@ void TranslationMemory::Private::open(bool mayRecover)
         if (!error.isValid())
             error = check(&healthy);
         if (!error.isValid() && !healthy)
-            error = QSqlError(QString(), QStringLiteral("failed its check"),
+            error = QSqlError(QString(), MemoryText::tr("failed its check"),
                 QSqlError::UnknownError, QString::number(kSqliteCorrupt));
         if (!error.isValid() && version < kSchemaVersion)
             error = migrate(version);
@@ -476,9 +485,9 @@ void TranslationMemory::Private::open(bool mayRecover)
         } else if (IsBusy(error) && version >= kSchemaVersion) {
             // The lock may pass; each store tries again and reports when it cannot wait.
             mode = Mode::ReadWrite;
-            failed(error, QStringLiteral("finish opening it"));
+            failed(error, MemoryText::tr("finish opening it"));
         } else if (IsBusy(error)) {
-            unavailable(QStringLiteral("another program holds it locked"));
+            unavailable(MemoryText::tr("another program holds it locked"));
         } else if (info.exists()
             && (PrimaryCode(error) == kSqliteReadOnly || PrimaryCode(error) == kSqliteCantOpen)) {
             openReadOnly(Describe(error));
@@ -490,7 +499,7 @@ void TranslationMemory::Private::open(bool mayRecover)
     // WAL keeps the file consistent on a power cut even without a sync per commit.
     exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     if (journal.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-        warn(QStringLiteral("The translation memory %1 cannot use a write-ahead log; another "
+        warn(MemoryText::tr("The translation memory %1 cannot use a write-ahead log; another "
                             "program may have to wait for it.")
                  .arg(QDir::toNativeSeparators(path)));
     mode = Mode::ReadWrite;
@@ -505,7 +514,7 @@ bool TranslationMemory::Private::prepare()
         if (!lookup->prepare(QString::fromLatin1(kLookupSql))) {
             const QSqlError error = lookup->lastError();
             lookup.reset();
-            failed(error, QStringLiteral("look up translations"));
+            failed(error, MemoryText::tr("look up translations"));
             return false;
         }
     }
@@ -519,9 +528,9 @@ void TranslationMemory::Private::failed(const QSqlError& error, const QString& w
     if (IsDamage(error) && mode == Mode::ReadWrite) {
         recover();
     } else if (IsDamage(error)) {
-        unavailable(QStringLiteral("it is damaged"));
+        unavailable(MemoryText::tr("it is damaged"));
     } else if (IsBusy(error)) {
-        warn(QStringLiteral("The translation memory %1 is locked by another program; wordloom "
+        warn(MemoryText::tr("The translation memory %1 is locked by another program; wordloom "
                             "could not %2.")
                  .arg(QDir::toNativeSeparators(path), what));
     } else if (code == kSqliteReadOnly) {
@@ -529,7 +538,7 @@ void TranslationMemory::Private::failed(const QSqlError& error, const QString& w
         store.reset();
         readOnly(Describe(error));
     } else {
-        warn(QStringLiteral("The translation memory %1 could not %2: %3.")
+        warn(MemoryText::tr("The translation memory %1 could not %2: %3.")
                  .arg(QDir::toNativeSeparators(path), what, Describe(error)));
     }
 }
@@ -538,7 +547,7 @@ Result<int> TranslationMemory::Private::forget(const QString& sql, const QString
 {
     if (mode != Mode::ReadWrite)
         return Failure::of(Failure::Kind::Unwritable,
-            QStringLiteral("The translation memory cannot be changed now."));
+            MemoryText::tr("The translation memory cannot be changed now."));
     QSqlError error;
     int deleted = 0;
     {
@@ -569,7 +578,7 @@ Result<void> TranslationMemory::open(const QString& path)
     d->given.clear();
     d->path = path;
     if (path.isEmpty())
-        d->unavailable(QStringLiteral("no file is named"));
+        d->unavailable(MemoryText::tr("no file is named"));
     else
         d->open(true);
     if (d->mode == Mode::Unavailable)
@@ -632,7 +641,7 @@ QVector<std::optional<MemoryHit>> TranslationMemory::lookupMany(const QVector<Me
             for (std::optional<MemoryHit>& hit : hits)
                 hit.reset();
         }
-        d->failed(error, QStringLiteral("look up translations"));
+        d->failed(error, MemoryText::tr("look up translations"));
     }
     return hits;
 }
@@ -654,10 +663,10 @@ Result<int> TranslationMemory::storeMany(const QVector<MemoryEntry>& entries)
             good.append(*normalized);
     }
     if (d->mode != Mode::ReadWrite) {
-        const QString why = d->mode == Mode::ReadOnly ? QStringLiteral("it is read-only")
-                                                      : QStringLiteral("it is not available");
+        const QString why = d->mode == Mode::ReadOnly ? MemoryText::tr("it is read-only")
+                                                      : MemoryText::tr("it is not available");
         return Failure::of(Failure::Kind::Unwritable,
-            QStringLiteral("The translation memory was not changed: %1.").arg(why));
+            MemoryText::tr("The translation memory was not changed: %1.").arg(why));
     }
     if (good.isEmpty())
         return 0;
@@ -666,7 +675,7 @@ Result<int> TranslationMemory::storeMany(const QVector<MemoryEntry>& entries)
         if (!d->store->prepare(QString::fromLatin1(kStoreSql))) {
             const QSqlError error = d->store->lastError();
             d->store.reset();
-            d->failed(error, QStringLiteral("keep new translations"));
+            d->failed(error, MemoryText::tr("keep new translations"));
             return Failure::of(Failure::Kind::Unwritable, Describe(error));
         }
     }
@@ -695,7 +704,7 @@ Result<int> TranslationMemory::storeMany(const QVector<MemoryEntry>& entries)
             d->exec(QStringLiteral("ROLLBACK"));
     }
     if (error.isValid()) {
-        d->failed(error, QStringLiteral("keep new translations"));
+        d->failed(error, MemoryText::tr("keep new translations"));
         return Failure::of(Failure::Kind::Unwritable, Describe(error));
     }
     return int(good.size());
@@ -708,7 +717,7 @@ Result<int> TranslationMemory::count()
     QVariant value;
     const QSqlError error = d->exec(QStringLiteral("SELECT count(*) FROM entries"), &value);
     if (error.isValid()) {
-        d->failed(error, QStringLiteral("count its entries"));
+        d->failed(error, MemoryText::tr("count its entries"));
         return Failure::of(Failure::Kind::Unreadable, Describe(error));
     }
     return value.toInt();
@@ -717,19 +726,19 @@ Result<int> TranslationMemory::count()
 Result<int> TranslationMemory::forgetMachineAnswers()
 {
     return d->forget(QStringLiteral("DELETE FROM entries WHERE origin = 'service'"),
-        QStringLiteral("forget machine answers"));
+        MemoryText::tr("forget machine answers"));
 }
 
 Result<int> TranslationMemory::forgetEverything()
 {
-    return d->forget(QStringLiteral("DELETE FROM entries"), QStringLiteral("forget its entries"));
+    return d->forget(QStringLiteral("DELETE FROM entries"), MemoryText::tr("forget its entries"));
 }
 
 Result<int> TranslationMemory::exportReviewedTsv(const QString& path)
 {
     if (d->mode != Mode::ReadWrite && d->mode != Mode::ReadOnly)
         return Failure::of(
-            Failure::Kind::Unreadable, QStringLiteral("The translation memory is not available."));
+            Failure::Kind::Unreadable, MemoryText::tr("The translation memory is not available."));
     QStringList lines { kTsvHeader };
     QSqlError error;
     {
@@ -748,7 +757,7 @@ Result<int> TranslationMemory::exportReviewedTsv(const QString& path)
         error = query.lastError();
     }
     if (error.isValid()) {
-        d->failed(error, QStringLiteral("read its reviewed entries"));
+        d->failed(error, MemoryText::tr("read its reviewed entries"));
         return Failure::of(Failure::Kind::Unreadable, Describe(error));
     }
     // LF on every platform: the file is meant to travel between team members.
@@ -766,7 +775,7 @@ Result<TsvImport> TranslationMemory::importTsv(const QString& path)
 {
     if (d->mode != Mode::ReadWrite)
         return Failure::of(Failure::Kind::Unwritable,
-            QStringLiteral("The translation memory cannot be changed now."));
+            MemoryText::tr("The translation memory cannot be changed now."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return Failure::of(
@@ -785,19 +794,19 @@ Result<TsvImport> TranslationMemory::importTsv(const QString& path)
         if (raw.endsWith('\r'))
             raw.chop(1);
         const auto bad = [&](const QString& why) {
-            report.badLines.append(QStringLiteral("line %1: %2").arg(n + 1).arg(why));
+            report.badLines.append(MemoryText::tr("line %1: %2").arg(n + 1).arg(why));
         };
         QStringDecoder decoder(QStringConverter::Utf8);
         const QString line = decoder(raw);
         if (decoder.hasError()) {
-            bad(QStringLiteral("not UTF-8"));
+            bad(MemoryText::tr("not UTF-8"));
             continue;
         }
         if (TrimControl(line).isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() != 4) {
-            bad(QStringLiteral("%1 fields instead of 4").arg(fields.size()));
+            bad(MemoryText::tr("%1 fields instead of 4").arg(fields.size()));
             continue;
         }
         QStringList values;
@@ -808,15 +817,15 @@ Result<TsvImport> TranslationMemory::importTsv(const QString& path)
             values.append(TrimControl(*value));
         }
         if (values.size() != 4) {
-            bad(QStringLiteral("a backslash that is not \\t, \\n, \\r or \\\\"));
+            bad(MemoryText::tr("a backslash that is not \\t, \\n, \\r or \\\\"));
             continue;
         }
         if (!IsCode(values[0]) || !IsCode(values[2])) {
-            bad(QStringLiteral("a language code is empty or holds a blank"));
+            bad(MemoryText::tr("a language code is empty or holds a blank"));
             continue;
         }
         if (values[1].isEmpty() || values[3].isEmpty()) {
-            bad(QStringLiteral("an empty text"));
+            bad(MemoryText::tr("an empty text"));
             continue;
         }
         entries.append(
