@@ -2,19 +2,24 @@
 // connection shared by the whole run.
 #include "latency_relay.h"
 
+#include "support/collection_benchmark.h"
 #include "support/test_certificates.h"
 #include "support/test_server.h"
 
 #include "languages/language_list.h"
 #include "translation/google_service.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -73,6 +78,34 @@ QList<int> ParseList(const char* text)
             values.append(v);
     }
     return values;
+}
+
+// The scan of a tree the size of the official collection, and a fill of one shaped like it
+// through each service class; false when a second run asked again or wrote other bytes.
+bool RunCollectionSection()
+{
+    // The memory's database driver wants an application object.
+    int argc = 1;
+    char name[] = "wordloom_bench";
+    char* argv[] = { name, nullptr };
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return false;
+    }
+    const CollectionFigures figures = MeasureCollection(dir.path());
+    QTextStream out(stdout);
+    PrintCollectionFigures(figures, out);
+    out.flush();
+    bool resumed = true;
+    for (const CollectionFillFigures& fill : figures.fills)
+        resumed = resumed && fill.secondRunRequests == 0 && fill.sameResult;
+    std::printf("collection goals (scan under 1 s, second run 0 requests, same files): %s\n",
+        resumed && figures.scan.warmSeconds < 1.0 ? "met" : "missed");
+    return resumed;
 }
 
 int Usage()
@@ -140,5 +173,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "some requests failed\n");
         return 1;
     }
+    if (!RunCollectionSection())
+        return 1;
     return 0;
 }
