@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "gui/widget_look.h"
 #include "languages/language_page.h"
+#include "qet/collection_page.h"
 #include "translation/google_service.h"
 #include "translation/translation_page.h"
 #include "ui_uwordloom.h"
@@ -77,6 +78,7 @@ Tfrm_wordloom::~Tfrm_wordloom()
     // The pages hold references to the language list and the service, which go first.
     delete translationPage_;
     delete languagePage_;
+    delete collectionPage_;
     delete setupPage_;
 }
 
@@ -168,8 +170,10 @@ void Tfrm_wordloom::createPages(const QString& elementsFolder)
         services, languages_, *translator_, service_, program_dir_, UserLanguageCode(), tabs);
     languagePage_ = new LanguagePage(services, lang_path, tabs);
     setupPage_ = new SetupPage(services, ini_path, program_dir_, elementsFolder, tabs);
-    for (QWidget* page : { static_cast<QWidget*>(translationPage_),
-             static_cast<QWidget*>(languagePage_), static_cast<QWidget*>(setupPage_) })
+    collectionPage_ = new CollectionPage(services, languages_, ini_path, program_dir_, tabs);
+    for (QWidget* page :
+        { static_cast<QWidget*>(translationPage_), static_cast<QWidget*>(languagePage_),
+            static_cast<QWidget*>(setupPage_), static_cast<QWidget*>(collectionPage_) })
         tabs->addTab(page, page->windowTitle());
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class CollectionPage;
 class Dialogs;
 class LanguagePage;
 class QLabel;
@@ -94,6 +95,7 @@ private:
     TranslationPage* translationPage_ = nullptr;
     LanguagePage* languagePage_ = nullptr;
     SetupPage* setupPage_ = nullptr;
+    CollectionPage* collectionPage_ = nullptr;
 
     QString ini_path;
     QString lang_path;

@@ -2,6 +2,7 @@
 // each service's requests for a folder and a batch; the translation memory, cold and warm.
 #include "latency_relay.h"
 
+#include "support/collection_benchmark.h"
 #include "support/documented_services.h"
 #include "support/memory_benchmark.h"
 #include "support/test_certificates.h"
@@ -14,6 +15,7 @@
 #include "translation/service_keys.h"
 #include "translation/translation_memory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,10 +23,12 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -88,6 +92,34 @@ QList<int> ParseList(const char* text)
             values.append(v);
     }
     return values;
+}
+
+// The scan of a tree the size of the official collection, and a fill of one shaped like it
+// through each service class; false when a second run asked again or wrote other bytes.
+bool RunCollectionSection()
+{
+    // The memory's database driver wants an application object.
+    int argc = 1;
+    char name[] = "wordloom_bench";
+    char* argv[] = { name, nullptr };
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return false;
+    }
+    const CollectionFigures figures = MeasureCollection(dir.path());
+    QTextStream out(stdout);
+    PrintCollectionFigures(figures, out);
+    out.flush();
+    bool resumed = true;
+    for (const CollectionFillFigures& fill : figures.fills)
+        resumed = resumed && fill.secondRunRequests == 0 && fill.sameResult;
+    std::printf("collection goals (scan under 1 s, second run 0 requests, same files): %s\n",
+        resumed && figures.scan.warmSeconds < 1.0 ? "met" : "missed");
+    return resumed;
 }
 
 // ---- google: a connection per request against one per run ---------------------------------
@@ -383,7 +415,8 @@ bool MemorySection(
 int Usage()
 {
     std::fprintf(stderr,
-        "usage: wordloom_bench [--sections google,services,memory] [--n 30,130] [--rtt 50]\n"
+        "usage: wordloom_bench [--sections google,services,memory,collection] [--n 30,130] [--rtt "
+        "50]\n"
         "                      [--folder 30] [--batch 500] [--entries 100000]\n");
     return 2;
 }
@@ -397,7 +430,7 @@ int main(int argc, char** argv)
     setenv("NO_PROXY", "*", 1);
     QList<int> counts { 30, 130 };
     QList<int> rtts { 50 };
-    QSet<QString> sections { "google", "services", "memory" };
+    QSet<QString> sections { "google", "services", "memory", "collection" };
     int folderTargets = 30;
     int batchTexts = 500;
     int entries = 100000;
@@ -420,7 +453,7 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
-    const QSet<QString> known { "google", "services", "memory" };
+    const QSet<QString> known { "google", "services", "memory", "collection" };
     if (counts.isEmpty() || rtts.isEmpty() || sections.isEmpty() || !known.contains(sections)
         || folderTargets < 1 || batchTexts < 1 || entries < folderTargets)
         return Usage();
@@ -442,5 +475,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "some requests failed\n");
         return 1;
     }
+    if (sections.contains("collection") && !RunCollectionSection())
+        return 1;
     return 0;
 }

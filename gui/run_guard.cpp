@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
@@ -86,6 +87,10 @@ bool RunInputGuard::swallows(QObject* watched, QEvent* event)
             cancel();
         else if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier))
             requestClose(PendingClose::AltF4);
+    } else if (event->type() == QEvent::MouseButtonRelease && cancelWidget_
+        && watched == cancelWidget_ && cancelWidget_->isEnabled()
+        && cancelWidget_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        cancel();
     }
     // An accepted override keeps a shortcut from firing past the guard.
     event->accept();

@@ -22,6 +22,8 @@ public:
 
     // What cancelling does for the stage under way; called on the GUI thread.
     void setCancelHandler(std::function<void()> handler);
+    // A click on this widget cancels the run, as Escape does; it is the only input let through.
+    void setCancelWidget(QWidget* widget) { cancelWidget_ = widget; }
 
     void cancel();
     void requestClose(PendingClose kind);
@@ -37,6 +39,7 @@ private:
 
     QWidget* window_;
     std::function<void()> cancelHandler_;
+    QWidget* cancelWidget_ = nullptr;
     bool cancelled_ = false;
     PendingClose pendingClose_ = PendingClose::None;
 };

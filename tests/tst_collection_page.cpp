@@ -1,0 +1,280 @@
+#include "gui/coverage_chart.h"
+#include "support/local_service.h"
+#include "support/window_fixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+Q_DECLARE_METATYPE(CoverageChart::Bar)
+
+namespace {
+
+const QString kFixtures = QStringLiteral(WORDLOOM_FIXTURES);
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QMap<QString, QByteArray> Snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(root).relativeFilePath(path), ReadBytes(path));
+    }
+    return files;
+}
+
+QByteArray Directory(const QList<QPair<QString, QString>>& names)
+{
+    QByteArray bytes = "<qet-directory>\n    <names>\n";
+    for (const auto& [lang, text] : names)
+        bytes += "        <name lang=\"" + lang.toUtf8() + "\">" + text.toUtf8() + "</name>\n";
+    return bytes + "    </names>\n</qet-directory>\n";
+}
+
+// The window on a small collection: a lacks fr and nl, a/b lacks de, fr and nl, c (a folder
+// of QElectroTech's, with an element) lacks nothing; the service answers "<text> [<tl>]".
+struct CollectionWindow {
+    WindowFixture fixture;
+    LocalService service;
+    QTemporaryDir data; // the user's data folder, where the journals go
+    QString tree;
+
+    explicit CollectionWindow(int delayMs = 0)
+    {
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        tree = fixture.path("tree");
+        WriteBytes(
+            tree + "/a/qet_directory", Directory({ { "en", "Relays" }, { "de", "Relais" } }));
+        WriteBytes(tree + "/a/b/qet_directory", Directory({ { "en", "Switches" } }));
+        WriteBytes(tree + "/c/qet_directory",
+            ReadBytes(kFixtures + "/qet_directory/10_electric__qet_directory"));
+        WriteBytes(tree + "/c/terre.elmt", ReadBytes(kFixtures + "/elmt/terre.elmt"));
+        fixture.writeLanguages({ "en;English;English", "de;German;Deutsch", "fr;French;Français",
+            "nl;Dutch;Nederlands" });
+        fixture.writeFile("wordloom.ini",
+            "[qet_cad]\nelements=" + tree.toUtf8() + "\n" + service.iniSection()
+                + "[memory]\nfile=" + fixture.path("memory.sqlite").toUtf8() + "\n");
+        service.translateEcho(delayMs);
+        fixture.open();
+        fixture.child<QTabWidget>("pg_wordloom")->setCurrentIndex(3);
+    }
+
+    template <typename T> T* child(const QString& name) { return fixture.child<T>(name); }
+    void click(const QString& button)
+    {
+        QPushButton* b = child<QPushButton>(button);
+        if (!b)
+            qFatal("no button %s", qPrintable(button));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QTableWidget* review() { return child<QTableWidget>("sg_coll_review"); }
+    QTreeWidget* tree_() { return child<QTreeWidget>("tv_coll_tree"); }
+    // "path lang name origin" of each review row.
+    QStringList rows()
+    {
+        QStringList lines;
+        QTableWidget* table = review();
+        for (int row = 0; row < table->rowCount(); ++row)
+            lines.append(QStringList { table->item(row, 1)->text(), table->item(row, 2)->text(),
+                table->item(row, 4)->text(), table->item(row, 5)->text() }
+                             .join(u' '));
+        return lines;
+    }
+    int rowOf(const QString& path, const QString& lang)
+    {
+        for (int row = 0; row < review()->rowCount(); ++row) {
+            if (review()->item(row, 1)->text() == QDir::toNativeSeparators(path)
+                && review()->item(row, 2)->text() == lang)
+                return row;
+        }
+        return -1;
+    }
+    QTreeWidgetItem* folderItem(const QString& relative)
+    {
+        const QString wanted = QDir::cleanPath(tree + u'/' + relative);
+        QTreeWidgetItemIterator it(tree_());
+        for (; *it; ++it) {
+            if ((*it)->data(0, Qt::UserRole).toString() == wanted)
+                return *it;
+        }
+        return nullptr;
+    }
+    QString treeLine(const QString& relative)
+    {
+        QTreeWidgetItem* item = folderItem(relative);
+        return item ? QStringLiteral("%1 %2").arg(item->text(1), item->text(2)) : "none";
+    }
+};
+
+} // namespace
+
+class TestCollectionPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void scanCountsAndCoverage_data();
+    void scanCountsAndCoverage();
+    void fillReviewWriteUndo();
+    void fillSelectedFolderOnly();
+    void cancelLeavesFilesUntouched_data();
+    void cancelLeavesFilesUntouched();
+};
+
+void TestCollectionPage::scanCountsAndCoverage_data()
+{
+    QTest::addColumn<bool>("elements");
+    QTest::addColumn<QStringList>("lines"); // root, a, a/b, c: files and missing names
+    QTest::addColumn<QList<CoverageChart::Bar>>("bars");
+    QTest::newRow("folders") << false << QStringList { "3 5", "2 5", "1 3", "1 0" }
+                             << QList<CoverageChart::Bar> { { "en", 3, 3 }, { "de", 2, 3 },
+                                    { "fr", 1, 3 }, { "nl", 1, 3 } };
+    QTest::newRow("elements") << true << QStringList { "4 5", "2 5", "1 3", "2 0" }
+                              << QList<CoverageChart::Bar> { { "en", 4, 4 }, { "de", 3, 4 },
+                                     { "fr", 2, 4 }, { "nl", 2, 4 } };
+}
+
+void TestCollectionPage::scanCountsAndCoverage()
+{
+    QFETCH(bool, elements);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<CoverageChart::Bar>, bars);
+    CollectionWindow w;
+    w.child<QCheckBox>("cb_coll_elements")->setChecked(elements);
+    w.click("btn_coll_scan");
+    QCOMPARE(w.fixture.dialogs().transcript(), QStringList());
+    QCOMPARE((QStringList { w.treeLine("."), w.treeLine("a"), w.treeLine("a/b"), w.treeLine("c") }),
+        lines);
+    auto* chart = w.child<CoverageChart>("ch_coll_coverage");
+    QCOMPARE(chart->bars(), bars);
+    // The chart follows the selected folder.
+    w.tree_()->setCurrentItem(w.folderItem("a/b"));
+    QCOMPARE(chart->bars(),
+        (QList<CoverageChart::Bar> {
+            { "en", 1, 1 }, { "de", 0, 1 }, { "fr", 0, 1 }, { "nl", 0, 1 } }));
+}
+
+void TestCollectionPage::fillReviewWriteUndo()
+{
+    CollectionWindow w;
+    const QMap<QString, QByteArray> before = Snapshot(w.tree);
+    w.click("btn_coll_scan");
+    w.click("btn_coll_fill");
+    QCOMPARE(w.fixture.dialogs().transcript(), QStringList());
+    QCOMPARE(w.rows(),
+        (QStringList { "a/b/qet_directory de Switches [de] service",
+            "a/b/qet_directory fr Switches [fr] service",
+            "a/b/qet_directory nl Switches [nl] service", "a/qet_directory fr Relays [fr] service",
+            "a/qet_directory nl Relays [nl] service" }));
+    QCOMPARE(Snapshot(w.tree), before);
+
+    // Reject one, edit one, as a person does.
+    QTableWidget* table = w.review();
+    table->item(w.rowOf("a/qet_directory", "fr"), 0)->setCheckState(Qt::Unchecked);
+    TypeIntoOpenEditor(table, w.rowOf("a/b/qet_directory", "de"), 4, "Schalter");
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_write");
+    QCOMPARE(w.fixture.dialogs().transcript(),
+        QStringList { "information: Wrote 4 names in 2 files.\nUndo restores the files as they "
+                      "were." });
+    QCOMPARE(ReadBytes(w.tree + "/a/qet_directory"),
+        Directory({ { "de", "Relais" }, { "en", "Relays" }, { "nl", "Relays [nl]" } }));
+    QCOMPARE(ReadBytes(w.tree + "/a/b/qet_directory"),
+        Directory({ { "de", "Schalter" }, { "en", "Switches" }, { "fr", "Switches [fr]" },
+            { "nl", "Switches [nl]" } }));
+    QCOMPARE(w.review()->rowCount(), 0);
+    // The tree was scanned again after the write.
+    QCOMPARE(w.treeLine("."), QString("3 1"));
+
+    w.fixture.dialogs().clear();
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_undo");
+    QCOMPARE(w.fixture.dialogs().calls().size(), 1);
+    QVERIFY2(w.fixture.dialogs().calls().first().text.startsWith("Restored 2 files"),
+        qPrintable(w.fixture.dialogs().transcript().join('\n')));
+    QCOMPARE(Snapshot(w.tree), before);
+    QCOMPARE(w.treeLine("."), QString("3 5"));
+}
+
+void TestCollectionPage::fillSelectedFolderOnly()
+{
+    CollectionWindow w;
+    w.click("btn_coll_scan");
+    w.tree_()->setCurrentItem(w.folderItem("a/b"));
+    w.child<QRadioButton>("rb_coll_selected")->setChecked(true);
+    w.click("btn_coll_fill");
+    QCOMPARE(w.rows(),
+        (QStringList { "a/b/qet_directory de Switches [de] service",
+            "a/b/qet_directory fr Switches [fr] service",
+            "a/b/qet_directory nl Switches [nl] service" }));
+    w.click("btn_coll_reject_all");
+    w.fixture.dialogs().expect("notice");
+    w.click("btn_coll_write");
+    QCOMPARE(w.fixture.dialogs().transcript(),
+        QStringList { "notice: No proposal is accepted, so there is nothing to write." });
+}
+
+void TestCollectionPage::cancelLeavesFilesUntouched_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("cancel button") << false;
+    QTest::newRow("escape") << true;
+}
+
+void TestCollectionPage::cancelLeavesFilesUntouched()
+{
+    QFETCH(bool, escape);
+    CollectionWindow w(1000);
+    const QMap<QString, QByteArray> before = Snapshot(w.tree);
+    int otherClicks = 0;
+    QTimer::singleShot(150, w.fixture.window(), [&] {
+        // Input other than the cancel is held while the fill runs.
+        QTest::mouseClick(w.child<QPushButton>("btn_coll_write"), Qt::LeftButton);
+        otherClicks = w.fixture.dialogs().calls().size();
+        if (escape)
+            QTest::keyClick(w.review(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(w.child<QPushButton>("btn_coll_cancel"), Qt::LeftButton);
+    });
+    w.fixture.dialogs().expect("information");
+    QElapsedTimer clock;
+    clock.start();
+    w.click("btn_coll_fill");
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(otherClicks, 0);
+    QCOMPARE(w.fixture.dialogs().calls().size(), 1);
+    QVERIFY(w.fixture.dialogs().calls().first().text.startsWith("The fill was cancelled"));
+    QCOMPARE(w.review()->rowCount(), 0);
+    QCOMPARE(Snapshot(w.tree), before);
+    QVERIFY(!w.child<QPushButton>("btn_coll_cancel")->isEnabled());
+}
+
+QTEST_MAIN(TestCollectionPage)
+#include "tst_collection_page.moc"
