@@ -145,7 +145,9 @@ void Tfrm_wordloom::FormCreate()
     translator_ = std::make_unique<GoogleService>(service_);
 
     createPages(settings.elementsFolder);
+    setupShortcuts();
     ui->pg_wordloom->setCurrentIndex(0);
+    translationPage_->focusFirstField();
     showLanguageCount(translationPage_->languageCount());
     connect(ui->pg_wordloom, &QTabWidget::currentChanged, this, &Tfrm_wordloom::pg_wordloomChange);
 }
@@ -171,6 +173,34 @@ void Tfrm_wordloom::createPages(const QString& elementsFolder)
     for (QWidget* page : { static_cast<QWidget*>(translationPage_),
              static_cast<QWidget*>(languagePage_), static_cast<QWidget*>(setupPage_) })
         tabs->addTab(page, page->windowTitle());
+}
+
+// The window gives the keys, so that no page needs to know of another's; a page's keys work
+// while it is shown, the window's and the page keys always.
+void Tfrm_wordloom::setupShortcuts()
+{
+    const auto pageAction
+        = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
+    SetShortcuts(pageAction("cmd_tb00_translate"),
+        { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) });
+    SetShortcuts(pageAction("cmd_tb00_copy_file"), { QKeySequence(Qt::CTRL | Qt::Key_S) });
+    SetShortcuts(
+        pageAction("cmd_tb00_copy_clipboard"), { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) });
+    SetShortcuts(ui->cmd_main_help, { QKeySequence(Qt::Key_F1) });
+    SetShortcuts(ui->cmd_main_schliessen, { QKeySequence(Qt::CTRL | Qt::Key_Q) });
+
+    QTabWidget* tabs = ui->pg_wordloom;
+    for (int i = 0; i < tabs->count() && i < 9; ++i) {
+        auto* go = new QAction(this);
+        go->setObjectName(QStringLiteral("cmd_main_page%1").arg(i + 1));
+        const QKeySequence key(Qt::CTRL | Qt::Key(Qt::Key_1 + i));
+        go->setShortcut(key);
+        addAction(go);
+        connect(go, &QAction::triggered, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
+        tabs->setTabToolTip(i,
+            tabs->tabText(i) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText)
+                + QLatin1Char(')'));
+    }
 }
 
 bool Tfrm_wordloom::langListChanged() const

@@ -58,6 +58,7 @@ private:
     void setupMainToolBar();
     void setupStatusPanels();
     void setupMessageTimer();
+    void setupShortcuts();
 
     // Life cycle.
     void FormCreate();

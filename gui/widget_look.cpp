@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -78,4 +79,14 @@ void SetUpGrid(QTableWidget* grid, const QList<GridColumn>& columns)
     }
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->verticalHeader()->setDefaultSectionSize(22);
+}
+
+void SetShortcuts(QAction* action, const QList<QKeySequence>& keys)
+{
+    if (!action || keys.isEmpty())
+        return;
+    action->setShortcuts(keys);
+    const QString tip = action->toolTip();
+    action->setToolTip(tip + (tip.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" "))
+        + QLatin1Char('(') + keys.first().toString(QKeySequence::NativeText) + QLatin1Char(')'));
 }

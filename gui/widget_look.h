@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QList>
 
+class QAction;
+class QKeySequence;
 class QTableWidget;
 class QToolBar;
 class QWidget;
@@ -30,3 +32,7 @@ struct GridColumn {
 // Column widths and title alignments of a string grid, the user may resize the columns, and
 // rows are 22 pixels high.
 void SetUpGrid(QTableWidget* grid, const QList<GridColumn>& columns);
+
+// Gives `action` its keys and names the first of them at the end of its tooltip, as in
+// "help (F1)".
+void SetShortcuts(QAction* action, const QList<QKeySequence>& keys);
