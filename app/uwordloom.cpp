@@ -168,7 +168,8 @@ void Tfrm_wordloom::createPages(const QString& elementsFolder)
     WindowServices& services = *this;
     translationPage_ = new TranslationPage(
         services, languages_, *translator_, service_, program_dir_, UserLanguageCode(), tabs);
-    languagePage_ = new LanguagePage(services, lang_path, tabs);
+    languagePage_ = new LanguagePage(services, lang_path, lang_path, tabs);
+    connect(languagePage_, &LanguagePage::listSaved, this, &Tfrm_wordloom::takeSavedLanguages);
     setupPage_ = new SetupPage(services, ini_path, program_dir_, elementsFolder, tabs);
     for (QWidget* page : { static_cast<QWidget*>(translationPage_),
              static_cast<QWidget*>(languagePage_), static_cast<QWidget*>(setupPage_) })
@@ -201,6 +202,14 @@ void Tfrm_wordloom::setupShortcuts()
             tabs->tabText(i) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText)
                 + QLatin1Char(')'));
     }
+}
+
+// The window owns the list the pages work from; a saved one replaces it without a restart.
+void Tfrm_wordloom::takeSavedLanguages(const QString& path)
+{
+    lang_path = path;
+    languages_ = ReadLanguageFile(lang_path, dialogs_);
+    translationPage_->setLanguages(languages_);
 }
 
 bool Tfrm_wordloom::langListChanged() const

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void cmd_tb_main_click();
     void pg_wordloomChange(int index);
     void Timer_wordloomTimer();
+    void takeSavedLanguages(const QString& path);
 
 private:
     // The shell's look, which the .ui file cannot express.
