@@ -1,5 +1,6 @@
 #include "app/uinfo.h"
 
+#include "gui/widget_look.h"
 #include "ui_uinfo.h"
 
 #include <QMouseEvent>
@@ -31,7 +32,8 @@ TfrmInfo::TfrmInfo(QWidget* owner, const QString& homepage)
     }
     for (QLabel* label : { ui->lbl_Info_00, ui->lbl_Info_01, ui->lbl_Info_02 }) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::blue);
+        palette.setColor(
+            QPalette::WindowText, ReadableOn(Qt::blue, palette.color(QPalette::Window)));
         label->setPalette(palette);
     }
     // A click on the link opens it instead of closing the window.

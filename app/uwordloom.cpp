@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -87,9 +88,6 @@ void Tfrm_wordloom::setupWindowSize()
     setMinimumHeight(kBaseHeight);
     setMaximumHeight(1000);
     resize(700, kBaseHeight);
-    QPalette white = ui->pn_wordloom->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    ui->pn_wordloom->setPalette(white);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -146,6 +144,7 @@ void Tfrm_wordloom::FormCreate()
 
     createPages(settings.elementsFolder);
     setupShortcuts();
+    applyThemeColours();
     ui->pg_wordloom->setCurrentIndex(0);
     translationPage_->focusFirstField();
     showLanguageCount(translationPage_->languageCount());
@@ -210,6 +209,31 @@ void Tfrm_wordloom::takeSavedLanguages(const QString& path)
     lang_path = path;
     languages_ = ReadLanguageFile(lang_path, dialogs_);
     translationPage_->setLanguages(languages_);
+}
+
+// The panel is white and the source texts blue in a light theme; a dark one gets its own base
+// colour and a blue light enough to read on it.
+void Tfrm_wordloom::applyThemeColours()
+{
+    const QPalette theme = QApplication::palette(this);
+    QPalette panel = ui->pn_wordloom->palette();
+    panel.setColor(QPalette::Window, theme.color(QPalette::Base));
+    ui->pn_wordloom->setPalette(panel);
+    for (int k = 0; k < 3; ++k) {
+        auto* field = findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_0%1").arg(k));
+        if (!field)
+            continue;
+        const QColor text = ReadableOn(Qt::blue, theme.color(QPalette::Active, QPalette::Base));
+        field->setStyleSheet(QStringLiteral("color: %1;").arg(text.name()));
+    }
+}
+
+void Tfrm_wordloom::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Only a change of the desktop's theme; the panel's own palette raises none here.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyThemeColours();
 }
 
 bool Tfrm_wordloom::langListChanged() const

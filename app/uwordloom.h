@@ -45,6 +45,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
@@ -60,6 +61,7 @@ private:
     void setupStatusPanels();
     void setupMessageTimer();
     void setupShortcuts();
+    void applyThemeColours();
 
     // Life cycle.
     void FormCreate();
