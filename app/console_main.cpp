@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/translate_command.h"
+#include "core/program_files.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -16,7 +17,7 @@ int ConsoleMain(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
-    const QString programDir = QCoreApplication::applicationDirPath();
+    const ProgramFiles files = ProgramFilesOfThisProgram();
     switch (line.mode) {
     case CommandLine::Mode::Help:
     case CommandLine::Mode::Version:
@@ -26,7 +27,7 @@ int ConsoleMain(int argc, char* argv[])
         err << line.output;
         return kExitUsage;
     case CommandLine::Mode::Translate:
-        return RunTranslate(line, programDir, out, err);
+        return RunTranslate(line, files, out, err);
     case CommandLine::Mode::Check:
     case CommandLine::Mode::Fill:
     case CommandLine::Mode::Window:

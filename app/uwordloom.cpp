@@ -49,10 +49,17 @@ bool IsReadableFile(const QString& path)
 } // namespace
 
 Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidget* parent)
+    : Tfrm_wordloom(PortableProgramFiles(QDir(programDir).absolutePath()), dialogs, parent)
+{
+}
+
+Tfrm_wordloom::Tfrm_wordloom(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::frm_wordloom>())
     , dialogs_(dialogs)
-    , program_dir_(programDir)
+    , files_(files)
+    // An installed program's folder is no place to offer for the user's files.
+    , program_dir_(files.installed ? QDir::homePath() : files.writableFolder)
 {
     initResources();
     ui->setupUi(this);
@@ -131,10 +138,12 @@ void Tfrm_wordloom::FormCreate()
 {
     setWindowTitle(WindowCaption(QStringLiteral(WORDLOOM_VERSION)));
 
-    const QString folder = QDir(program_dir_).absolutePath() + QDir::separator();
-    ini_path = folder + QStringLiteral("wordloom.ini");
-    lang_path = folder + QStringLiteral("wordloom.lang");
-    help_path = folder + QStringLiteral("wordloom.pdf");
+    ini_path = QDir::toNativeSeparators(files_.settings);
+    lang_path = QDir::toNativeSeparators(files_.languageList);
+    help_path = QDir::toNativeSeparators(files_.guide);
+    // What the user saves goes here; the config folder of an installed program may be new.
+    if (files_.installed)
+        QDir().mkpath(files_.writableFolder);
 
     // Each file tells the user itself when it cannot be read; start-up goes on in every case.
     languages_ = ReadLanguageFile(lang_path, dialogs_);
@@ -167,7 +176,8 @@ void Tfrm_wordloom::createPages(const QString& elementsFolder)
     WindowServices& services = *this;
     translationPage_ = new TranslationPage(
         services, languages_, *translator_, service_, program_dir_, UserLanguageCode(), tabs);
-    languagePage_ = new LanguagePage(services, lang_path, lang_path, tabs);
+    languagePage_ = new LanguagePage(
+        services, lang_path, QDir::toNativeSeparators(files_.languageListToWrite), tabs);
     connect(languagePage_, &LanguagePage::listSaved, this, &Tfrm_wordloom::takeSavedLanguages);
     setupPage_ = new SetupPage(services, ini_path, program_dir_, elementsFolder, tabs);
     for (QWidget* page : { static_cast<QWidget*>(translationPage_),

@@ -1,3 +1,4 @@
+#include "core/program_files.h"
 #include "support/grid_rows.h"
 #include "support/translate_window.h"
 #include "support/window_fixture.h"
@@ -8,9 +9,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestWindowShell : public QObject {
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void pageSwitchKeys();
     void tooltipsNameTheKeys_data();
     void tooltipsNameTheKeys();
+    void installedProgramKeepsEditsInConfig();
 };
 
 namespace {
@@ -213,6 +217,69 @@ void TestWindowShell::tooltipsNameTheKeys()
     f.writeLanguages({ "de;German;Deutsch" });
     f.open();
     QCOMPARE(f.action(action)->toolTip(), tooltip);
+}
+
+// Installed in <prefix>/bin: the shipped list comes from <prefix>/share/wordloom, and the saved
+// list and the settings live in the user's config folder, made when needed.
+void TestWindowShell::installedProgramKeepsEditsInConfig()
+{
+    QTemporaryDir root;
+    QDir dir(root.path());
+    QVERIFY(dir.mkpath(QStringLiteral("usr/bin")));
+    QVERIFY(dir.mkpath(QStringLiteral("usr/share/wordloom")));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(dir.filePath(QStringLiteral("usr/share/wordloom/wordloom.lang")), "de;German;Deutsch\n");
+    // A list beside the program is not the installed program's.
+    write(dir.filePath(QStringLiteral("usr/bin/wordloom.lang")), "fr;French;français\n");
+    const QString config = dir.filePath(QStringLiteral("home/.config/wordloom"));
+    const ProgramFiles files = FindProgramFiles(dir.filePath(QStringLiteral("usr/bin")), config);
+    QVERIFY(files.installed);
+
+    ScriptedDialogs dialogs;
+    {
+        Tfrm_wordloom window(files, dialogs);
+        window.show();
+        QVERIFY(QFileInfo(config).isDir());
+        auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
+        QCOMPARE(GridRows(grid), QStringList({ "1|de|German|" }));
+
+        // The Language page shows the shipped list and saves into the config folder.
+        window.findChild<QTabWidget*>(QStringLiteral("pg_wordloom"))->setCurrentIndex(1);
+        auto* languages = window.findChild<QTableWidget*>(QStringLiteral("sg_pn01_language"));
+        QCOMPARE(languages->rowCount(), 1);
+        dialogs.expect(QStringLiteral("question"), true);
+        window.findChild<QAction*>(QStringLiteral("cmd_tb01_insert"))->trigger();
+        if (auto* editor
+            = qobject_cast<QLineEdit*>(languages->indexWidget(languages->currentIndex())))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        languages->item(1, 0)->setText(QStringLiteral("eo"));
+        languages->item(1, 1)->setText(QStringLiteral("Esperanto"));
+        languages->item(1, 2)->setText(QStringLiteral("Esperanto"));
+        const QString saved = QDir(config).filePath(QStringLiteral("wordloom.lang"));
+        dialogs.expect(QStringLiteral("save"), saved);
+        dialogs.expect(QStringLiteral("notice"));
+        window.findChild<QAction*>(QStringLiteral("cmd_tb01_save"))->trigger();
+        QCOMPARE(dialogs.calls().at(1).save.initialDir, config);
+        QCOMPARE(dialogs.transcript().last(),
+            QStringLiteral("notice: The language file was saved successfully. The Translation "
+                           "page uses the new list now."));
+        QCOMPARE(GridRows(grid), QStringList({ "1|de|German|", "1|eo|Esperanto|" }));
+        QVERIFY(!window.langListChanged());
+    }
+
+    // The next start reads the user's list; the shipped one is untouched.
+    QFile shipped(dir.filePath(QStringLiteral("usr/share/wordloom/wordloom.lang")));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QCOMPARE(shipped.readAll(), QByteArray("de;German;Deutsch\n"));
+    const ProgramFiles again = FindProgramFiles(dir.filePath(QStringLiteral("usr/bin")), config);
+    QCOMPARE(again.settings, QDir(config).filePath(QStringLiteral("wordloom.ini")));
+    Tfrm_wordloom window(again, dialogs);
+    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
+    QCOMPARE(GridRows(grid), QStringList({ "1|de|German|", "1|eo|Esperanto|" }));
 }
 
 QTEST_MAIN(TestWindowShell)
