@@ -77,7 +77,7 @@ void TestInfo::layout()
     QCOMPARE(info.windowTitle(), QStringLiteral("Information about wordloom"));
     QVERIFY(info.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(info.windowFlags() & Qt::WindowStaysOnTopHint);
-    // The spec'd 390 pixels, and the version line under them.
+    // The 390 pixels of the texts, and the version line under them.
     QCOMPARE(info.size(), QSize(533, 418));
     QCOMPARE(
         info.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
