@@ -5,6 +5,7 @@
 #include "app/fill_command.h"
 #include "app/translate_command.h"
 #include "core/ini_file.h"
+#include "core/program_files.h"
 #include "languages/language_list.h"
 #include "qet/collection_fill.h"
 #include "translation/service_factory.h"
@@ -38,12 +39,10 @@ QStringList ListCodes(const QString& langPath)
 }
 
 int RunFillCommand(
-    const CommandLine& line, const QString& programDir, QTextStream& out, QTextStream& err)
+    const CommandLine& line, const ProgramFiles& files, QTextStream& out, QTextStream& err)
 {
-    const QDir dir(programDir);
     IniFile ini;
-    if (const Result<void> loaded = ini.load(dir.filePath(QStringLiteral("wordloom.ini")));
-        !loaded) {
+    if (const Result<void> loaded = ini.load(files.settings); !loaded) {
         err << "wordloom: " << loaded.failure().detail << Qt::endl;
         return kExitUsage;
     }
@@ -51,10 +50,11 @@ int RunFillCommand(
     auto session = std::make_shared<HttpSession>();
 
     FillSetup setup;
-    setup.listCodes = ListCodes(dir.filePath(QStringLiteral("wordloom.lang")));
+    setup.listCodes = ListCodes(files.languageList);
     if (!line.noMemory) {
-        setup.memoryPath = MemoryPathFromSetting(
-            ini.value(QStringLiteral("memory"), QStringLiteral("file")), programDir);
+        setup.memoryPath
+            = MemoryPathFromSetting(ini.value(QStringLiteral("memory"), QStringLiteral("file")),
+                QFileInfo(files.settings).absolutePath());
         QDir().mkpath(QFileInfo(setup.memoryPath).absolutePath());
     }
     setup.journalFolder = qet::DefaultJournalFolder();
@@ -78,7 +78,7 @@ int ConsoleMain(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
-    const QString programDir = QCoreApplication::applicationDirPath();
+    const ProgramFiles files = ProgramFilesOfThisProgram();
     switch (line.mode) {
     case CommandLine::Mode::Help:
     case CommandLine::Mode::Version:
@@ -88,12 +88,11 @@ int ConsoleMain(int argc, char* argv[])
         err << line.output;
         return kExitUsage;
     case CommandLine::Mode::Translate:
-        return RunTranslate(line, programDir, out, err);
+        return RunTranslate(line, files, out, err);
     case CommandLine::Mode::Check:
-        return RunCheck(
-            line, ListCodes(QDir(programDir).filePath(QStringLiteral("wordloom.lang"))), out, err);
+        return RunCheck(line, ListCodes(files.languageList), out, err);
     case CommandLine::Mode::Fill:
-        return RunFillCommand(line, programDir, out, err);
+        return RunFillCommand(line, files, out, err);
     case CommandLine::Mode::Window:
         break;
     }

@@ -3,6 +3,7 @@
 #include "app/qt_dialogs.h"
 #include "app/single_instance.h"
 #include "app/uwordloom.h"
+#include "core/program_files.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,8 +26,11 @@ int main(int argc, char* argv[])
     if (!guard.claim(QCoreApplication::arguments()))
         return 0;
 
+    // The menu entry and the metainfo file bear this name; the desktop matches the window by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(WORDLOOM_APP_ID));
+
     QtDialogs dialogs;
-    Tfrm_wordloom window(QCoreApplication::applicationDirPath(), dialogs);
+    Tfrm_wordloom window(ProgramFilesOfThisProgram(), dialogs);
     dialogs.setParent(&window);
     // After the window, which registers the library's resources.
     QIcon icon;

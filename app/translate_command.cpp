@@ -38,21 +38,24 @@ QString SourceCode(const CommandLine& line, const LanguageList& languages)
 int RunTranslate(
     const CommandLine& line, const QString& programDir, QTextStream& out, QTextStream& err)
 {
-    const QDir dir(programDir);
+    return RunTranslate(line, PortableProgramFiles(programDir), out, err);
+}
+
+int RunTranslate(
+    const CommandLine& line, const ProgramFiles& files, QTextStream& out, QTextStream& err)
+{
     IniFile ini;
-    if (const Result<void> loaded = ini.load(dir.filePath(QStringLiteral("wordloom.ini")));
-        !loaded) {
+    if (const Result<void> loaded = ini.load(files.settings); !loaded) {
         err << "wordloom: " << FailureMessage(loaded.failure()) << Qt::endl;
         return kExitUsage;
     }
 
     LanguageList languages;
     if (line.to.isEmpty() || line.from.isEmpty()) {
-        const Result<LanguageList> read
-            = LoadLanguageFile(dir.filePath(QStringLiteral("wordloom.lang")));
+        const Result<LanguageList> read = LoadLanguageFile(files.languageList);
         if (!read) {
-            err << "wordloom: " << dir.filePath(QStringLiteral("wordloom.lang")) << ": "
-                << FailureMessage(read.failure()) << Qt::endl;
+            err << "wordloom: " << files.languageList << ": " << FailureMessage(read.failure())
+                << Qt::endl;
             return kExitUsage;
         }
         languages = read.value();
@@ -85,7 +88,7 @@ int RunTranslate(
     TranslationMemory* usedMemory = nullptr;
     if (!line.noMemory) {
         const QString path = MemoryPathFromSetting(
-            ini.value(QStringLiteral("memory"), QStringLiteral("file")), programDir);
+            ini.value(QStringLiteral("memory"), QStringLiteral("file")), files.writableFolder);
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (memory.open(path))
             usedMemory = &memory;

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -49,10 +50,17 @@ bool IsReadableFile(const QString& path)
 } // namespace
 
 Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidget* parent)
+    : Tfrm_wordloom(PortableProgramFiles(QDir(programDir).absolutePath()), dialogs, parent)
+{
+}
+
+Tfrm_wordloom::Tfrm_wordloom(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::frm_wordloom>())
     , dialogs_(dialogs)
-    , program_dir_(programDir)
+    , files_(files)
+    // An installed program's folder is no place to offer for the user's files.
+    , program_dir_(files.installed ? QDir::homePath() : files.writableFolder)
 {
     initResources();
     ui->setupUi(this);
@@ -89,9 +97,6 @@ void Tfrm_wordloom::setupWindowSize()
     setMinimumHeight(kBaseHeight);
     setMaximumHeight(1000);
     resize(700, kBaseHeight);
-    QPalette white = ui->pn_wordloom->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    ui->pn_wordloom->setPalette(white);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -135,10 +140,12 @@ void Tfrm_wordloom::FormCreate()
 {
     setWindowTitle(WindowCaption(QStringLiteral(WORDLOOM_VERSION)));
 
-    const QString folder = QDir(program_dir_).absolutePath() + QDir::separator();
-    ini_path = folder + QStringLiteral("wordloom.ini");
-    lang_path = folder + QStringLiteral("wordloom.lang");
-    help_path = folder + QStringLiteral("wordloom.pdf");
+    ini_path = QDir::toNativeSeparators(files_.settings);
+    lang_path = QDir::toNativeSeparators(files_.languageList);
+    help_path = QDir::toNativeSeparators(files_.guide);
+    // What the user saves goes here; the config folder of an installed program may be new.
+    if (files_.installed)
+        QDir().mkpath(files_.writableFolder);
 
     // Each file tells the user itself when it cannot be read; start-up goes on in every case.
     languages_ = ReadLanguageFile(lang_path, dialogs_);
@@ -147,7 +154,10 @@ void Tfrm_wordloom::FormCreate()
     translator_ = std::make_unique<GoogleService>(service_);
 
     createPages(settings.elementsFolder);
+    setupShortcuts();
+    applyThemeColours();
     ui->pg_wordloom->setCurrentIndex(0);
+    translationPage_->focusFirstField();
     showLanguageCount(translationPage_->languageCount());
     connect(ui->pg_wordloom, &QTabWidget::currentChanged, this, &Tfrm_wordloom::pg_wordloomChange);
 }
@@ -168,13 +178,76 @@ void Tfrm_wordloom::createPages(const QString& elementsFolder)
     WindowServices& services = *this;
     translationPage_ = new TranslationPage(
         services, languages_, *translator_, service_, program_dir_, UserLanguageCode(), tabs);
-    languagePage_ = new LanguagePage(services, lang_path, tabs);
+    languagePage_ = new LanguagePage(
+        services, lang_path, QDir::toNativeSeparators(files_.languageListToWrite), tabs);
+    connect(languagePage_, &LanguagePage::listSaved, this, &Tfrm_wordloom::takeSavedLanguages);
     setupPage_ = new SetupPage(services, ini_path, program_dir_, elementsFolder, tabs);
     collectionPage_ = new CollectionPage(services, languages_, ini_path, program_dir_, tabs);
     for (QWidget* page :
         { static_cast<QWidget*>(translationPage_), static_cast<QWidget*>(languagePage_),
             static_cast<QWidget*>(setupPage_), static_cast<QWidget*>(collectionPage_) })
         tabs->addTab(page, page->windowTitle());
+}
+
+// The window gives the keys, so that no page needs to know of another's; a page's keys work
+// while it is shown, the window's and the page keys always.
+void Tfrm_wordloom::setupShortcuts()
+{
+    const auto pageAction
+        = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
+    SetShortcuts(pageAction("cmd_tb00_translate"),
+        { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) });
+    SetShortcuts(pageAction("cmd_tb00_copy_file"), { QKeySequence(Qt::CTRL | Qt::Key_S) });
+    SetShortcuts(
+        pageAction("cmd_tb00_copy_clipboard"), { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) });
+    SetShortcuts(ui->cmd_main_help, { QKeySequence(Qt::Key_F1) });
+    SetShortcuts(ui->cmd_main_schliessen, { QKeySequence(Qt::CTRL | Qt::Key_Q) });
+
+    QTabWidget* tabs = ui->pg_wordloom;
+    for (int i = 0; i < tabs->count() && i < 9; ++i) {
+        auto* go = new QAction(this);
+        go->setObjectName(QStringLiteral("cmd_main_page%1").arg(i + 1));
+        const QKeySequence key(Qt::CTRL | Qt::Key(Qt::Key_1 + i));
+        go->setShortcut(key);
+        addAction(go);
+        connect(go, &QAction::triggered, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
+        tabs->setTabToolTip(i,
+            tabs->tabText(i) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText)
+                + QLatin1Char(')'));
+    }
+}
+
+// The window owns the list the pages work from; a saved one replaces it without a restart.
+void Tfrm_wordloom::takeSavedLanguages(const QString& path)
+{
+    lang_path = path;
+    languages_ = ReadLanguageFile(lang_path, dialogs_);
+    translationPage_->setLanguages(languages_);
+}
+
+// The panel is white and the source texts blue in a light theme; a dark one gets its own base
+// colour and a blue light enough to read on it.
+void Tfrm_wordloom::applyThemeColours()
+{
+    const QPalette theme = QApplication::palette(this);
+    QPalette panel = ui->pn_wordloom->palette();
+    panel.setColor(QPalette::Window, theme.color(QPalette::Base));
+    ui->pn_wordloom->setPalette(panel);
+    for (int k = 0; k < 3; ++k) {
+        auto* field = findChild<QLineEdit*>(QStringLiteral("txt_pn00_source_text_0%1").arg(k));
+        if (!field)
+            continue;
+        const QColor text = ReadableOn(Qt::blue, theme.color(QPalette::Active, QPalette::Base));
+        field->setStyleSheet(QStringLiteral("color: %1;").arg(text.name()));
+    }
+}
+
+void Tfrm_wordloom::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Only a change of the desktop's theme; the panel's own palette raises none here.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyThemeColours();
 }
 
 bool Tfrm_wordloom::langListChanged() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings.h"
+#include "core/program_files.h"
 #include "gui/window_services.h"
 #include "languages/language_list.h"
 
@@ -30,6 +31,8 @@ class Tfrm_wordloom : public QMainWindow, private WindowServices {
     Q_OBJECT
 
 public:
+    // The program's files where `files` says.
+    Tfrm_wordloom(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent = nullptr);
     // `programDir` holds wordloom.ini, wordloom.lang and wordloom.pdf.
     Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidget* parent = nullptr);
     ~Tfrm_wordloom() override;
@@ -46,12 +49,14 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
     void cmd_tb_main_click();
     void pg_wordloomChange(int index);
     void Timer_wordloomTimer();
+    void takeSavedLanguages(const QString& path);
 
 private:
     // The shell's look, which the .ui file cannot express.
@@ -59,6 +64,8 @@ private:
     void setupMainToolBar();
     void setupStatusPanels();
     void setupMessageTimer();
+    void setupShortcuts();
+    void applyThemeColours();
 
     // Life cycle.
     void FormCreate();
@@ -82,7 +89,8 @@ private:
 
     std::unique_ptr<Ui::frm_wordloom> ui;
     Dialogs& dialogs_;
-    QString program_dir_;
+    ProgramFiles files_;
+    QString program_dir_; // where the dialogs start when nothing better is known
     QTimer* Timer_wordloom = nullptr;
     std::array<QLabel*, 4> panels_ {};
     RunInputGuard* run_guard_ = nullptr; // set while a run waits for the service

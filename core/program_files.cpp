@@ -1,7 +1,9 @@
 #include "core/program_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -26,16 +28,10 @@ QString dataFolder(const QString& programDir)
 ProgramFiles FindProgramFiles(const QString& programDir, const QString& configDir)
 {
     const QString program = QDir::cleanPath(programDir);
-    ProgramFiles files;
     const QString data = dataFolder(program);
-    if (data.isEmpty()) {
-        files.writableFolder = program;
-        files.languageList = inFolder(program, kList);
-        files.languageListToWrite = files.languageList;
-        files.settings = inFolder(program, kSettings);
-        files.guide = inFolder(program, kGuide);
-        return files;
-    }
+    if (data.isEmpty())
+        return PortableProgramFiles(program);
+    ProgramFiles files;
     // Without a config folder, writes go to the data folder and fail there like any other
     // unwritable place, instead of landing in the working folder.
     const QString config = configDir.isEmpty() ? data : QDir::cleanPath(configDir);
@@ -47,4 +43,24 @@ ProgramFiles FindProgramFiles(const QString& programDir, const QString& configDi
     files.settings = inFolder(config, kSettings);
     files.guide = inFolder(data, kGuide);
     return files;
+}
+
+ProgramFiles PortableProgramFiles(const QString& programDir)
+{
+    const QString program = QDir::cleanPath(programDir);
+    ProgramFiles files;
+    files.writableFolder = program;
+    files.languageList = inFolder(program, kList);
+    files.languageListToWrite = files.languageList;
+    files.settings = inFolder(program, kSettings);
+    files.guide = inFolder(program, kGuide);
+    return files;
+}
+
+ProgramFiles ProgramFilesOfThisProgram()
+{
+    // The folder of the real program file: Linux resolves the link through /proc/self/exe.
+    return FindProgramFiles(QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/wordloom"));
 }

@@ -18,3 +18,9 @@ struct ProgramFiles {
 // programDir: the folder of the real program file (symbolic links resolved);
 // configDir: the user's config folder for wordloom, e.g. ~/.config/wordloom.
 ProgramFiles FindProgramFiles(const QString& programDir, const QString& configDir);
+
+// Every file beside the program in `programDir`: the portable layout.
+ProgramFiles PortableProgramFiles(const QString& programDir);
+
+// The files of the running program: its own folder and the user's config folder for wordloom.
+ProgramFiles ProgramFilesOfThisProgram();

@@ -128,8 +128,10 @@ int main(int argc, char* argv[])
         dialogs.problems.append(QStringLiteral("the second source field stayed disabled"));
     bool ok = save(window, out + QStringLiteral("/translation.png"));
 
+    // The page loads the list when it is first shown.
     pages->setCurrentWidget(languages);
-    languages->findChild<QAction*>(QStringLiteral("cmd_tb01_load"))->trigger();
+    if (languages->languageCount() == 0)
+        dialogs.problems.append(QStringLiteral("the Language page showed no list"));
     ok = save(window, out + QStringLiteral("/language.png")) && ok;
 
     pages->setCurrentWidget(setup);

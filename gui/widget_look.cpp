@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <cmath>
 
 void ApplyFontHeights(QWidget* root)
 {
@@ -78,4 +81,64 @@ void SetUpGrid(QTableWidget* grid, const QList<GridColumn>& columns)
     }
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->verticalHeader()->setDefaultSectionSize(22);
+}
+
+void SetShortcuts(QAction* action, const QList<QKeySequence>& keys)
+{
+    if (!action || keys.isEmpty())
+        return;
+    action->setShortcuts(keys);
+    const QString tip = action->toolTip();
+    action->setToolTip(tip + (tip.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" "))
+        + QLatin1Char('(') + keys.first().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+}
+
+namespace {
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF())
+        + 0.0722 * channel(rgb.blueF());
+}
+
+QColor mixed(const QColor& from, const QColor& to, double share)
+{
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * share),
+        float(a.greenF() + (b.greenF() - a.greenF()) * share),
+        float(a.blueF() + (b.blueF() - a.blueF()) * share));
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& wanted, const QColor& background)
+{
+    constexpr double kMinimum = 4.5;
+    if (ContrastRatio(wanted, background) >= kMinimum)
+        return wanted;
+    const QColor target
+        = ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background)
+        ? QColor(Qt::white)
+        : QColor(Qt::black);
+    // Contrast grows steadily towards the target, so the smallest step that suffices is found
+    // by halving.
+    double low = 0.0;
+    double high = 1.0;
+    for (int i = 0; i < 20; ++i) {
+        const double middle = (low + high) / 2;
+        (ContrastRatio(mixed(wanted, target, middle), background) >= kMinimum ? high : low)
+            = middle;
+    }
+    return mixed(wanted, target, high);
 }

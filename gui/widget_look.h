@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QList>
 
+class QAction;
+class QColor;
+class QKeySequence;
 class QTableWidget;
 class QToolBar;
 class QWidget;
@@ -30,3 +33,15 @@ struct GridColumn {
 // Column widths and title alignments of a string grid, the user may resize the columns, and
 // rows are 22 pixels high.
 void SetUpGrid(QTableWidget* grid, const QList<GridColumn>& columns);
+
+// Gives `action` its keys and names the first of them at the end of its tooltip, as in
+// "help (F1)".
+void SetShortcuts(QAction* action, const QList<QKeySequence>& keys);
+
+// The WCAG contrast ratio of two colours, from 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// `wanted` where it stands out from `background` by a ratio of at least 4.5; otherwise
+// `wanted` mixed towards white or black, whichever the background is farther from, just
+// enough to reach that ratio. Keeps a fixed text colour readable under a dark theme.
+QColor ReadableOn(const QColor& wanted, const QColor& background);

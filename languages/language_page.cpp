@@ -9,6 +9,7 @@
 #include "ui_language_page.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,11 +38,13 @@ QList<TLangList> gridRows(const QTableWidget* grid)
 
 } // namespace
 
-LanguagePage::LanguagePage(WindowServices& services, const QString& langPath, QWidget* parent)
+LanguagePage::LanguagePage(WindowServices& services, const QString& langPath,
+    const QString& langWritePath, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::LanguagePage>())
     , services_(services)
     , lang_path(langPath)
+    , lang_write_path(langWritePath)
 {
     ui->setupUi(this);
     ApplyFontHeights(this);
@@ -100,6 +103,17 @@ bool LanguagePage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Ready to edit when first seen; a missing file was already reported at start-up.
+void LanguagePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    if (ui->sg_pn01_language->rowCount() == 0 && !lang_list_changed && QFileInfo::exists(lang_path))
+        loadIntoEmptyGrid();
+}
+
 void LanguagePage::notice(const QString& text)
 {
     services_.dialogs().message(Dialogs::Kind::Notice, kMessageTitle, text);
@@ -145,6 +159,11 @@ void LanguagePage::LoadCommand()
         emptyGridFirst();
         return;
     }
+    loadIntoEmptyGrid();
+}
+
+void LanguagePage::loadIntoEmptyGrid()
+{
     const Result<LanguageList> content = LoadLanguageFile(lang_path);
     for (const TLangList& record : content.valueOr({}))
         appendRow(ui->sg_pn01_language, record);
@@ -184,7 +203,15 @@ void LanguagePage::SaveCommand()
         return;
     }
     lang_list_changed = false;
-    notice(QStringLiteral("The language file was saved successfully."));
+    const QFileInfo saved(*path);
+    if (saved != QFileInfo(lang_write_path)) {
+        notice(QStringLiteral("The language file was saved successfully."));
+        return;
+    }
+    lang_path = saved.filePath();
+    Q_EMIT listSaved(lang_path);
+    notice(QStringLiteral("The language file was saved successfully. The Translation page "
+                          "uses the new list now."));
 }
 
 // The checks before the save dialog, in their order; false after telling the user of the first
@@ -231,9 +258,12 @@ bool LanguagePage::rowsReadyForSave(const QList<TLangList>& rows)
 std::optional<QString> LanguagePage::askSavePath()
 {
     Dialogs& dialogs = services_.dialogs();
-    const std::optional<QString> path = dialogs.saveFile({ QFileInfo(lang_path).absolutePath(),
-        QStringLiteral("Select storage location for the file."), QStringLiteral("wordloom.lang"),
-        QStringLiteral("(*lang)|*lang") });
+    // An installed program's list goes to the user's config folder, which may not exist yet.
+    const QString folder = QFileInfo(lang_write_path).absolutePath();
+    QDir().mkpath(folder);
+    const std::optional<QString> path
+        = dialogs.saveFile({ folder, QStringLiteral("Select storage location for the file."),
+            QStringLiteral("wordloom.lang"), QStringLiteral("(*lang)|*lang") });
     if (!path) {
         dialogs.message(Dialogs::Kind::Information, kMessageTitle,
             QStringLiteral("File export canceled by user."));
@@ -250,12 +280,19 @@ void LanguagePage::AddCommand()
 {
     if (!question(QStringLiteral("Are you sure you want to add a new entry?")))
         return;
-    appendRow(ui->sg_pn01_language, {});
-    services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
-        QStringLiteral("New entry for another language was added at the end of the list. Please "
-                       "insert and save the new data."));
+    QTableWidget* grid = ui->sg_pn01_language;
+    appendRow(grid, {});
     showLanguageCount();
     lang_list_changed = true;
+    // The one question is enough; a second box would stand between the user and the new row.
+    services_.showStatusMessage(QStringLiteral("New entry for another language was added at the "
+                                               "end of the list. Please insert and save the new "
+                                               "data."));
+    const int row = grid->rowCount() - 1;
+    grid->scrollToItem(grid->item(row, 0));
+    grid->setFocus();
+    grid->setCurrentCell(row, 0);
+    grid->editItem(grid->item(row, 0));
 }
 
 void LanguagePage::RemoveCommand()
@@ -263,7 +300,8 @@ void LanguagePage::RemoveCommand()
     QTableWidget* grid = ui->sg_pn01_language;
     const int row = grid->currentRow();
     if (row < 0) {
-        question(QStringLiteral("Please select the language to be deleted."));
+        services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
+            QStringLiteral("Please select the language to be deleted."));
         return;
     }
     if (!question(QStringLiteral("Are you sure you want to delete the ") + CellText(grid, row, 1)

@@ -14,14 +14,17 @@ namespace Ui {
 class LanguagePage;
 }
 
-// The Language page: edits the language file in its own grid. It never changes the list the
-// program read at start-up; a saved file takes effect at the next start.
+// The Language page: edits the language file in its own grid, which it fills when first shown.
+// A list saved where the program reads it is announced with listSaved(), for the window to
+// hand on; the page itself changes no other page.
 class LanguagePage : public QWidget {
     Q_OBJECT
 
 public:
-    // `langPath` is the file that the load command reads and the save dialog proposes.
-    LanguagePage(WindowServices& services, const QString& langPath, QWidget* parent = nullptr);
+    // `langPath` is the file that the load command reads; `langWritePath` the one the save
+    // dialog proposes, which the load command reads once it has been saved there.
+    LanguagePage(WindowServices& services, const QString& langPath, const QString& langWritePath,
+        QWidget* parent = nullptr);
     ~LanguagePage() override;
 
     // The grid holds edits that are not saved.
@@ -31,8 +34,13 @@ public:
     // A command or a close request takes no focus from an open cell editor.
     void commitOpenEditor();
 
+Q_SIGNALS:
+    // The list was written to the file the program reads.
+    void listSaved(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private Q_SLOTS:
     void cmd_tb01_Click();
@@ -45,6 +53,7 @@ private:
     void connectControls();
 
     void LoadCommand();
+    void loadIntoEmptyGrid();
     void emptyGridFirst();
     void SaveCommand();
     bool rowsReadyForSave(const QList<TLangList>& rows);
@@ -59,6 +68,8 @@ private:
     std::unique_ptr<Ui::LanguagePage> ui;
     WindowServices& services_;
     QString lang_path;
+    QString lang_write_path;
+    bool shown_ = false;
     int lang_grid_col = 0; // column of the cell last selected
     bool lang_list_changed = false;
 };

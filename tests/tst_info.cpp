@@ -65,6 +65,8 @@ private Q_SLOTS:
     void closes_data();
     void closes();
     void freshWindowEachTime();
+    void versionLicenceAndAddress_data();
+    void versionLicenceAndAddress();
 };
 
 void TestInfo::layout()
@@ -75,7 +77,8 @@ void TestInfo::layout()
     QCOMPARE(info.windowTitle(), QStringLiteral("Information about wordloom"));
     QVERIFY(info.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(info.windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(info.size(), QSize(533, 390));
+    // The 390 pixels of the texts, and the version line under them.
+    QCOMPARE(info.size(), QSize(533, 418));
     QCOMPARE(
         info.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
 
@@ -110,6 +113,7 @@ void TestInfo::closes_data()
     QTest::newRow("picture") << "Image1";
     QTest::newRow("first label") << "lbl_Info_00";
     QTest::newRow("second label") << "lbl_Info_01";
+    QTest::newRow("version line") << "lbl_Info_02";
     QTest::newRow("Escape") << "";
 }
 
@@ -171,6 +175,45 @@ void TestInfo::freshWindowEachTime()
     f.trigger(QStringLiteral("cmd_main_info"));
     QVERIFY(again.shown());
     QCOMPARE(text, kText00);
+}
+
+void TestInfo::versionLicenceAndAddress_data()
+{
+    QTest::addColumn<QString>("homepage");
+    QTest::addColumn<QString>("link"); // the link label's text; empty: no link line
+    QTest::newRow("no address") << QString() << QString();
+    QTest::newRow("https") << "https://example.org/wordloom"
+                           << "<a href=\"https://example.org/wordloom\">https://example.org/"
+                              "wordloom</a>";
+    QTest::newRow("markup is escaped")
+        << "https://example.org/?a=1&b=<2>"
+        << "<a href=\"https://example.org/?a=1&amp;b=%3C2%3E\">https://example.org/"
+           "?a=1&amp;b=&lt;2&gt;</a>";
+    // Only a web address becomes a link.
+    QTest::newRow("script") << "javascript:alert(1)" << QString();
+}
+
+void TestInfo::versionLicenceAndAddress()
+{
+    QFETCH(QString, homepage);
+    QFETCH(QString, link);
+    QWidget owner;
+    TfrmInfo info(&owner, homepage);
+    info.show();
+    auto* version = info.findChild<QLabel*>(QStringLiteral("lbl_Info_02"));
+    QCOMPARE(version->text(),
+        QStringLiteral("Version %1 · Licence: GPL-2.0-or-later")
+            .arg(QStringLiteral(WORDLOOM_VERSION)));
+    QVERIFY(version->isVisible());
+    QVERIFY(version->width() >= version->sizeHint().width());
+    auto* address = info.findChild<QLabel*>(QStringLiteral("lbl_Info_03"));
+    QCOMPARE(address->isVisible(), !link.isEmpty());
+    QCOMPARE(info.height(), link.isEmpty() ? 418 : 446);
+    if (link.isEmpty())
+        return;
+    QCOMPARE(address->text(), link);
+    QVERIFY(address->openExternalLinks());
+    QCOMPARE(address->geometry().bottom() + 1, info.height());
 }
 
 QTEST_MAIN(TestInfo)

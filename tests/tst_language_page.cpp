@@ -1,8 +1,11 @@
 #include "languages/language_rules.h"
+#include "support/grid_rows.h"
 #include "support/window_fixture.h"
 #include "support/write_failure.h"
+#include "translation/trans_grid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -27,6 +30,10 @@ private Q_SLOTS:
     void overwriteQuestion();
     void failedWriteKeepsOldFile();
     void shippedListGainsEsperanto();
+    void saveElsewhereLeavesTranslationPage();
+    void loadsWhenFirstShown_data();
+    void loadsWhenFirstShown();
+    void addOpensTheNewCodeCell();
     void removeWithoutRow_data();
     void removeWithoutRow();
     void removeRow_data();
@@ -73,12 +80,23 @@ struct Page {
     void save() { f.trigger(QStringLiteral("cmd_tb01_save")); }
     void remove() { f.trigger(QStringLiteral("cmd_tb01_remove")); }
 
+    // Empties the grid that the first showing filled, through the load command's question.
+    void emptyGrid()
+    {
+        dialogs().expect(QStringLiteral("question"), true);
+        dialogs().expect(QStringLiteral("notice"));
+        load();
+        dialogs().clear();
+    }
+
     // Adds a row with Yes and puts the cells in as a person would have typed them.
     void add(const QStringList& cells = {})
     {
         dialogs().expect(QStringLiteral("question"), true);
-        dialogs().expect(QStringLiteral("information"));
         f.trigger(QStringLiteral("cmd_tb01_insert"));
+        // The new code cell opens for editing; these cells are put in as typed, so it closes.
+        if (QLineEdit* open = editor())
+            QTest::keyClick(open, Qt::Key_Escape);
         const int row = grid()->rowCount() - 1;
         for (int column = 0; column < cells.size(); ++column)
             grid()->item(row, column)->setText(cells.at(column));
@@ -104,6 +122,27 @@ struct Page {
     }
 };
 
+// The source-language box and the codes of the translation grid.
+QStringList translationSide(const WindowFixture& f)
+{
+    QStringList out;
+    auto* box = f.child<QComboBox>(QStringLiteral("cbo_pn00_source_lang"));
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    for (int row = 0; row < f.transGrid()->rowCount(); ++row)
+        out << f.transGrid()->item(row, 1)->text();
+    return out;
+}
+
+int transRowOf(const WindowFixture& f, const QString& code)
+{
+    for (int row = 0; row < f.transGrid()->rowCount(); ++row) {
+        if (f.transGrid()->item(row, 1)->text() == code)
+            return row;
+    }
+    return -1;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -115,8 +154,6 @@ QByteArray fileBytes(const QString& path)
 void TestLanguagePage::loadThenSaveHasNoChanges()
 {
     Page p({ "fr;French;français", "de;German;Deutsch", "it;Italian;italiano" });
-    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  0"));
-    p.load();
     QCOMPARE(p.rows(),
         QStringList({ "fr;French;français", "de;German;Deutsch", "it;Italian;italiano" }));
     QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  3"));
@@ -169,7 +206,6 @@ void TestLanguagePage::loadOverRows()
     QFETCH(bool, markAfter);
 
     Page p({ "de;German;Deutsch", "fr;French;français" });
-    p.load();
     if (changed) {
         // A real edit in the cell editor, committed with Enter.
         p.grid()->setCurrentCell(1, 2);
@@ -202,7 +238,6 @@ void TestLanguagePage::loadSkipsBlankLines()
 {
     Page p({ "de;German;Deutsch", "", "   ", ";a comment", "fr;French;français", "\t",
         " it ;Italian;italiano" });
-    p.load();
     QCOMPARE(p.rows(),
         QStringList({ "de;German;Deutsch", "fr;French;français", "it;Italian;italiano" }));
     QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  3"));
@@ -231,8 +266,8 @@ void TestLanguagePage::loadFails()
     QFETCH(QString, notice);
 
     Page p({ "de;German;Deutsch" });
-    if (!rows.isEmpty())
-        p.load();
+    if (rows.isEmpty())
+        p.emptyGrid();
     QVERIFY(QFile::remove(p.f.path(kLangFile)));
     if (unreadable)
         QVERIFY(QDir(p.f.dir()).mkdir(kLangFile));
@@ -297,8 +332,8 @@ void TestLanguagePage::saveChecks()
     QFETCH(QByteArray, written);
 
     Page p({ "de;German;Deutsch" });
-    if (loadFirst)
-        p.load();
+    if (!loadFirst)
+        p.emptyGrid();
     p.add(added);
     const QStringList gridBefore = p.rows();
     p.dialogs().clear();
@@ -328,7 +363,6 @@ void TestLanguagePage::saveChecks()
 void TestLanguagePage::saveDialogAndCancel()
 {
     Page p({ "de;German;Deutsch" });
-    p.load();
     p.add({ "eo", "Esperanto", "Esperanto" });
     p.dialogs().clear();
     p.dialogs().expect(QStringLiteral("save"), QVariant());
@@ -359,7 +393,6 @@ void TestLanguagePage::overwriteQuestion()
     // Loose spacing and a CR LF line that the writer would not produce, so any rewrite shows.
     const QByteArray old = "fr;French;français\r\nde;German;Deutsch  \n";
     Page p({}, old);
-    p.load();
     p.add({ "eo", "Esperanto", "Esperanto" });
     p.dialogs().clear();
     p.dialogs().expect(QStringLiteral("save"), p.f.path(kLangFile));
@@ -371,7 +404,8 @@ void TestLanguagePage::overwriteQuestion()
     QStringList transcript { "save: Select storage location for the file.",
         "question: The file already exists. Should the file be overwritten?" };
     if (yes)
-        transcript << "notice: The language file was saved successfully.";
+        transcript << "notice: The language file was saved successfully. The Translation page "
+                      "uses the new list now.";
     QCOMPARE(p.dialogs().transcript(), transcript);
     QCOMPARE(fileBytes(p.f.path(kLangFile)),
         yes ? QByteArray("de;German;Deutsch\neo;Esperanto;Esperanto\nfr;French;français\n") : old);
@@ -387,7 +421,6 @@ void TestLanguagePage::failedWriteKeepsOldFile()
 {
     const QByteArray old = "de;German;Deutsch\n";
     Page p({ "de;German;Deutsch" });
-    p.load();
     for (int i = 0; i < 20; ++i)
         p.add({ QStringLiteral("x%1").arg(QChar('a' + i)), QStringLiteral("Language %1").arg(i),
             QStringLiteral("Native %1").arg(i) });
@@ -423,20 +456,16 @@ void TestLanguagePage::shippedListGainsEsperanto()
 {
     const int shipped = int(ShippedLanguages().size());
     Page p({}, ShippedLanguageFile());
-    // The page never reaches the translation side: compare it before and after.
-    const auto translationSide = [&p] {
-        QStringList out;
-        auto* box = p.f.child<QComboBox>(QStringLiteral("cbo_pn00_source_lang"));
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        for (int row = 0; row < p.f.transGrid()->rowCount(); ++row)
-            out << p.f.transGrid()->item(row, 1)->text();
-        return out;
-    };
-    const QStringList before = translationSide();
+    const QStringList before = translationSide(p.f);
     QCOMPARE(before.size(), 2 * shipped);
+    // A result and the chosen source language, which the new list must not lose.
+    auto* box = p.f.child<QComboBox>(QStringLiteral("cbo_pn00_source_lang"));
+    box->setCurrentIndex(box->findText(QStringLiteral("Deutsch")));
+    const int deRow = transRowOf(p.f, QStringLiteral("de"));
+    QVERIFY(deRow >= 0);
+    SetTransRow(p.f.transGrid(), deRow, false, QStringLiteral("de"), QStringLiteral("German"),
+        QStringLiteral("Motor"));
 
-    p.load();
     QCOMPARE(p.grid()->rowCount(), shipped);
     p.add({ "eo", "Esperanto", "Esperanto" });
     p.dialogs().clear();
@@ -445,7 +474,8 @@ void TestLanguagePage::shippedListGainsEsperanto()
     p.dialogs().expect(QStringLiteral("notice"));
     p.save();
     QCOMPARE(p.dialogs().transcript().last(),
-        QStringLiteral("notice: The language file was saved successfully."));
+        QStringLiteral("notice: The language file was saved successfully. The Translation page "
+                       "uses the new list now."));
 
     const QStringList lines = QString::fromUtf8(fileBytes(p.f.path(kLangFile)))
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -461,28 +491,131 @@ void TestLanguagePage::shippedListGainsEsperanto()
     QCOMPARE(p.grid()->item(shipped, 0)->text(), QStringLiteral("eo"));
     QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  %1").arg(shipped + 1));
 
-    QCOMPARE(translationSide(), before);
+    // Without a restart the Translation page works from the saved file, in its order.
+    const QStringList after = translationSide(p.f);
+    QCOMPARE(after.size(), 2 * (shipped + 1));
+    const int eoRow = transRowOf(p.f, QStringLiteral("eo"));
+    QCOMPARE(eoRow, transRowOf(p.f, QStringLiteral("en")) + 1);
+    QCOMPARE(GridRows(p.f.transGrid()).at(eoRow), QStringLiteral("1|eo|Esperanto|"));
+    QCOMPARE(GridRows(p.f.transGrid()).at(transRowOf(p.f, QStringLiteral("de"))),
+        QStringLiteral("0|de|German|Motor"));
+    QCOMPARE(box->currentText(), QStringLiteral("Deutsch"));
+    QCOMPARE(box->count(), shipped + 1);
     p.f.child<QTabWidget>(QStringLiteral("pg_wordloom"))->setCurrentIndex(0);
-    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  %1").arg(shipped));
+    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  %1").arg(shipped + 1));
+}
+
+// A list saved under another name is only a file: the Translation page keeps its list.
+void TestLanguagePage::saveElsewhereLeavesTranslationPage()
+{
+    Page p({ "de;German;Deutsch" });
+    const QStringList before = translationSide(p.f);
+    p.add({ "eo", "Esperanto", "Esperanto" });
+    p.dialogs().clear();
+    p.dialogs().expect(QStringLiteral("save"), p.f.path(QStringLiteral("other.lang")));
+    p.dialogs().expect(QStringLiteral("notice"));
+    p.save();
+    QCOMPARE(p.dialogs().transcript().last(),
+        QStringLiteral("notice: The language file was saved successfully."));
+    QCOMPARE(translationSide(p.f), before);
+}
+
+void TestLanguagePage::loadsWhenFirstShown_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("file") << true;
+    // Start-up has told of the missing file; the first showing says nothing more.
+    QTest::newRow("no file") << false;
+}
+
+void TestLanguagePage::loadsWhenFirstShown()
+{
+    QFETCH(bool, fileThere);
+    WindowFixture f;
+    f.writeFile(QStringLiteral("wordloom.ini"), "[service]\nhost=127.0.0.1:9\n");
+    f.writeLanguages({ "de;German;Deutsch", "fr;French;français" });
+    f.open();
+    QCOMPARE(f.languageGrid()->rowCount(), 0);
+    if (!fileThere)
+        QVERIFY(QFile::remove(f.path(kLangFile)));
+    auto* pages = f.child<QTabWidget>(QStringLiteral("pg_wordloom"));
+    pages->setCurrentIndex(1);
+    QCOMPARE(f.dialogs().transcript(), QStringList());
+    QCOMPARE(f.languageGrid()->rowCount(), fileThere ? 2 : 0);
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  %1").arg(fileThere ? 2 : 0));
+    QVERIFY(!f.window()->langListChanged());
+    if (!fileThere)
+        return;
+
+    // Only the first showing loads: a grid emptied by the load command stays empty.
+    f.dialogs().expect(QStringLiteral("question"), true);
+    f.dialogs().expect(QStringLiteral("notice"));
+    f.trigger(QStringLiteral("cmd_tb01_load"));
+    pages->setCurrentIndex(0);
+    pages->setCurrentIndex(1);
+    QCOMPARE(f.languageGrid()->rowCount(), 0);
+}
+
+// One question, then the new row is in view with its code cell open for typing.
+void TestLanguagePage::addOpensTheNewCodeCell()
+{
+    QStringList many;
+    for (char a = 'a'; a <= 'z'; ++a)
+        many << QStringLiteral("%1%1;Language %1;Native %1").arg(QLatin1Char(a));
+    Page p(many);
+    p.dialogs().expect(QStringLiteral("question"), true);
+    p.f.trigger(QStringLiteral("cmd_tb01_insert"));
+    QCOMPARE(p.dialogs().transcript(),
+        QStringList({ "question: Are you sure you want to add a new entry?" }));
+    QCOMPARE(p.f.panel(3),
+        QStringLiteral("New entry for another language was added at the end of the list. Please "
+                       "insert and save the new data."));
+    const int row = many.size();
+    QCOMPARE(p.grid()->rowCount(), row + 1);
+    QCOMPARE(p.grid()->currentRow(), row);
+    QCOMPARE(p.grid()->currentColumn(), 0);
+    const QRect cell = p.grid()->visualItemRect(p.grid()->item(row, 0));
+    QVERIFY(p.grid()->viewport()->rect().contains(cell));
+    QLineEdit* open = p.editor();
+    QVERIFY(open);
+    QTRY_COMPARE(QApplication::focusWidget(), open);
+    // The code column's key rule holds in the new editor.
+    QTest::keyClicks(open, "eO");
+    QTest::keyClick(open, Qt::Key_Return);
+    QTRY_COMPARE(p.grid()->item(row, 0)->text(), QStringLiteral("e"));
+    QVERIFY(p.f.window()->langListChanged());
+
+    // No answers the question and changes nothing.
+    p.dialogs().clear();
+    p.dialogs().expect(QStringLiteral("question"), false);
+    p.f.trigger(QStringLiteral("cmd_tb01_insert"));
+    QCOMPARE(p.grid()->rowCount(), row + 1);
+    QCOMPARE(p.dialogs().transcript().size(), 1);
 }
 
 void TestLanguagePage::removeWithoutRow_data()
 {
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("empty grid") << true;
+    QTest::newRow("rows, none current") << false;
 }
 
 void TestLanguagePage::removeWithoutRow()
 {
-    QFETCH(bool, yes);
+    QFETCH(bool, empty);
     Page p({ "de;German;Deutsch" });
-    p.dialogs().expect(QStringLiteral("question"), yes);
+    if (empty)
+        p.emptyGrid();
+    else
+        p.grid()->setCurrentItem(nullptr);
+    QCOMPARE(p.grid()->currentRow(), -1);
+    // Nothing to decide: an information box, not a question.
+    p.dialogs().expect(QStringLiteral("information"));
     p.remove();
     QCOMPARE(p.dialogs().transcript(),
-        QStringList({ "question: Please select the language to be deleted." }));
-    QCOMPARE(p.grid()->rowCount(), 0);
-    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  0"));
+        QStringList({ "information: Please select the language to be deleted." }));
+    QCOMPARE(p.grid()->rowCount(), empty ? 0 : 1);
+    QCOMPARE(p.f.panel(0), QStringLiteral("Languages:  %1").arg(empty ? 0 : 1));
     QVERIFY(!p.f.window()->langListChanged());
 }
 
@@ -513,7 +646,6 @@ void TestLanguagePage::removeRow()
     QFETCH(QStringList, rowsAfter);
 
     Page p({ "de;German;Deutsch", "fr;French;français", "xx;;nameless" });
-    p.load();
     p.grid()->setCurrentCell(row, 1);
     p.dialogs().expect(QStringLiteral("question"), yes);
     p.remove();
@@ -662,7 +794,6 @@ void TestLanguagePage::keyFilter()
     QFETCH(QString, edited);
 
     Page p({ "ab;ab;ab" });
-    p.load();
     QTableWidget* grid = p.grid();
     grid->setFocus();
     if (selected >= 0)
@@ -694,7 +825,6 @@ void TestLanguagePage::keyFilter()
 void TestLanguagePage::saveWarnsOfCodesQetDrops()
 {
     Page p({ "de;German;Deutsch" });
-    p.load();
     p.add({ "eng", "English", "English" });
     p.add({ "pt_BR", "Portuguese (Brazil)", "português" });
     p.add({ " zh-tw ", "Chinese (Taiwan)", "Chinese" });
@@ -755,7 +885,6 @@ void TestLanguagePage::committedEdits()
     QFETCH(bool, changed);
 
     Page p({ "de;German;Deutsch" });
-    p.load();
     QTableWidget* grid = p.grid();
     grid->setFocus();
     grid->setCurrentCell(0, column);
@@ -798,7 +927,6 @@ void TestLanguagePage::closeQueryWithMark()
     QFETCH(bool, quit);
 
     Page p({ "de;German;Deutsch", "fr;French;français" });
-    p.load();
     p.add({ "eo", "Esperanto", "Esperanto" });
     if (translations)
         p.f.transGrid()->item(1, 3)->setText(QStringLiteral("Bonjour"));

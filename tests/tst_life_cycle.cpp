@@ -46,7 +46,6 @@ void openOnGrid(WindowFixture& f, bool languagePage)
     f.open();
     if (languagePage) {
         f.child<QTabWidget>(QStringLiteral("pg_wordloom"))->setCurrentIndex(1);
-        f.trigger(QStringLiteral("cmd_tb01_load"));
     }
 }
 

@@ -333,10 +333,14 @@ void TestStartup::pageChangeShowsCount()
     f.open();
     auto* pages = f.child<QTabWidget>(QStringLiteral("pg_wordloom"));
     QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
+    // The Language page loads the list when it is first shown.
     pages->setCurrentIndex(1);
-    QCOMPARE(f.panel(0), QStringLiteral("Languages:  0"));
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
+    f.languageGrid()->removeRow(0);
     pages->setCurrentIndex(2);
-    QCOMPARE(f.panel(0), QStringLiteral("Languages:  0"));
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
+    pages->setCurrentIndex(1);
+    QCOMPARE(f.panel(0), QStringLiteral("Languages:  1"));
     pages->setCurrentIndex(0);
     QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
     pages->setCurrentIndex(2);

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QTableWidget>
 
@@ -237,6 +238,30 @@ void TranslationPage::commitOpenEditor() { CommitOpenEditor(ui->sg_pn00_trans); 
 
 // The items own their TLang values; clearing the box releases them.
 void TranslationPage::clearSourceLanguages() { ui->cbo_pn00_source_lang->clear(); }
+
+void TranslationPage::focusFirstField() { ui->txt_pn00_source_text_00->setFocus(); }
+
+void TranslationPage::setLanguages(const LanguageList& languages)
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const QVariant chosen = ui->cbo_pn00_source_lang->currentData();
+    const QString chosenCode = chosen.isValid() ? chosen.value<TLang>().IsoCode : QString();
+    QHash<QString, QPair<bool, QString>> results;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QString translation = CellText(grid, row, kColTranslation);
+        if (!translation.isEmpty())
+            results.insert(CellText(grid, row, kColLang), { IsRowTicked(grid, row), translation });
+    }
+    languages_ = languages;
+    DeleteRowsFrom(grid, 0);
+    showLanguages(chosenCode);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QString code = CellText(grid, row, kColLang);
+        if (results.contains(code))
+            SetTransRow(grid, row, results[code].first, code, CellText(grid, row, kColLanguage),
+                results[code].second);
+    }
+}
 
 bool TranslationPage::eventFilter(QObject* watched, QEvent* event)
 {

@@ -27,8 +27,8 @@ class TranslationPage : public QWidget {
 
 public:
     // Fills the source-language box and the grid from `languages`, in list order, and
-    // preselects the last language whose code is `userCode`. The page keeps references to
-    // `languages`, `service` and `config`, which outlive it.
+    // preselects the last language whose code is `userCode`. The page keeps a copy of
+    // `languages` and references to `service` and `config`, which outlive it.
     TranslationPage(WindowServices& services, const LanguageList& languages,
         TranslationService& service, const ServiceConfig& config, const QString& programDir,
         const QString& userCode, QWidget* parent = nullptr);
@@ -44,6 +44,11 @@ public:
     const SourceFields& sourceTexts() const { return SourceTexts; }
     // Releases the source languages attached to the box's items.
     void clearSourceLanguages();
+    // Typing starts in the first source field.
+    void focusFirstField();
+    // A saved language list, taken without a restart: the box and the grid are rebuilt as at
+    // start-up; the chosen source language and the rows' results stay where their code does.
+    void setLanguages(const LanguageList& languages);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,7 +84,7 @@ private:
 
     std::unique_ptr<Ui::TranslationPage> ui;
     WindowServices& services_;
-    const LanguageList& languages_;
+    LanguageList languages_;
     TranslationService& service_;
     const ServiceConfig& config_;
     QString program_dir_;
