@@ -3,10 +3,11 @@
 #include "app/setup_page.h"
 #include "app/uinfo.h"
 #include "core/dialogs.h"
+#include "core/ini_file.h"
 #include "core/platform.h"
 #include "gui/widget_look.h"
 #include "languages/language_page.h"
-#include "translation/google_service.h"
+#include "translation/translation_memory.h"
 #include "translation/translation_page.h"
 #include "ui_uwordloom.h"
 
@@ -142,7 +143,7 @@ void Tfrm_wordloom::FormCreate()
     languages_ = ReadLanguageFile(lang_path, dialogs_);
     const StartupSettings settings = ReadSettingsAtStartup();
     service_ = settings.service;
-    translator_ = std::make_unique<GoogleService>(service_);
+    openMemory();
 
     createPages(settings.elementsFolder);
     ui->pg_wordloom->setCurrentIndex(0);
@@ -159,13 +160,29 @@ StartupSettings Tfrm_wordloom::ReadSettingsAtStartup()
     return {};
 }
 
+// A memory that cannot be used never stops anything: its warnings are shown once, and runs ask
+// the service for everything.
+void Tfrm_wordloom::openMemory()
+{
+    IniFile ini;
+    (void)ini.load(ini_path);
+    const QString path = MemoryPathFromSetting(
+        ini.value(QStringLiteral("memory"), QStringLiteral("file")), program_dir_);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    memory_ = std::make_unique<TranslationMemory>();
+    (void)memory_->open(path);
+    const QStringList warnings = memory_->takeWarnings();
+    if (!warnings.isEmpty())
+        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, warnings.join(u'\n'));
+}
+
 // The pages come into the tab widget in their order; each takes what it needs.
 void Tfrm_wordloom::createPages(const QString& elementsFolder)
 {
     QTabWidget* tabs = ui->pg_wordloom;
     WindowServices& services = *this;
     translationPage_ = new TranslationPage(
-        services, languages_, *translator_, service_, program_dir_, UserLanguageCode(), tabs);
+        services, languages_, ini_path, memory_.get(), program_dir_, UserLanguageCode(), tabs);
     languagePage_ = new LanguagePage(services, lang_path, tabs);
     setupPage_ = new SetupPage(services, ini_path, program_dir_, elementsFolder, tabs);
     for (QWidget* page : { static_cast<QWidget*>(translationPage_),

@@ -16,7 +16,7 @@ class QKeyEvent;
 class QTimer;
 class SetupPage;
 class TranslationPage;
-class TranslationService;
+class TranslationMemory;
 
 namespace Ui {
 class frm_wordloom;
@@ -62,6 +62,7 @@ private:
     // Life cycle.
     void FormCreate();
     StartupSettings ReadSettingsAtStartup();
+    void openMemory();
     void createPages(const QString& elementsFolder);
     bool FormCloseQuery();
     void FormClose();
@@ -89,7 +90,7 @@ private:
     // Read at start-up, for the whole run; the pages hold references to them.
     LanguageList languages_;
     ServiceConfig service_;
-    std::unique_ptr<TranslationService> translator_; // made from service_
+    std::unique_ptr<TranslationMemory> memory_; // [memory] file=, for the whole run
 
     TranslationPage* translationPage_ = nullptr;
     LanguagePage* languagePage_ = nullptr;

@@ -1,15 +1,20 @@
 #include "translation/translation_page.h"
 
 #include "core/dialogs.h"
+#include "core/ini_file.h"
 #include "core/platform.h"
 #include "core/safe_write.h"
 #include "core/text.h"
 #include "gui/grid_helpers.h"
 #include "gui/widget_look.h"
 #include "gui/window_services.h"
+#include "translation/failure_text.h"
+#include "translation/memory_lookup.h"
 #include "translation/probe.h"
+#include "translation/service_factory.h"
 #include "translation/status_texts.h"
 #include "translation/trans_grid.h"
+#include "translation/translation_memory.h"
 #include "ui_translation_page.h"
 
 #include <QClipboard>
@@ -17,6 +22,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTableWidget>
 
 namespace {
@@ -63,56 +69,25 @@ bool ProbeWhileResponsive(const ServiceConfig& config, RunInputGuard& guard)
     return online;
 }
 
-// What one run needs to fill the grid.
-struct GridRun {
-    const LanguageList& languages;
-    const SourceFields& fields;
-    QTableWidget* grid;
-    WindowServices& services; // panel 3 names the language under way
-};
-
-// Rebuilds the grid, one row per language in list order, as the answers come in; languages
-// the run did not reach become failed rows.
-RunEnd RunIntoGrid(TranslationService& service, const TranslationJob& job, RunInputGuard& guard,
-    const GridRun& target)
+// A memory hit's tooltip: "from memory (reviewed)".
+QString MemoryToolTip(const MemoryHit& hit)
 {
-    QTableWidget* grid = target.grid;
-    DeleteRowsFrom(grid, 0);
-    const int count = int(job.targets.size());
-    QList<Result<QStringList>> results(count, Failure::of(Failure::Kind::Cancelled));
-    const auto fillRowsUpTo = [&](int end) {
-        for (int r = grid->rowCount(); r < end; ++r) {
-            const TransRow row = RunRow(target.languages.at(r), target.fields, results.at(r));
-            grid->insertRow(r);
-            SetTransRow(grid, r, row.ticked, row.code, row.englishName, row.translation);
-        }
-    };
+    return QStringLiteral("from memory (%1)").arg(OriginName(hit.origin));
+}
 
-    TranslationProgress report;
-    report.started = [&](int i) {
-        target.services.setPanelText(3, ProgressText(i, count, target.languages.at(i).EnglishName));
-    };
-    report.finished = [&](const TargetResult& result) {
-        if (result.target < 0 || result.target >= count)
-            return;
-        results[result.target] = result.texts;
-        fillRowsUpTo(result.target + 1);
-        // Follow the run, so the newest row is in view; the scroll range must include the new
-        // row first.
-        grid->doItemsLayout();
-        grid->scrollToItem(grid->item(result.target, kColSel));
-    };
-    TranslationRun run(service);
-    guard.setCancelHandler([&run] { run.cancel(); });
-    const QList<TargetResult> ended = run.run(job, report);
-    guard.setCancelHandler({});
-    for (const TargetResult& result : ended) {
-        if (result.target >= 0 && result.target < count)
-            results[result.target] = result.texts;
+// All that was sent failed for one cause, such as no TLS: one message names it.
+std::optional<Failure> CommonCause(const QList<Failure>& failures, int asked, int answered)
+{
+    if (asked == 0 || answered > 0 || failures.isEmpty())
+        return std::nullopt;
+    const Failure::Kind kind = failures.first().kind;
+    if (kind == Failure::Kind::NotOffered || kind == Failure::Kind::Cancelled)
+        return std::nullopt;
+    for (const Failure& failure : failures) {
+        if (failure.kind != kind)
+            return std::nullopt;
     }
-    fillRowsUpTo(count);
-    grid->scrollToTop();
-    return RunEndOf(ended);
+    return failures.first();
 }
 
 // QElectroTech cannot read a file with characters that XML cannot hold, and crashes on some.
@@ -128,14 +103,14 @@ bool NamesAllowExport(const QList<NameEntry>& entries, Dialogs& dialogs)
 } // namespace
 
 TranslationPage::TranslationPage(WindowServices& services, const LanguageList& languages,
-    TranslationService& service, const ServiceConfig& config, const QString& programDir,
+    const QString& iniPath, TranslationMemory* memory, const QString& programDir,
     const QString& userCode, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TranslationPage>())
     , services_(services)
     , languages_(languages)
-    , service_(service)
-    , config_(config)
+    , ini_path_(iniPath)
+    , memory_(memory)
     , program_dir_(programDir)
 {
     ui->setupUi(this);
@@ -186,6 +161,69 @@ void TranslationPage::connectControls()
     });
     ui->sg_pn00_trans->installEventFilter(
         new TickKeyFilter(ui->sg_pn00_trans, [this](int row) { toggleTick(row); }));
+
+    ui->sg_pn00_trans->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->sg_pn00_trans, &QWidget::customContextMenuRequested, this,
+        &TranslationPage::showGridMenu);
+}
+
+void TranslationPage::showGridMenu(const QPoint& pos)
+{
+    QMenu menu(this);
+    bool anyFailed = false;
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row)
+        anyFailed = anyFailed || RowOriginOf(ui->sg_pn00_trans, row) == RowOrigin::Failed;
+    const bool anySelected = !selectedRows().isEmpty();
+    QAction* failed = menu.addAction(QStringLiteral("Translate the failed rows again"));
+    failed->setObjectName(QStringLiteral("act_translate_failed"));
+    failed->setEnabled(anyFailed);
+    connect(failed, &QAction::triggered, this, &TranslationPage::translateFailedAgain);
+    QAction* again = menu.addAction(QStringLiteral("Translate the selected rows again"));
+    again->setObjectName(QStringLiteral("act_translate_selected"));
+    again->setEnabled(anySelected);
+    connect(again, &QAction::triggered, this, [this] { translateSelectedAgain(false); });
+    QAction* fresh
+        = menu.addAction(QStringLiteral("Translate the selected rows again, ignoring memory"));
+    fresh->setObjectName(QStringLiteral("act_translate_ignoring_memory"));
+    fresh->setEnabled(anySelected);
+    connect(fresh, &QAction::triggered, this, [this] { translateSelectedAgain(true); });
+    menu.exec(ui->sg_pn00_trans->viewport()->mapToGlobal(pos));
+}
+
+QList<int> TranslationPage::selectedRows() const
+{
+    QList<int> rows;
+    const auto ranges = ui->sg_pn00_trans->selectedRanges();
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+            if (!rows.contains(row))
+                rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TranslationPage::translateFailedAgain()
+{
+    commitOpenEditor();
+    RunRequest request;
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row) {
+        if (RowOriginOf(ui->sg_pn00_trans, row) == RowOrigin::Failed)
+            request.rows.append(row);
+    }
+    if (!request.rows.isEmpty())
+        runRows(request);
+}
+
+void TranslationPage::translateSelectedAgain(bool ignoreMemory)
+{
+    commitOpenEditor();
+    RunRequest request;
+    request.rows = selectedRows();
+    request.ignoreMemory = ignoreMemory;
+    if (!request.rows.isEmpty())
+        runRows(request);
 }
 
 // Field 1 is translated and used; fields 2 and 3 are neither, and their edits are disabled.
@@ -311,12 +349,34 @@ void TranslationPage::cb_useit_Click()
 
 void TranslationPage::TranslateCommand()
 {
+    RunRequest request;
+    request.rebuild = true;
+    for (int row = 0; row < languageCount(); ++row)
+        request.rows.append(row);
+    runRows(request);
+}
+
+void TranslationPage::runRows(const RunRequest& request)
+{
     // Input is blocked during a run; this catches calls from code.
     if (services_.runUnderWay())
         return;
     if (!recordSourceTexts())
         return;
-    reportRun(probeAndRun());
+    // Read at every run, so that a changed setting takes effect at the next one. A file that
+    // cannot be read gives the defaults; start-up has told the user already.
+    IniFile ini;
+    (void)ini.load(ini_path_);
+    const ServiceSettings settings = ReadServiceSettings(ini);
+    HttpSession session;
+    Result<std::unique_ptr<TranslationService>> made = MakeService(settings, {}, session);
+    if (!made) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
+            made.failure().detail.isEmpty() ? FailureMessage(made.failure())
+                                            : made.failure().detail);
+        return;
+    }
+    reportRun(probeAndRun(*made.value(), settings.google, request));
 }
 
 // Records the three fields, then makes the checks before the probe; false after telling the
@@ -340,11 +400,12 @@ bool TranslationPage::recordSourceTexts()
 }
 
 // The probe and the run, while the window takes no input; nothing is told to the user here.
-TranslationPage::RunOutcome TranslationPage::probeAndRun()
+TranslationPage::RunOutcome TranslationPage::probeAndRun(
+    TranslationService& service, const ServiceConfig& probe, const RunRequest& request)
 {
     ScopedRunGuard scope(services_, window());
     RunOutcome outcome;
-    const bool online = ProbeWhileResponsive(config_, scope.guard());
+    const bool online = ProbeWhileResponsive(probe, scope.guard());
     if (scope.guard().cancelled()) {
         // Nothing has changed yet, so a cancelled probe leaves the grid as it was.
         outcome.end = RunEnd::Cancelled;
@@ -355,29 +416,140 @@ TranslationPage::RunOutcome TranslationPage::probeAndRun()
         services_.setPanelText(2, kDurationPrefix);
         QElapsedTimer clock;
         clock.start();
-        outcome.end = fillGrid(scope.guard());
-        services_.setPanelText(1, TranslatedText(int(languages_.size())));
+        fillRows(service, request, scope.guard(), outcome);
+        // After a refusal, what was translated; else every language the run processed.
+        const int count = outcome.end == RunEnd::Refused ? outcome.fromMemory + outcome.answered
+                                                         : int(request.rows.size());
+        QString translated = TranslatedText(count);
+        if (outcome.fromMemory > 0)
+            translated += QStringLiteral(" (%1 from memory)").arg(outcome.fromMemory);
+        services_.setPanelText(1, translated);
         services_.setPanelText(2, DurationText(clock.elapsed()));
     }
     outcome.pendingClose = scope.end();
     return outcome;
 }
 
-RunEnd TranslationPage::fillGrid(RunInputGuard& guard)
+QString TranslationPage::composed(const QString& translation) const
 {
+    return ComposeResult(lastRun_.fields, lastRun_.prefix + translation);
+}
+
+// Memory hits fill their rows at once; the misses go to the service, and each answer fills
+// its row and is stored as it comes.
+void TranslationPage::fillRows(TranslationService& service, const RunRequest& request,
+    RunInputGuard& guard, RunOutcome& outcome)
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
     const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
+    lastRun_.valid = true;
+    lastRun_.sourceCode = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode;
+    lastRun_.text = TextToTranslate(SourceTexts);
+    lastRun_.prefix.clear();
+    lastRun_.fields = SourceTexts;
+
+    if (request.rebuild) {
+        DeleteRowsFrom(grid, 0);
+        for (int i = 0; i < languages_.size(); ++i) {
+            grid->insertRow(i);
+            SetTransRow(
+                grid, i, false, languages_.at(i).IsoCode, languages_.at(i).EnglishName, QString());
+        }
+    }
+
     TranslationJob job;
-    job.sourceCode = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode;
-    job.texts = QStringList { TextToTranslate(SourceTexts) };
-    for (const TLangList& record : languages_)
-        job.targets.append(record.IsoCode);
-    return RunIntoGrid(
-        service_, job, guard, { languages_, SourceTexts, ui->sg_pn00_trans, services_ });
+    job.sourceCode = lastRun_.sourceCode;
+    job.texts = QStringList { lastRun_.text };
+    for (const int row : request.rows)
+        job.targets.append(CellText(grid, row, kColLang));
+    const MemoryPlan plan = PlanWithMemory(memory_, job, request.ignoreMemory);
+    for (int i = 0; i < request.rows.size(); ++i) {
+        const int row = request.rows.at(i);
+        const std::optional<MemoryHit>& hit = plan.hits.value(i);
+        const QString code = CellText(grid, row, kColLang);
+        const QString name = CellText(grid, row, kColLanguage);
+        if (hit) {
+            SetTransRow(grid, row, true, code, name, composed(hit->translation));
+            SetRowOrigin(grid, row, RowOrigin::Memory, MemoryToolTip(*hit));
+            ++outcome.fromMemory;
+        } else {
+            SetTransRow(grid, row, false, code, name, QString());
+        }
+    }
+
+    const int count = int(plan.ask.targets.size());
+    outcome.asked = count;
+    if (count == 0)
+        return;
+    QList<bool> filled(count, false);
+    QList<std::optional<Failure>> failures(count);
+    const auto apply = [&](const TargetResult& result) {
+        if (result.target < 0 || result.target >= count || filled.at(result.target))
+            return;
+        filled[result.target] = true;
+        const int row = request.rows.at(plan.askedTarget.at(result.target));
+        const QString code = CellText(grid, row, kColLang);
+        const QString name = CellText(grid, row, kColLanguage);
+        const QString text = result.texts ? result.texts.value().value(0) : QString();
+        if (!text.isEmpty()) {
+            SetTransRow(grid, row, true, code, name, composed(text));
+            SetRowOrigin(grid, row, RowOrigin::Service, QStringLiteral("from ") + service.name());
+            ++outcome.answered;
+            if (memory_)
+                memory_->storeMany(ServiceEntries(plan.ask, result, service.name()));
+        } else {
+            const Failure failure
+                = result.texts ? Failure::of(Failure::Kind::BadAnswer) : result.texts.failure();
+            SetTransRow(grid, row, false, code, name, QString());
+            SetRowOrigin(grid, row, RowOrigin::Failed, FailureMessage(failure));
+            failures[result.target] = failure;
+        }
+    };
+
+    TranslationProgress report;
+    report.started = [&](int i) {
+        if (i < 0 || i >= count)
+            return;
+        const int row = request.rows.at(plan.askedTarget.at(i));
+        services_.setPanelText(3, ProgressText(i, count, CellText(grid, row, kColLanguage)));
+    };
+    report.finished = [&](const TargetResult& result) {
+        apply(result);
+        if (result.target < 0 || result.target >= count)
+            return;
+        // Follow the run, so the newest row is in view.
+        grid->scrollToItem(
+            grid->item(request.rows.at(plan.askedTarget.at(result.target)), kColSel));
+    };
+    TranslationRun run(service);
+    guard.setCancelHandler([&run] { run.cancel(); });
+    const QList<TargetResult> ended = run.run(plan.ask, report);
+    guard.setCancelHandler({});
+    for (const TargetResult& result : ended)
+        apply(result);
+    for (int t = 0; t < count; ++t) {
+        if (!filled.at(t))
+            apply({ t, Failure::of(Failure::Kind::Cancelled) });
+    }
+    grid->scrollToTop();
+    outcome.end = RunEndOf(ended);
+    QList<std::pair<int, Failure>> rows;
+    for (int t = 0; t < count; ++t) {
+        if (failures.at(t))
+            rows.append({ request.rows.at(plan.askedTarget.at(t)), *failures.at(t) });
+    }
+    std::sort(
+        rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [row, failure] : rows)
+        outcome.failures.append({ row, failure });
 }
 
 void TranslationPage::reportRun(const RunOutcome& outcome)
 {
     Dialogs& dialogs = services_.dialogs();
+    QList<Failure> failures;
+    for (const RowFailure& failed : outcome.failures)
+        failures.append(failed.failure);
     if (outcome.offline) {
         dialogs.message(
             Dialogs::Kind::Notice, kMessageTitle, QStringLiteral("There is no internet access."));
@@ -388,10 +560,81 @@ void TranslationPage::reportRun(const RunOutcome& outcome)
                            "remaining languages were not translated. Please try again later."));
     } else if (outcome.end == RunEnd::Cancelled) {
         services_.showStatusMessage(QStringLiteral("translation cancelled"));
+    } else if (const std::optional<Failure> cause
+        = CommonCause(failures, outcome.asked, outcome.answered)) {
+        services_.showStatusMessage(QStringLiteral("translation failed"));
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            QStringLiteral("No language could be translated. %1").arg(FailureMessage(*cause)));
     } else {
         services_.showStatusMessage(QStringLiteral("translation finished"));
+        if (!outcome.failures.isEmpty()) {
+            QStringList lines;
+            for (const RowFailure& failed : outcome.failures) {
+                lines.append(QStringLiteral("%1 (%2): %3")
+                                 .arg(CellText(ui->sg_pn00_trans, failed.row, kColLanguage),
+                                     CellText(ui->sg_pn00_trans, failed.row, kColLang),
+                                     FailureMessage(failed.failure)));
+            }
+            dialogs.message(Dialogs::Kind::Information, kMessageTitle,
+                QStringLiteral("These languages were not translated:\n\n") + lines.join(u'\n'));
+        }
     }
+    showMemoryWarnings();
     services_.finishPendingClose(outcome.pendingClose);
+}
+
+void TranslationPage::showMemoryWarnings()
+{
+    if (!memory_)
+        return;
+    QStringList fresh;
+    for (const QString& warning : memory_->takeWarnings()) {
+        if (!shownWarnings_.contains(warning)) {
+            shownWarnings_.insert(warning);
+            fresh.append(warning);
+        }
+    }
+    if (!fresh.isEmpty())
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, fresh.join(u'\n'));
+}
+
+// Each ticked row, as it stands, is a person's reviewed name for the last run's source. A row
+// whose text no longer holds the untranslated fields around it cannot be taken apart, and is
+// left out.
+void TranslationPage::storeReviewed(const QList<NameEntry>& entries)
+{
+    if (!memory_ || !lastRun_.valid || TrimControl(lastRun_.text).isEmpty())
+        return;
+    QString before;
+    QString after;
+    bool seen = false;
+    for (const TUebersetzen& field : lastRun_.fields) {
+        if (field.trans)
+            seen = true;
+        else if (field.useit)
+            (seen ? after : before) += field.text;
+    }
+    QVector<MemoryEntry> stored;
+    for (const NameEntry& entry : entries) {
+        QString text = entry.text;
+        if (!text.startsWith(before) || !text.endsWith(after)
+            || text.size() < before.size() + after.size())
+            continue;
+        text = text.mid(before.size(), text.size() - before.size() - after.size());
+        if (!lastRun_.prefix.isEmpty() && text.startsWith(lastRun_.prefix))
+            text = text.mid(lastRun_.prefix.size());
+        if (TrimControl(text).isEmpty())
+            continue;
+        MemoryEntry reviewed;
+        reviewed.sourceLang = lastRun_.sourceCode;
+        reviewed.sourceText = lastRun_.text;
+        reviewed.targetLang = entry.code;
+        reviewed.translation = text;
+        reviewed.origin = MemoryOrigin::Reviewed;
+        stored.append(reviewed);
+    }
+    memory_->storeMany(stored);
+    showMemoryWarnings();
 }
 
 void TranslationPage::CleanCommand()
@@ -444,6 +687,7 @@ void TranslationPage::CopyToFile()
         return;
     }
     services_.showStatusMessage(QStringLiteral("copied to file"));
+    storeReviewed(entries);
 }
 
 void TranslationPage::CopyToClipboard()
@@ -455,4 +699,5 @@ void TranslationPage::CopyToClipboard()
     clipboard->clear();
     clipboard->setText(ClipboardText(entries));
     services_.showStatusMessage(QStringLiteral("copied to clipboard"));
+    storeReviewed(entries);
 }
