@@ -63,3 +63,12 @@ std::optional<QString> QtDialogs::chooseFolder(const QString& startDir, const QS
         return std::nullopt;
     return dir;
 }
+
+std::optional<QString> QtDialogs::openFile(
+    const QString& startDir, const QString& title, const QString& filter)
+{
+    const QString file = QFileDialog::getOpenFileName(parent_, title, startDir, qtFilter(filter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}

@@ -12,6 +12,8 @@ public:
     bool message(Kind kind, const QString& title, const QString& text) override;
     std::optional<QString> saveFile(const SaveFileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& startDir, const QString& title) override;
+    std::optional<QString> openFile(
+        const QString& startDir, const QString& title, const QString& filter) override;
 
 private:
     QWidget* parent_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/uwordloom.h"
 
+#include "app/command_line.h"
 #include "app/setup_page.h"
 #include "app/uinfo.h"
 #include "core/dialogs.h"
@@ -7,6 +8,7 @@
 #include "core/platform.h"
 #include "gui/widget_look.h"
 #include "languages/language_page.h"
+#include "qet/names_document.h"
 #include "translation/translation_memory.h"
 #include "translation/translation_page.h"
 #include "ui_uwordloom.h"
@@ -16,10 +18,13 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -62,6 +67,7 @@ Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidge
     setupStatusPanels();
     setupMessageTimer();
     FormCreate();
+    setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
@@ -181,8 +187,8 @@ void Tfrm_wordloom::createPages(const QString& elementsFolder)
 {
     QTabWidget* tabs = ui->pg_wordloom;
     WindowServices& services = *this;
-    translationPage_ = new TranslationPage(
-        services, languages_, ini_path, memory_.get(), program_dir_, UserLanguageCode(), tabs);
+    translationPage_ = new TranslationPage(services, languages_, ini_path, memory_.get(),
+        QetNamesFiles(), program_dir_, UserLanguageCode(), tabs);
     languagePage_ = new LanguagePage(services, lang_path, tabs);
     setupPage_ = new SetupPage(services, ini_path, program_dir_, elementsFolder, tabs);
     for (QWidget* page : { static_cast<QWidget*>(translationPage_),
@@ -319,6 +325,40 @@ void Tfrm_wordloom::setPanelText(int panel, const QString& text)
 
 QString Tfrm_wordloom::elementsFolder() const { return setupPage_->elementsFolder(); }
 
+void Tfrm_wordloom::showOpenFile(const QString& path)
+{
+    const QString caption = WindowCaption(QStringLiteral(WORDLOOM_VERSION));
+    setWindowTitle(path.isEmpty()
+            ? caption
+            : caption + QStringLiteral(" - ") + QDir::toNativeSeparators(path));
+}
+
+void Tfrm_wordloom::openPath(const QString& path)
+{
+    ui->pg_wordloom->setCurrentWidget(translationPage_);
+    translationPage_->openPath(path);
+}
+
+// A dropped file or folder is opened as the open button does.
+void Tfrm_wordloom::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!run_guard_ && urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void Tfrm_wordloom::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (run_guard_ || urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    // After the drop has ended, so the message box of a bad file is not inside it.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openPath(path); }, Qt::QueuedConnection);
+}
+
 // Panel 3 keeps a message until the timer's running interval ends; a running timer is not
 // restarted, so a second message vanishes with the first interval.
 void Tfrm_wordloom::showStatusMessage(const QString& text)
@@ -350,6 +390,14 @@ void Tfrm_wordloom::finishPendingClose(RunInputGuard::PendingClose pending)
             }
         },
         Qt::QueuedConnection);
+}
+
+void Tfrm_wordloom::ui_wordloomOtherInstanceWith(const QStringList& arguments)
+{
+    ui_wordloomOtherInstance();
+    const CommandLine line = ParseCommandLine(arguments);
+    if (line.mode == CommandLine::Mode::Window && !line.arguments.isEmpty())
+        openPath(line.arguments.first());
 }
 
 void Tfrm_wordloom::ui_wordloomOtherInstance()

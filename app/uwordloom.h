@@ -40,11 +40,18 @@ public:
     void showStatusMessage(const QString& text) override;
     const ServiceConfig& serviceConfig() const { return service_; }
 
+    // Opens a folder, qet_directory file or element on the Translation page.
+    void openPath(const QString& path);
+
 public Q_SLOTS:
     void ui_wordloomOtherInstance();
+    // A later start's arguments, the program name first: comes to the front, opens the paths.
+    void ui_wordloomOtherInstanceWith(const QStringList& arguments);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
@@ -76,6 +83,7 @@ private:
     void showLanguageCount(int count) override;
     void setPanelText(int panel, const QString& text) override;
     QString elementsFolder() const override;
+    void showOpenFile(const QString& path) override;
     void setRunGuard(RunInputGuard* guard) override { run_guard_ = guard; }
     bool runUnderWay() const override { return run_guard_ != nullptr; }
     void finishPendingClose(RunInputGuard::PendingClose pending) override;

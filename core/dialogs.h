@@ -22,6 +22,15 @@ public:
     // The chosen path, or nothing when cancelled.
     virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
     virtual std::optional<QString> chooseFolder(const QString& startDir, const QString& title) = 0;
+    // A file to open; `filter` as for saveFile. Nothing when cancelled.
+    virtual std::optional<QString> openFile(
+        const QString& startDir, const QString& title, const QString& filter)
+    {
+        (void)startDir;
+        (void)title;
+        (void)filter;
+        return std::nullopt;
+    }
 };
 
 // Title of every message box of the program.

@@ -20,6 +20,9 @@ public:
     // Panel 3, cleared by the message timer.
     virtual void showStatusMessage(const QString& text) = 0;
 
+    // The file a page has open, shown in the caption; empty for none.
+    virtual void showOpenFile(const QString& path) { (void)path; }
+
     // The elements folder as the Setup page shows it, untrimmed.
     virtual QString elementsFolder() const = 0;
 

@@ -18,9 +18,11 @@
 #include "ui_translation_page.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableWidget>
@@ -103,7 +105,7 @@ bool NamesAllowExport(const QList<NameEntry>& entries, Dialogs& dialogs)
 } // namespace
 
 TranslationPage::TranslationPage(WindowServices& services, const LanguageList& languages,
-    const QString& iniPath, TranslationMemory* memory, const QString& programDir,
+    const QString& iniPath, TranslationMemory* memory, NamesFiles files, const QString& programDir,
     const QString& userCode, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TranslationPage>())
@@ -112,6 +114,7 @@ TranslationPage::TranslationPage(WindowServices& services, const LanguageList& l
     , ini_path_(iniPath)
     , memory_(memory)
     , program_dir_(programDir)
+    , files_(std::move(files))
 {
     ui->setupUi(this);
     ApplyFontHeights(this);
@@ -297,6 +300,9 @@ void TranslationPage::cmd_tb00_Click()
     case 0:
         TranslateCommand();
         break;
+    case 1:
+        OpenCommand();
+        break;
     case 8:
         CleanCommand();
         break;
@@ -350,10 +356,154 @@ void TranslationPage::cb_useit_Click()
 void TranslationPage::TranslateCommand()
 {
     RunRequest request;
-    request.rebuild = true;
-    for (int row = 0; row < languageCount(); ++row)
-        request.rows.append(row);
+    // With a file open, only what it lacks is asked; else the grid is made afresh.
+    request.rebuild = !document_;
+    for (int row = 0; row < languageCount(); ++row) {
+        if (!document_ || TrimControl(CellText(ui->sg_pn00_trans, row, kColTranslation)).isEmpty())
+            request.rows.append(row);
+    }
     runRows(request);
+}
+
+void TranslationPage::OpenCommand()
+{
+    const QString elements = TrimControl(services_.elementsFolder());
+    const std::optional<QString> chosen = services_.dialogs().openFile(
+        elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements,
+        QStringLiteral("Open a qet_directory file or an element."),
+        QStringLiteral("qet_directory, elements|qet_directory *.elmt"));
+    if (chosen)
+        openPath(*chosen);
+}
+
+QString TranslationPage::openFilePath() const { return document_ ? document_->path() : QString(); }
+
+void TranslationPage::openPath(const QString& path)
+{
+    if (services_.runUnderWay() || !files_.open)
+        return;
+    commitOpenEditor();
+    Result<std::unique_ptr<NamesDocument>> opened = files_.open(path);
+    if (!opened) {
+        const Failure& failure = opened.failure();
+        services_.dialogs().message(Dialogs::Kind::Error, kMessageTitle,
+            QStringLiteral("The file cannot be opened.\n\n%1")
+                .arg(failure.detail.isEmpty() ? QDir::toNativeSeparators(path)
+                            + QStringLiteral(": ") + FailureReason(failure.kind)
+                                              : failure.detail));
+        return;
+    }
+    document_ = std::move(opened).value();
+    showDocument();
+}
+
+// A row per list language: the file's name, marked, where it has one, else empty. The names
+// read are the collection's answers for the source language's name.
+void TranslationPage::showDocument()
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const QList<FileName> names = document_->names();
+    QHash<QString, QString> byCode;
+    for (const FileName& name : names)
+        byCode.insert(name.code, name.text);
+    QSet<QString> listed;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QString code = CellText(grid, row, kColLang);
+        const QString language = CellText(grid, row, kColLanguage);
+        listed.insert(code);
+        if (byCode.contains(code)) {
+            SetTransRow(grid, row, true, code, language, byCode.value(code));
+            SetRowOrigin(grid, row, RowOrigin::Existing, QStringLiteral("from the file"));
+        } else {
+            SetTransRow(grid, row, IsRowTicked(grid, row), code, language, QString());
+        }
+    }
+    int kept = 0;
+    for (const FileName& name : names)
+        kept += listed.contains(name.code) ? 0 : 1;
+
+    const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
+    const QString sourceCode = sourceIndex >= 0
+        ? ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode
+        : QString();
+    const QString source = TrimControl(byCode.value(sourceCode));
+    lastRun_ = {};
+    if (!source.isEmpty()) {
+        QLineEdit* const edits[] = { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01,
+            ui->txt_pn00_source_text_02 };
+        const QRadioButton* const trans[] = { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 };
+        for (int k = 0; k < 3; ++k) {
+            if (trans[k]->isChecked()) {
+                edits[k]->setText(source);
+                lastRun_.fields[k] = RecordSourceField(true, true, source);
+            }
+        }
+        const SortPrefixSplit split = files_.splitSortPrefix ? files_.splitSortPrefix(source)
+                                                             : SortPrefixSplit { {}, source };
+        lastRun_.valid = true;
+        lastRun_.sourceCode = sourceCode;
+        lastRun_.text = split.rest;
+        lastRun_.prefix = split.prefix;
+        if (memory_ && !split.rest.isEmpty()) {
+            QVector<MemoryEntry> entries;
+            for (const FileName& name : names) {
+                QString text = name.text;
+                if (!split.prefix.isEmpty() && text.startsWith(split.prefix))
+                    text = text.mid(split.prefix.size());
+                if (name.code == sourceCode || TrimControl(text).isEmpty())
+                    continue;
+                MemoryEntry entry;
+                entry.sourceLang = sourceCode;
+                entry.sourceText = split.rest;
+                entry.targetLang = name.code;
+                entry.translation = text;
+                entry.origin = MemoryOrigin::Collection;
+                entries.append(entry);
+            }
+            memory_->storeMany(entries);
+        }
+    }
+    services_.showOpenFile(document_->path());
+    services_.setPanelText(3,
+        kept == 0       ? QString()
+            : kept == 1 ? QStringLiteral("1 more name kept")
+                        : QStringLiteral("%1 more names kept").arg(kept));
+    showMemoryWarnings();
+}
+
+// The checks first: a refusal writes nothing, warnings are shown once, with the choice to
+// write anyway; then the overwrite question, then the merged file at once.
+void TranslationPage::saveToDocument(const QList<NameEntry>& entries)
+{
+    Dialogs& dialogs = services_.dialogs();
+    const QString path = QDir::toNativeSeparators(document_->path());
+    QList<FileName> names;
+    for (const NameEntry& entry : entries)
+        names.append({ entry.code, entry.text });
+    const SaveProblems problems
+        = document_->check(names, lastRun_.sourceCode, lastRun_.prefix + lastRun_.text);
+    if (!problems.refusals.isEmpty()) {
+        dialogs.message(Dialogs::Kind::Error, kMessageTitle,
+            QStringLiteral("Nothing was written to %1:\n\n%2")
+                .arg(path, problems.refusals.join(u'\n')));
+        return;
+    }
+    if (!problems.warnings.isEmpty()
+        && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            QStringLiteral("%1 would be written with these problems:\n\n%2\n\nWrite it anyway?")
+                .arg(path, problems.warnings.join(u'\n'))))
+        return;
+    if (!dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            QStringLiteral("The file already exists. Should the file be overwritten?")))
+        return;
+    if (const Result<void> saved = document_->save(names); !saved) {
+        dialogs.message(Dialogs::Kind::Error, kMessageTitle,
+            QStringLiteral("An error occurred while writing the file.\n\n%1")
+                .arg(FailureMessage(saved.failure())));
+        return;
+    }
+    services_.showStatusMessage(QStringLiteral("copied to file"));
+    storeReviewed(entries);
 }
 
 void TranslationPage::runRows(const RunRequest& request)
@@ -432,7 +582,10 @@ TranslationPage::RunOutcome TranslationPage::probeAndRun(
 
 QString TranslationPage::composed(const QString& translation) const
 {
-    return ComposeResult(lastRun_.fields, lastRun_.prefix + translation);
+    const QString prefixed = lastRun_.prefix.isEmpty() || !files_.withSortPrefix
+        ? translation
+        : files_.withSortPrefix(lastRun_.prefix, translation);
+    return ComposeResult(lastRun_.fields, prefixed);
 }
 
 // Memory hits fill their rows at once; the misses go to the service, and each answer fills
@@ -444,8 +597,11 @@ void TranslationPage::fillRows(TranslationService& service, const RunRequest& re
     const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
     lastRun_.valid = true;
     lastRun_.sourceCode = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode;
-    lastRun_.text = TextToTranslate(SourceTexts);
-    lastRun_.prefix.clear();
+    const QString source = TextToTranslate(SourceTexts);
+    const SortPrefixSplit split
+        = files_.splitSortPrefix ? files_.splitSortPrefix(source) : SortPrefixSplit { {}, source };
+    lastRun_.text = split.rest;
+    lastRun_.prefix = split.prefix;
     lastRun_.fields = SourceTexts;
 
     if (request.rebuild) {
@@ -661,6 +817,10 @@ void TranslationPage::CopyToFile()
     const QList<NameEntry> entries = TickedEntries(ui->sg_pn00_trans);
     if (!selectionAllowsExport(entries) || !NamesAllowExport(entries, dialogs))
         return;
+    if (document_) {
+        saveToDocument(entries);
+        return;
+    }
 
     Dialogs::SaveFileRequest request;
     const QString elements = TrimControl(services_.elementsFolder());

@@ -3,6 +3,7 @@
 #include "gui/run_guard.h"
 #include "languages/language_list.h"
 #include "translation/export.h"
+#include "translation/names_document.h"
 #include "translation/source_fields.h"
 #include "translation/translation_run.h"
 
@@ -33,9 +34,10 @@ public:
     // preselects the last language whose code is `userCode`. Each run asks the service that
     // the settings file at `iniPath` names then. `memory` (may be null) is looked up before a
     // service is asked and keeps its answers. `languages` and `memory` outlive the page.
+    // `files` opens existing files of names.
     TranslationPage(WindowServices& services, const LanguageList& languages, const QString& iniPath,
-        TranslationMemory* memory, const QString& programDir, const QString& userCode,
-        QWidget* parent = nullptr);
+        TranslationMemory* memory, NamesFiles files, const QString& programDir,
+        const QString& userCode, QWidget* parent = nullptr);
     ~TranslationPage() override;
 
     // Data rows of the grid.
@@ -48,6 +50,12 @@ public:
     const SourceFields& sourceTexts() const { return SourceTexts; }
     // Releases the source languages attached to the box's items.
     void clearSourceLanguages();
+
+    // Opens a folder's qet_directory, a qet_directory file or an element, and shows its names
+    // in the grid; a file that cannot be read leaves the grid as it was, with a message.
+    void openPath(const QString& path);
+    // The file open on the page; empty for none.
+    QString openFilePath() const;
 
     // Sends the failed rows again; the other rows stay as they are.
     void translateFailedAgain();
@@ -99,6 +107,9 @@ private:
     void toggleTick(int row);
 
     void showGridMenu(const QPoint& pos);
+    void OpenCommand();
+    void showDocument();
+    void saveToDocument(const QList<NameEntry>& entries);
     QList<int> selectedRows() const;
 
     void TranslateCommand();
@@ -126,4 +137,6 @@ private:
     SourceFields SourceTexts;
     RunSource lastRun_;
     QSet<QString> shownWarnings_; // each memory warning is shown once
+    NamesFiles files_;
+    std::unique_ptr<NamesDocument> document_; // the file open on the page
 };

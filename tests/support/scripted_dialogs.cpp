@@ -66,6 +66,17 @@ std::optional<QString> ScriptedDialogs::chooseFolder(const QString& startDir, co
     return answer.toString();
 }
 
+std::optional<QString> ScriptedDialogs::openFile(
+    const QString& startDir, const QString& title, const QString& filter)
+{
+    (void)filter;
+    calls_.append({ QStringLiteral("open"), title, title, {}, startDir });
+    const QVariant answer = next(QStringLiteral("open"), title);
+    if (!answer.isValid() || answer.toString().isEmpty())
+        return std::nullopt;
+    return answer.toString();
+}
+
 QStringList ScriptedDialogs::transcript() const
 {
     QStringList lines;
