@@ -25,6 +25,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -126,6 +128,39 @@ void Tfrm_wordloom::setupStatusPanels()
         }
         panels_[i] = panel;
     }
+    runProgress_ = new QProgressBar(ui->sb_wordloom);
+    runProgress_->setObjectName(QStringLiteral("pb_run_progress"));
+    runProgress_->setFixedWidth(100);
+    runProgress_->setTextVisible(false);
+    runCancel_ = new QPushButton(QStringLiteral("Cancel"), ui->sb_wordloom);
+    runCancel_->setObjectName(QStringLiteral("cmd_run_cancel"));
+    runCancel_->setToolTip(QStringLiteral("Cancel the translation (Escape)."));
+    runCancel_->setFocusPolicy(Qt::NoFocus);
+    ui->sb_wordloom->addPermanentWidget(runProgress_);
+    ui->sb_wordloom->addPermanentWidget(runCancel_);
+    runProgress_->hide();
+    runCancel_->hide();
+    connect(runCancel_, &QPushButton::clicked, this, [this] {
+        if (run_guard_)
+            run_guard_->cancel();
+    });
+}
+
+void Tfrm_wordloom::setRunGuard(RunInputGuard* guard)
+{
+    run_guard_ = guard;
+    if (guard) {
+        guard->letThrough(runCancel_);
+        runProgress_->setRange(0, 0); // busy until the first request goes out
+    }
+    runProgress_->setVisible(guard != nullptr);
+    runCancel_->setVisible(guard != nullptr);
+}
+
+void Tfrm_wordloom::showRunProgress(int done, int total)
+{
+    runProgress_->setRange(0, total > 0 ? total : 0);
+    runProgress_->setValue(total > 0 ? done : 0);
 }
 
 void Tfrm_wordloom::setupMessageTimer()

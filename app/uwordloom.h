@@ -12,6 +12,8 @@
 class Dialogs;
 class LanguagePage;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 class QKeyEvent;
 class QTimer;
 class SetupPage;
@@ -84,7 +86,8 @@ private:
     void setPanelText(int panel, const QString& text) override;
     QString elementsFolder() const override;
     void showOpenFile(const QString& path) override;
-    void setRunGuard(RunInputGuard* guard) override { run_guard_ = guard; }
+    void setRunGuard(RunInputGuard* guard) override;
+    void showRunProgress(int done, int total) override;
     bool runUnderWay() const override { return run_guard_ != nullptr; }
     void finishPendingClose(RunInputGuard::PendingClose pending) override;
 
@@ -93,6 +96,8 @@ private:
     QString program_dir_;
     QTimer* Timer_wordloom = nullptr;
     std::array<QLabel*, 4> panels_ {};
+    QProgressBar* runProgress_ = nullptr; // shown during a run, with its Cancel button
+    QPushButton* runCancel_ = nullptr;
     RunInputGuard* run_guard_ = nullptr; // set while a run waits for the service
 
     // Read at start-up, for the whole run; the pages hold references to them.

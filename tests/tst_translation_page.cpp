@@ -8,9 +8,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -67,6 +71,11 @@ private Q_SLOTS:
     void memoryHitsSendNothing();
     void ignoringMemory();
     void exportStoresReviewed();
+    void gridColumnsFit_data();
+    void gridColumnsFit();
+    void selectAllNone();
+    void ticksSurviveRestart();
+    void progressWithCancel();
 };
 
 // Each failed row says why in its tooltip, and one box lists them all after the run.
@@ -265,6 +274,106 @@ void TestTranslationPage::exportStoresReviewed()
     const auto es = memory.lookup("de", "Motor", "es");
     QVERIFY(es);
     QCOMPARE(es->origin, MemoryOrigin::Service); // unticked: only the service's answer
+}
+
+void TestTranslationPage::gridColumnsFit_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::newRow("two rows") << QStringList { "nb;Norwegian Bokmål;Norsk bokmål",
+        "nl_BE;Dutch (Belgium);Vlaams" };
+    // Enough rows for the vertical scroll bar.
+    QTest::newRow("shipped list") << ShippedLanguages();
+}
+
+void TestTranslationPage::gridColumnsFit()
+{
+    QFETCH(QStringList, languages);
+    TranslateWindow w(languages);
+    QTableWidget* grid = w.f.transGrid();
+    const QFontMetrics metrics(grid->font());
+    QVERIFY(grid->columnWidth(kColLang) > metrics.horizontalAdvance("nl_BE") + 8);
+    QVERIFY(grid->columnWidth(kColLanguage) > metrics.horizontalAdvance("Norwegian Bokmål") + 8);
+    // No empty strip between the last column and the scroll bar.
+    QHeaderView* header = grid->horizontalHeader();
+    QCOMPARE(
+        header->sectionViewportPosition(kColTranslation) + header->sectionSize(kColTranslation),
+        grid->viewport()->width());
+}
+
+void TestTranslationPage::selectAllNone()
+{
+    TranslateWindow w(kThree, WithMemory);
+    QTableWidget* grid = w.f.transGrid();
+    QHeaderView* header = grid->horizontalHeader();
+    const QPoint sel(header->sectionViewportPosition(kColSel) + 5, header->height() / 2);
+    const auto ticks = [grid] {
+        QString out;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            out += IsRowTicked(grid, row) ? '1' : '0';
+        return out;
+    };
+    QCOMPARE(ticks(), QStringLiteral("111"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sel);
+    QCOMPARE(ticks(), QStringLiteral("000"));
+    SetRowTicked(grid, 1, true);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sel);
+    QCOMPARE(ticks(), QStringLiteral("111"));
+    // A click on another title does not tick.
+    Page(w)->setAllTicks(false);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(kColLanguage) + 5, header->height() / 2));
+    QCOMPARE(ticks(), QStringLiteral("000"));
+    Page(w)->setAllTicks(true);
+    QCOMPARE(ticks(), QStringLiteral("111"));
+}
+
+// The unticked languages are kept in the settings file and come back at the next start.
+void TestTranslationPage::ticksSurviveRestart()
+{
+    TranslateWindow w(kThree, WithMemory);
+    QTableWidget* grid = w.f.transGrid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+        grid->visualRect(grid->model()->index(1, kColSel)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+        grid->visualRect(grid->model()->index(2, kColSel)).center());
+    const QByteArray ini = w.f.readFile("wordloom.ini");
+    QVERIFY2(ini.startsWith(WithMemory(w.service)), ini.constData()); // the rest stays
+    QVERIFY2(ini.contains("[translation]\nunticked=fr,es\n"), ini.constData());
+
+    w.f.open();
+    QStringList rows = w.rows();
+    QCOMPARE(rows, QStringList({ "1|de|German|", "0|fr|French|", "0|es|Spanish|" }));
+    QTest::mouseClick(w.f.transGrid()->viewport(), Qt::LeftButton, {},
+        w.f.transGrid()->visualRect(w.f.transGrid()->model()->index(2, kColSel)).center());
+    w.f.open();
+    QCOMPARE(w.rows(), QStringList({ "1|de|German|", "0|fr|French|", "1|es|Spanish|" }));
+}
+
+// During a run the status bar shows the progress and a Cancel button that works while the
+// window takes no other input.
+void TestTranslationPage::progressWithCancel()
+{
+    TranslateWindow w(kThree, WithMemory);
+    w.service.translateEcho(400);
+    w.edit(0)->setText("Motor");
+    auto* bar = w.f.child<QProgressBar>("pb_run_progress");
+    auto* cancel = w.f.child<QPushButton>("cmd_run_cancel");
+    QVERIFY(bar && cancel);
+    QVERIFY(!bar->isVisible() && !cancel->isVisible());
+    bool shown = false;
+    int value = -1;
+    QTimer::singleShot(600, [&] {
+        shown = bar->isVisible() && cancel->isVisible();
+        value = bar->value();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    w.translate();
+    QVERIFY(shown);
+    QVERIFY2(value >= 0 && value < 3, qPrintable(QString::number(value)));
+    QCOMPARE(bar->maximum(), 3);
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation cancelled"));
+    QVERIFY(w.service.service().requests().size() < 3);
+    QVERIFY(!bar->isVisible() && !cancel->isVisible());
 }
 
 QTEST_MAIN(TestTranslationPage)

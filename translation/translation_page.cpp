@@ -21,8 +21,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableWidget>
@@ -56,6 +58,9 @@ private:
     QTableWidget* grid_;
     std::function<void(int)> toggle_;
 };
+
+const QString kTicksSection = QStringLiteral("translation");
+const QString kUntickedKey = QStringLiteral("unticked");
 
 const QString kTranslatedPrefix = QStringLiteral("Translated:  ");
 const QString kDurationPrefix = QStringLiteral("Duration:  ");
@@ -122,6 +127,22 @@ TranslationPage::TranslationPage(WindowServices& services, const LanguageList& l
     SetUpGrid(ui->sg_pn00_trans,
         { { 40, Qt::AlignCenter }, { 40, Qt::AlignCenter },
             { 110, Qt::AlignLeft | Qt::AlignVCenter }, { 425, Qt::AlignLeft | Qt::AlignVCenter } });
+    // Codes such as nl_BE and names such as "Norwegian Bokmål" fit; the last column takes the
+    // rest of the width.
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const QFontMetrics metrics(grid->font());
+    const int padding = 16;
+    grid->setColumnWidth(kColLang,
+        std::max(grid->columnWidth(kColLang),
+            std::max(metrics.horizontalAdvance(QStringLiteral("nl_BE")),
+                metrics.horizontalAdvance(QStringLiteral("pt_BR")))
+                + padding));
+    grid->setColumnWidth(kColLanguage,
+        std::max(grid->columnWidth(kColLanguage),
+            metrics.horizontalAdvance(QStringLiteral("Norwegian Bokmål")) + padding));
+    // The stretched section never shrinks below the width it had, so it starts small.
+    grid->setColumnWidth(kColTranslation, grid->horizontalHeader()->minimumSectionSize());
+    grid->horizontalHeader()->setStretchLastSection(true);
     connectControls();
     setInitialSourceControls();
     showLanguages(userCode);
@@ -165,6 +186,16 @@ void TranslationPage::connectControls()
     ui->sg_pn00_trans->installEventFilter(
         new TickKeyFilter(ui->sg_pn00_trans, [this](int row) { toggleTick(row); }));
 
+    // A click on the Sel title ticks every row, or none when all are ticked.
+    connect(ui->sg_pn00_trans->horizontalHeader(), &QHeaderView::sectionClicked, this,
+        [this](int section) {
+            if (section != kColSel)
+                return;
+            bool all = true;
+            for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row)
+                all = all && IsRowTicked(ui->sg_pn00_trans, row);
+            setAllTicks(!all);
+        });
     ui->sg_pn00_trans->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->sg_pn00_trans, &QWidget::customContextMenuRequested, this,
         &TranslationPage::showGridMenu);
@@ -190,6 +221,13 @@ void TranslationPage::showGridMenu(const QPoint& pos)
     fresh->setObjectName(QStringLiteral("act_translate_ignoring_memory"));
     fresh->setEnabled(anySelected);
     connect(fresh, &QAction::triggered, this, [this] { translateSelectedAgain(true); });
+    menu.addSeparator();
+    QAction* all = menu.addAction(QStringLiteral("Select all"));
+    all->setObjectName(QStringLiteral("act_select_all"));
+    connect(all, &QAction::triggered, this, [this] { setAllTicks(true); });
+    QAction* none = menu.addAction(QStringLiteral("Select none"));
+    none->setObjectName(QStringLiteral("act_select_none"));
+    connect(none, &QAction::triggered, this, [this] { setAllTicks(false); });
     menu.exec(ui->sg_pn00_trans->viewport()->mapToGlobal(pos));
 }
 
@@ -248,6 +286,7 @@ void TranslationPage::setInitialSourceControls()
 void TranslationPage::showLanguages(const QString& userCode)
 {
     clearSourceLanguages();
+    const QStringList unticked = rememberedUnticked();
     int preselect = -1;
     for (int i = 0; i < languages_.size(); ++i) {
         const TLangList& record = languages_.at(i);
@@ -257,9 +296,43 @@ void TranslationPage::showLanguages(const QString& userCode)
             preselect = i;
         const int row = ui->sg_pn00_trans->rowCount();
         ui->sg_pn00_trans->insertRow(row);
-        SetTransRow(ui->sg_pn00_trans, row, true, record.IsoCode, record.EnglishName, QString());
+        SetTransRow(ui->sg_pn00_trans, row, !unticked.contains(record.IsoCode), record.IsoCode,
+            record.EnglishName, QString());
     }
     ui->cbo_pn00_source_lang->setCurrentIndex(preselect);
+}
+
+// The languages unticked by the user, as the settings file keeps them across starts.
+QStringList TranslationPage::rememberedUnticked() const
+{
+    IniFile ini;
+    if (!ini.load(ini_path_))
+        return {};
+    return ini.value(kTicksSection, kUntickedKey).split(u',', Qt::SkipEmptyParts);
+}
+
+void TranslationPage::rememberTicks()
+{
+    QStringList unticked;
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row) {
+        if (!IsRowTicked(ui->sg_pn00_trans, row))
+            unticked.append(CellText(ui->sg_pn00_trans, row, kColLang));
+    }
+    const QString value = unticked.join(u',');
+    IniFile ini;
+    if (!ini.load(ini_path_) || ini.value(kTicksSection, kUntickedKey) == value)
+        return;
+    // A code that the file cannot hold is not remembered; the ticks work all the same.
+    if (!StorableInIni(value) || !ini.setValue(kTicksSection, kUntickedKey, value))
+        return;
+    (void)ini.save(ini_path_);
+}
+
+void TranslationPage::setAllTicks(bool ticked)
+{
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row)
+        SetRowTicked(ui->sg_pn00_trans, row, ticked);
+    rememberTicks();
 }
 
 int TranslationPage::languageCount() const { return ui->sg_pn00_trans->rowCount(); }
@@ -291,6 +364,7 @@ bool TranslationPage::eventFilter(QObject* watched, QEvent* event)
 void TranslationPage::toggleTick(int row)
 {
     SetRowTicked(ui->sg_pn00_trans, row, !IsRowTicked(ui->sg_pn00_trans, row));
+    rememberTicks();
 }
 
 void TranslationPage::cmd_tb00_Click()
@@ -662,15 +736,18 @@ void TranslationPage::fillRows(TranslationService& service, const RunRequest& re
         }
     };
 
+    int done = 0;
     TranslationProgress report;
     report.started = [&](int i) {
         if (i < 0 || i >= count)
             return;
         const int row = request.rows.at(plan.askedTarget.at(i));
         services_.setPanelText(3, ProgressText(i, count, CellText(grid, row, kColLanguage)));
+        services_.showRunProgress(done, count);
     };
     report.finished = [&](const TargetResult& result) {
         apply(result);
+        services_.showRunProgress(++done, count);
         if (result.target < 0 || result.target >= count)
             return;
         // Follow the run, so the newest row is in view.

@@ -105,7 +105,14 @@ private:
     void setInitialSourceControls();
     void showLanguages(const QString& userCode);
     void toggleTick(int row);
+    QStringList rememberedUnticked() const;
+    void rememberTicks();
 
+public:
+    // Ticks every row, or none, and remembers it.
+    void setAllTicks(bool ticked);
+
+private:
     void showGridMenu(const QPoint& pos);
     void OpenCommand();
     void showDocument();
