@@ -197,6 +197,17 @@ void TestOpenFiles::sortPrefixKept()
         QStringList({ "1|en|English|10_Electric", "1|de|German|10_Electric [de]",
             "1|fr|French|10_Électrique", "1|es|Spanish|10_Electric [es]",
             "1|it|Italian|10_Electric [it]" }));
+
+    // A cleared cell is filled again, and only that one: from the name the file had, which the
+    // memory keeps without its prefix.
+    w.service.service().clearRequests();
+    SetCellText(w.f.transGrid(), 2, kColTranslation, QString());
+    SetCellText(w.f.transGrid(), 1, kColTranslation, "mine");
+    w.translate();
+    QCOMPARE(w.service.service().requests().size(), 0);
+    QCOMPARE(w.rows().mid(1, 2), QStringList({ "1|de|German|mine", "1|fr|French|10_Électrique" }));
+    QCOMPARE(w.f.transGrid()->item(2, kColTranslation)->toolTip(),
+        QStringLiteral("from memory (collection)"));
 }
 
 void TestOpenFiles::dropFolder()

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void memoryHitsSendNothing();
     void ignoringMemory();
     void exportStoresReviewed();
+    void damagedMemoryWarnsOnce();
     void gridColumnsFit_data();
     void gridColumnsFit();
     void selectAllNone();
@@ -274,6 +276,29 @@ void TestTranslationPage::exportStoresReviewed()
     const auto es = memory.lookup("de", "Motor", "es");
     QVERIFY(es);
     QCOMPARE(es->origin, MemoryOrigin::Service); // unticked: only the service's answer
+}
+
+// A memory file that is not a database is set aside with one warning at start-up; runs work.
+void TestTranslationPage::damagedMemoryWarnsOnce()
+{
+    LocalService service;
+    WindowFixture f;
+    f.writeLanguages(kThree);
+    f.writeFile("wordloom.ini", WithMemory(service));
+    f.writeFile("memory.sqlite", QByteArray(4096, 'x'));
+    f.dialogs().expect("warning");
+    f.open();
+    QCOMPARE(f.dialogs().transcript().size(), 1);
+    QVERIFY2(f.dialogs().transcript().first().contains("memory"),
+        qPrintable(f.dialogs().transcript().first()));
+
+    service.translateWith(Echo);
+    f.child<QComboBox>("cbo_pn00_source_lang")->setCurrentIndex(0);
+    f.child<QLineEdit>("txt_pn00_source_text_00")->setText("Motor");
+    f.trigger("cmd_tb00_translate");
+    QCOMPARE(f.panel(3), QStringLiteral("translation finished"));
+    QCOMPARE(service.service().requests().size(), 3);
+    QCOMPARE(f.dialogs().transcript().size(), 1); // not shown again
 }
 
 void TestTranslationPage::gridColumnsFit_data()
