@@ -21,9 +21,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("wordloom"));
     QApplication::setApplicationVersion(QStringLiteral(WORDLOOM_VERSION));
 
+    // A path to open is made absolute here: the running copy has another working folder.
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+    QStringList handed { QCoreApplication::arguments().value(0) };
+    for (const QString& path : line.arguments)
+        handed.append(QFileInfo(path).absoluteFilePath());
+
     // Named after the program file, as the running copy is found by it.
     SingleInstance guard(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    if (!guard.claim(QCoreApplication::arguments()))
+    if (!guard.claim(handed))
         return 0;
 
     // The menu entry and the metainfo file bear this name; the desktop matches the window by it.
@@ -37,8 +43,10 @@ int main(int argc, char* argv[])
     icon.addFile(QStringLiteral(":/wordloom-48.png"), QSize(48, 48));
     icon.addFile(QStringLiteral(":/wordloom.png"), QSize(256, 256));
     QApplication::setWindowIcon(icon);
-    QObject::connect(
-        &guard, &SingleInstance::otherInstance, &window, &Tfrm_wordloom::ui_wordloomOtherInstance);
+    QObject::connect(&guard, &SingleInstance::otherInstance, &window,
+        &Tfrm_wordloom::ui_wordloomOtherInstanceWith);
     window.show();
+    if (!handed.value(1).isEmpty())
+        window.openPath(handed.value(1));
     return app.exec();
 }

@@ -1,13 +1,16 @@
 #include "app/uwordloom.h"
 
+#include "app/command_line.h"
 #include "app/setup_page.h"
 #include "app/uinfo.h"
 #include "core/dialogs.h"
+#include "core/ini_file.h"
 #include "core/platform.h"
 #include "gui/widget_look.h"
 #include "languages/language_page.h"
 #include "qet/collection_page.h"
-#include "translation/google_service.h"
+#include "qet/names_document.h"
+#include "translation/translation_memory.h"
 #include "translation/translation_page.h"
 #include "ui_uwordloom.h"
 
@@ -16,11 +19,16 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -70,6 +78,7 @@ Tfrm_wordloom::Tfrm_wordloom(const ProgramFiles& files, Dialogs& dialogs, QWidge
     setupStatusPanels();
     setupMessageTimer();
     FormCreate();
+    setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
@@ -126,6 +135,39 @@ void Tfrm_wordloom::setupStatusPanels()
         }
         panels_[i] = panel;
     }
+    runProgress_ = new QProgressBar(ui->sb_wordloom);
+    runProgress_->setObjectName(QStringLiteral("pb_run_progress"));
+    runProgress_->setFixedWidth(100);
+    runProgress_->setTextVisible(false);
+    runCancel_ = new QPushButton(QStringLiteral("Cancel"), ui->sb_wordloom);
+    runCancel_->setObjectName(QStringLiteral("cmd_run_cancel"));
+    runCancel_->setToolTip(QStringLiteral("Cancel the translation (Escape)."));
+    runCancel_->setFocusPolicy(Qt::NoFocus);
+    ui->sb_wordloom->addPermanentWidget(runProgress_);
+    ui->sb_wordloom->addPermanentWidget(runCancel_);
+    runProgress_->hide();
+    runCancel_->hide();
+    connect(runCancel_, &QPushButton::clicked, this, [this] {
+        if (run_guard_)
+            run_guard_->cancel();
+    });
+}
+
+void Tfrm_wordloom::setRunGuard(RunInputGuard* guard)
+{
+    run_guard_ = guard;
+    if (guard) {
+        guard->letThrough(runCancel_);
+        runProgress_->setRange(0, 0); // busy until the first request goes out
+    }
+    runProgress_->setVisible(guard != nullptr);
+    runCancel_->setVisible(guard != nullptr);
+}
+
+void Tfrm_wordloom::showRunProgress(int done, int total)
+{
+    runProgress_->setRange(0, total > 0 ? total : 0);
+    runProgress_->setValue(total > 0 ? done : 0);
 }
 
 void Tfrm_wordloom::setupMessageTimer()
@@ -151,7 +193,7 @@ void Tfrm_wordloom::FormCreate()
     languages_ = ReadLanguageFile(lang_path, dialogs_);
     const StartupSettings settings = ReadSettingsAtStartup();
     service_ = settings.service;
-    translator_ = std::make_unique<GoogleService>(service_);
+    openMemory();
 
     createPages(settings.elementsFolder);
     setupShortcuts();
@@ -171,13 +213,29 @@ StartupSettings Tfrm_wordloom::ReadSettingsAtStartup()
     return {};
 }
 
+// A memory that cannot be used never stops anything: its warnings are shown once, and runs ask
+// the service for everything.
+void Tfrm_wordloom::openMemory()
+{
+    IniFile ini;
+    (void)ini.load(ini_path);
+    const QString path = MemoryPathFromSetting(
+        ini.value(QStringLiteral("memory"), QStringLiteral("file")), program_dir_);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    memory_ = std::make_unique<TranslationMemory>();
+    (void)memory_->open(path);
+    const QStringList warnings = memory_->takeWarnings();
+    if (!warnings.isEmpty())
+        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, warnings.join(u'\n'));
+}
+
 // The pages come into the tab widget in their order; each takes what it needs.
 void Tfrm_wordloom::createPages(const QString& elementsFolder)
 {
     QTabWidget* tabs = ui->pg_wordloom;
     WindowServices& services = *this;
-    translationPage_ = new TranslationPage(
-        services, languages_, *translator_, service_, program_dir_, UserLanguageCode(), tabs);
+    translationPage_ = new TranslationPage(services, languages_, ini_path, memory_.get(),
+        QetNamesFiles(), program_dir_, UserLanguageCode(), tabs);
     languagePage_ = new LanguagePage(
         services, lang_path, QDir::toNativeSeparators(files_.languageListToWrite), tabs);
     connect(languagePage_, &LanguagePage::listSaved, this, &Tfrm_wordloom::takeSavedLanguages);
@@ -379,6 +437,40 @@ void Tfrm_wordloom::setPanelText(int panel, const QString& text)
 
 QString Tfrm_wordloom::elementsFolder() const { return setupPage_->elementsFolder(); }
 
+void Tfrm_wordloom::showOpenFile(const QString& path)
+{
+    const QString caption = WindowCaption(QStringLiteral(WORDLOOM_VERSION));
+    setWindowTitle(path.isEmpty()
+            ? caption
+            : caption + QStringLiteral(" - ") + QDir::toNativeSeparators(path));
+}
+
+void Tfrm_wordloom::openPath(const QString& path)
+{
+    ui->pg_wordloom->setCurrentWidget(translationPage_);
+    translationPage_->openPath(path);
+}
+
+// A dropped file or folder is opened as the open button does.
+void Tfrm_wordloom::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!run_guard_ && urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void Tfrm_wordloom::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (run_guard_ || urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    // After the drop has ended, so the message box of a bad file is not inside it.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openPath(path); }, Qt::QueuedConnection);
+}
+
 // Panel 3 keeps a message until the timer's running interval ends; a running timer is not
 // restarted, so a second message vanishes with the first interval.
 void Tfrm_wordloom::showStatusMessage(const QString& text)
@@ -410,6 +502,14 @@ void Tfrm_wordloom::finishPendingClose(RunInputGuard::PendingClose pending)
             }
         },
         Qt::QueuedConnection);
+}
+
+void Tfrm_wordloom::ui_wordloomOtherInstanceWith(const QStringList& arguments)
+{
+    ui_wordloomOtherInstance();
+    const CommandLine line = ParseCommandLine(arguments);
+    if (line.mode == CommandLine::Mode::Window && !line.arguments.isEmpty())
+        openPath(line.arguments.first());
 }
 
 void Tfrm_wordloom::ui_wordloomOtherInstance()

@@ -14,11 +14,13 @@ class CollectionPage;
 class Dialogs;
 class LanguagePage;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 class QKeyEvent;
 class QTimer;
 class SetupPage;
 class TranslationPage;
-class TranslationService;
+class TranslationMemory;
 
 namespace Ui {
 class frm_wordloom;
@@ -44,12 +46,19 @@ public:
     void showStatusMessage(const QString& text) override;
     const ServiceConfig& serviceConfig() const { return service_; }
 
+    // Opens a folder, qet_directory file or element on the Translation page.
+    void openPath(const QString& path);
+
 public Q_SLOTS:
     void ui_wordloomOtherInstance();
+    // A later start's arguments, the program name first: comes to the front, opens the paths.
+    void ui_wordloomOtherInstanceWith(const QStringList& arguments);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
@@ -70,6 +79,7 @@ private:
     // Life cycle.
     void FormCreate();
     StartupSettings ReadSettingsAtStartup();
+    void openMemory();
     void createPages(const QString& elementsFolder);
     bool FormCloseQuery();
     void FormClose();
@@ -83,7 +93,9 @@ private:
     void showLanguageCount(int count) override;
     void setPanelText(int panel, const QString& text) override;
     QString elementsFolder() const override;
-    void setRunGuard(RunInputGuard* guard) override { run_guard_ = guard; }
+    void showOpenFile(const QString& path) override;
+    void setRunGuard(RunInputGuard* guard) override;
+    void showRunProgress(int done, int total) override;
     bool runUnderWay() const override { return run_guard_ != nullptr; }
     void finishPendingClose(RunInputGuard::PendingClose pending) override;
 
@@ -93,12 +105,14 @@ private:
     QString program_dir_; // where the dialogs start when nothing better is known
     QTimer* Timer_wordloom = nullptr;
     std::array<QLabel*, 4> panels_ {};
+    QProgressBar* runProgress_ = nullptr; // shown during a run, with its Cancel button
+    QPushButton* runCancel_ = nullptr;
     RunInputGuard* run_guard_ = nullptr; // set while a run waits for the service
 
     // Read at start-up, for the whole run; the pages hold references to them.
     LanguageList languages_;
     ServiceConfig service_;
-    std::unique_ptr<TranslationService> translator_; // made from service_
+    std::unique_ptr<TranslationMemory> memory_; // [memory] file=, for the whole run
 
     TranslationPage* translationPage_ = nullptr;
     LanguagePage* languagePage_ = nullptr;

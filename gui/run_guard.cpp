@@ -81,6 +81,11 @@ bool RunInputGuard::swallows(QObject* watched, QEvent* event)
 {
     if (!isUserInput(event->type()) || !belongsToWindow(watched))
         return false;
+    if (passes_ && watched->isWidgetType()) {
+        const auto* widget = static_cast<const QWidget*>(watched);
+        if (widget == passes_ || passes_->isAncestorOf(widget))
+            return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape)

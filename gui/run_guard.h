@@ -27,6 +27,8 @@ public:
 
     void cancel();
     void requestClose(PendingClose kind);
+    // Input to `widget` and its children passes, such as a Cancel button of the run.
+    void letThrough(const QWidget* widget) { passes_ = widget; }
 
     bool cancelled() const { return cancelled_; }
     PendingClose pendingClose() const { return pendingClose_; }
@@ -38,6 +40,7 @@ private:
     bool belongsToWindow(const QObject* object) const;
 
     QWidget* window_;
+    const QWidget* passes_ = nullptr;
     std::function<void()> cancelHandler_;
     QWidget* cancelWidget_ = nullptr;
     bool cancelled_ = false;

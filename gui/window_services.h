@@ -20,6 +20,17 @@ public:
     // Panel 3, cleared by the message timer.
     virtual void showStatusMessage(const QString& text) = 0;
 
+    // The progress of a run in the status bar, beside panel 3's text: `done` of `total`
+    // requests. It shows with its Cancel button while a run guard is set.
+    virtual void showRunProgress(int done, int total)
+    {
+        (void)done;
+        (void)total;
+    }
+
+    // The file a page has open, shown in the caption; empty for none.
+    virtual void showOpenFile(const QString& path) { (void)path; }
+
     // The elements folder as the Setup page shows it, untrimmed.
     virtual QString elementsFolder() const = 0;
 

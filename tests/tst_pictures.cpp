@@ -46,7 +46,7 @@ void TestPictures::everyToolButtonShowsItsPicture()
             QVERIFY2(hasVisiblePixels(pixmap), qPrintable(action->objectName()));
         }
     }
-    QCOMPARE(shown.size(), 11);
+    QCOMPARE(shown.size(), 12); // the open button of the Translation page included
 }
 
 QTEST_MAIN(TestPictures)

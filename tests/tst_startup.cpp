@@ -198,8 +198,9 @@ void TestStartup::toolBarTagsAndPlaceholders_data()
                           << QStringList { "cmd_main_schliessen", "cmd_main_help",
                                  "cmd_main_info" };
     QTest::newRow("translation") << "tb_pn00_translate"
-                                 << QStringList { "cmd_tb00_translate", "cmd_tb00_delete",
-                                        "cmd_tb00_copy_file", "cmd_tb00_copy_clipboard" };
+                                 << QStringList { "cmd_tb00_translate", "cmd_tb00_open",
+                                        "cmd_tb00_delete", "cmd_tb00_copy_file",
+                                        "cmd_tb00_copy_clipboard" };
     QTest::newRow("language") << "tb_pn01_language"
                               << QStringList { "cmd_tb01_load", "cmd_tb01_save", "cmd_tb01_insert",
                                      "cmd_tb01_remove" };

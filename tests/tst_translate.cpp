@@ -212,6 +212,7 @@ void TestTranslate::failedLanguage()
         return r;
     });
     w.edit(0)->setText("  Motor  ");
+    w.f.dialogs().expect("information");
     w.translate();
 
     QCOMPARE(w.rows(),
@@ -292,6 +293,8 @@ void TestTranslate::enterInAnyField()
     QCOMPARE(w.rows(), QStringList({ "1|de|German|Motor [de] X!" }));
     QCOMPARE(w.queries().at(0).text, QStringLiteral("Motor"));
 
+    // A new text, as the memory knows the last one.
+    w.edit(0)->setText("Pumpe");
     QTest::keyClick(w.edit(0), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(w.service.service().requests().size(), 2);
 }

@@ -227,19 +227,25 @@ void TestTranslateRun::refusedStopsRun()
     });
     w.edit(0)->setText("Motor");
     const bool refused = requests < kTen.size();
-    if (refused)
-        w.f.dialogs().expect("warning");
+    // A failure that leaves the run going is listed, with its reason, in one box at the end.
+    w.f.dialogs().expect(refused ? "warning" : "information");
     w.translate();
 
     QCOMPARE(w.rows(), rows);
     QCOMPARE(w.service.service().requests().size(), requests);
-    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  10"));
+    // After a refusal the count is of what was translated, not of the list.
+    QCOMPARE(w.f.panel(1),
+        refused ? QStringLiteral("Translated:  3") : QStringLiteral("Translated:  10"));
     if (refused) {
         QCOMPARE(w.f.dialogs().transcript().size(), 1);
         QVERIFY(w.f.dialogs().transcript().first().contains("refusing requests for now"));
         QCOMPARE(w.f.panel(3), QStringLiteral("translation stopped"));
     } else {
-        QCOMPARE(w.f.dialogs().transcript(), QStringList());
+        QCOMPARE(w.f.dialogs().transcript().size(), 1);
+        QVERIFY2(w.f.dialogs().transcript().first().startsWith(
+                     "information: These languages were not translated:\n\n"
+                     + kTen[3].section(u';', 1, 1) + " (" + kTen[3].section(u';', 0, 0) + "): "),
+            qPrintable(w.f.dialogs().transcript().first()));
         QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
     }
 }
@@ -369,7 +375,8 @@ void TestTranslateRun::oneConnectionPerRun()
     w.translate();
     QCOMPARE(w.service.service().requests().size(), kTen.size());
     QCOMPARE(w.service.service().connectionCount(), 1);
-    // The next run opens its own connection.
+    // The next run opens its own connection; a new text, as the memory knows the last one.
+    w.edit(0)->setText("Pumpe");
     w.translate();
     QCOMPARE(w.service.service().connectionCount(), 2);
 }

@@ -1,5 +1,6 @@
 #include "translation/trans_grid.h"
 
+#include <QFont>
 #include <QTableWidget>
 
 namespace {
@@ -36,6 +37,28 @@ void SetTransRow(QTableWidget* grid, int row, bool ticked, const QString& code,
     QTableWidgetItem* result = itemAt(grid, row, kColTranslation);
     result->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     result->setText(translation);
+    SetRowOrigin(grid, row, RowOrigin::None, QString());
+}
+
+namespace {
+constexpr int kOriginRole = Qt::UserRole + 1;
+}
+
+void SetRowOrigin(QTableWidget* grid, int row, RowOrigin origin, const QString& toolTip)
+{
+    QTableWidgetItem* result = itemAt(grid, row, kColTranslation);
+    result->setData(kOriginRole, int(origin));
+    result->setToolTip(toolTip);
+    QFont font = grid->font();
+    font.setItalic(origin == RowOrigin::Memory);
+    font.setBold(origin == RowOrigin::Existing);
+    result->setFont(font);
+}
+
+RowOrigin RowOriginOf(const QTableWidget* grid, int row)
+{
+    const QTableWidgetItem* result = grid->item(row, kColTranslation);
+    return result ? RowOrigin(result->data(kOriginRole).toInt()) : RowOrigin::None;
 }
 
 bool IsRowTicked(const QTableWidget* grid, int row)

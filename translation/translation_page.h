@@ -3,15 +3,19 @@
 #include "gui/run_guard.h"
 #include "languages/language_list.h"
 #include "translation/export.h"
+#include "translation/names_document.h"
 #include "translation/source_fields.h"
 #include "translation/translation_run.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 class QKeyEvent;
 class QTableWidget;
+class TranslationMemory;
 class TranslationService;
 class WindowServices;
 struct ServiceConfig;
@@ -28,9 +32,11 @@ class TranslationPage : public QWidget {
 public:
     // Fills the source-language box and the grid from `languages`, in list order, and
     // preselects the last language whose code is `userCode`. The page keeps a copy of
-    // `languages` and references to `service` and `config`, which outlive it.
-    TranslationPage(WindowServices& services, const LanguageList& languages,
-        TranslationService& service, const ServiceConfig& config, const QString& programDir,
+    // `languages`. Each run asks the service that the settings file at `iniPath` names then.
+    // `memory` (may be null, outlives the page) is looked up before a service is asked and keeps
+    // its answers. `files` opens existing files of names.
+    TranslationPage(WindowServices& services, const LanguageList& languages, const QString& iniPath,
+        TranslationMemory* memory, NamesFiles files, const QString& programDir,
         const QString& userCode, QWidget* parent = nullptr);
     ~TranslationPage() override;
 
@@ -50,6 +56,17 @@ public:
     // start-up; the chosen source language and the rows' results stay where their code does.
     void setLanguages(const LanguageList& languages);
 
+    // Opens a folder's qet_directory, a qet_directory file or an element, and shows its names
+    // in the grid; a file that cannot be read leaves the grid as it was, with a message.
+    void openPath(const QString& path);
+    // The file open on the page; empty for none.
+    QString openFilePath() const;
+
+    // Sends the failed rows again; the other rows stay as they are.
+    void translateFailedAgain();
+    // Sends the selected rows again; with `ignoreMemory` the memory is not looked up.
+    void translateSelectedAgain(bool ignoreMemory);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,23 +77,64 @@ private Q_SLOTS:
     void cb_useit_Click();
 
 private:
+    // Which rows a run fills, and how.
+    struct RunRequest {
+        QList<int> rows; // grid rows, top to bottom
+        bool rebuild = false; // the whole grid is made afresh first
+        bool ignoreMemory = false;
+    };
+    struct RowFailure {
+        int row = -1;
+        Failure failure;
+    };
     // How a run went, told to the user once the window takes input again.
     struct RunOutcome {
         bool offline = false;
         RunEnd end = RunEnd::Finished;
         RunInputGuard::PendingClose pendingClose = RunInputGuard::PendingClose::None;
+        int asked = 0; // targets sent to the service
+        int answered = 0; // of those, translated
+        int fromMemory = 0;
+        QList<RowFailure> failures; // in grid order
+    };
+    // The source of the rows that the last run filled, for storing exported rows.
+    struct RunSource {
+        bool valid = false;
+        QString sourceCode;
+        QString text; // the text sent, without its sort prefix
+        QString prefix; // the sort prefix put in front of each result
+        SourceFields fields;
     };
 
     void connectControls();
     void setInitialSourceControls();
     void showLanguages(const QString& userCode);
     void toggleTick(int row);
+    QStringList rememberedUnticked() const;
+    void rememberTicks();
+
+public:
+    // Ticks every row, or none, and remembers it.
+    void setAllTicks(bool ticked);
+
+private:
+    void showGridMenu(const QPoint& pos);
+    void OpenCommand();
+    void showDocument();
+    void saveToDocument(const QList<NameEntry>& entries);
+    QList<int> selectedRows() const;
 
     void TranslateCommand();
+    void runRows(const RunRequest& request);
     bool recordSourceTexts();
-    RunOutcome probeAndRun();
-    RunEnd fillGrid(RunInputGuard& guard);
+    RunOutcome probeAndRun(
+        TranslationService& service, const ServiceConfig& probe, const RunRequest& request);
+    void fillRows(TranslationService& service, const RunRequest& request, RunInputGuard& guard,
+        RunOutcome& outcome);
+    QString composed(const QString& translation) const;
     void reportRun(const RunOutcome& outcome);
+    void storeReviewed(const QList<NameEntry>& entries);
+    void showMemoryWarnings();
     void CleanCommand();
     void CopyToFile();
     void CopyToClipboard();
@@ -85,8 +143,12 @@ private:
     std::unique_ptr<Ui::TranslationPage> ui;
     WindowServices& services_;
     LanguageList languages_;
-    TranslationService& service_;
-    const ServiceConfig& config_;
+    QString ini_path_;
+    TranslationMemory* memory_;
     QString program_dir_;
     SourceFields SourceTexts;
+    RunSource lastRun_;
+    QSet<QString> shownWarnings_; // each memory warning is shown once
+    NamesFiles files_;
+    std::unique_ptr<NamesDocument> document_; // the file open on the page
 };

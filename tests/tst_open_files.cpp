@@ -1,0 +1,271 @@
+#include "app/single_instance.h"
+#include "support/local_service.h"
+#include "support/translate_window.h"
+#include "translation/trans_grid.h"
+#include "translation/translation_memory.h"
+#include "translation/translation_page.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+// On the list: en, de, fr, es, it. The wago file names en, de, fr and 12 codes off the list.
+const QStringList kFive { "en;English;English", "de;German;Deutsch", "fr;French;Français",
+    "es;Spanish;Español", "it;Italian;Italiano" };
+const QString kWago = QStringLiteral("10_electric__20_manufacturers_articles__wago__qet_directory");
+
+QByteArray Fixture(const QString& name)
+{
+    QFile file(QStringLiteral(WORDLOOM_FIXTURES "/qet_directory/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QByteArray WithMemory(LocalService& service)
+{
+    return service.iniSection() + "[memory]\nfile=memory.sqlite\n";
+}
+
+// A folder in the program folder holding `bytes` as its qet_directory.
+QString WriteFolder(TranslateWindow& w, const QString& folder, const QByteArray& bytes)
+{
+    QDir(w.f.dir()).mkpath(folder);
+    w.f.writeFile(folder + "/qet_directory", bytes);
+    return w.f.path(folder);
+}
+
+TestServer::Response Echo(const LocalService::Query& q)
+{
+    TestServer::Response r;
+    r.body = LocalService::answer(q.text + " [" + q.target + "]");
+    return r;
+}
+
+QStringList Targets(TranslateWindow& w)
+{
+    QStringList targets;
+    for (const auto& q : w.queries())
+        targets.append(q.target + ":" + q.text);
+    return targets;
+}
+
+TranslationPage* Page(TranslateWindow& w)
+{
+    return w.f.child<TranslationPage>(QStringLiteral("pg00_translate"));
+}
+
+} // namespace
+
+class TestOpenFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openTranslateSave();
+    void saveWarningsAsk();
+    void malformedFile();
+    void sortPrefixKept();
+    void dropFolder();
+    void openButton();
+    void handOver();
+};
+
+// A folder shows its names, marked; only the missing languages are asked; the save merges in
+// QElectroTech's form and keeps every name off the list.
+void TestOpenFiles::openTranslateSave()
+{
+    TranslateWindow w(kFive, WithMemory);
+    w.service.translateWith(Echo);
+    const QString folder = WriteFolder(w, "wago", Fixture(kWago));
+    w.f.window()->openPath(folder);
+
+    QCOMPARE(w.rows(),
+        QStringList({ "1|en|English|WAGO Limited", "1|de|German|WAGO", "1|fr|French|WAGO Contact",
+            "1|es|Spanish|", "1|it|Italian|" }));
+    QTableWidget* grid = w.f.transGrid();
+    QCOMPARE(grid->item(2, kColTranslation)->toolTip(), QStringLiteral("from the file"));
+    QVERIFY(grid->item(2, kColTranslation)->font().bold());
+    QVERIFY(!grid->item(3, kColTranslation)->font().bold());
+    QCOMPARE(w.f.panel(3), QStringLiteral("12 more names kept"));
+    QCOMPARE(w.edit(0)->text(), QStringLiteral("WAGO Limited"));
+    QCOMPARE(Page(w)->openFilePath(), folder + "/qet_directory");
+    QVERIFY(
+        w.f.window()->windowTitle().endsWith(QDir::toNativeSeparators(folder + "/qet_directory")));
+
+    // The names read are the collection's answers.
+    {
+        TranslationMemory memory;
+        QVERIFY(memory.open(w.f.path("memory.sqlite")));
+        const auto fr = memory.lookup("en", "WAGO Limited", "fr");
+        QVERIFY(fr);
+        QCOMPARE(fr->translation, QStringLiteral("WAGO Contact"));
+        QCOMPARE(fr->origin, MemoryOrigin::Collection);
+        QCOMPARE(
+            memory.lookup("en", "WAGO Limited", "sv")->translation, QStringLiteral("WAGO Sverige"));
+    }
+
+    w.translate();
+    QCOMPARE(Targets(w), QStringList({ "es:WAGO Limited", "it:WAGO Limited" }));
+    QCOMPARE(w.rows(),
+        QStringList({ "1|en|English|WAGO Limited", "1|de|German|WAGO", "1|fr|French|WAGO Contact",
+            "1|es|Spanish|WAGO Limited [es]", "1|it|Italian|WAGO Limited [it]" }));
+
+    // A second translate has nothing left to ask; a cleared cell is asked again.
+    w.service.service().clearRequests();
+    w.translate();
+    QCOMPARE(w.service.service().requests().size(), 0);
+
+    // The file's own odd codes are warned of first, in one question, then the overwrite.
+    w.f.dialogs().expect("question", true);
+    w.f.dialogs().expect("question", true);
+    w.f.trigger("cmd_tb00_copy_file");
+    const QStringList transcript = w.f.dialogs().transcript();
+    QCOMPARE(transcript.size(), 2);
+    QVERIFY2(transcript.first().contains("ch: line 3: the code \"ch\" names no language")
+            && transcript.first().contains("cn: line 4:"),
+        qPrintable(transcript.first()));
+    QCOMPARE(transcript.last(),
+        QStringLiteral("question: The file already exists. Should the file be overwritten?"));
+    QByteArray expected = Fixture(kWago);
+    expected.replace("        <name lang=\"fr\">",
+        "        <name lang=\"es\">WAGO Limited [es]</name>\n        <name lang=\"fr\">");
+    expected.replace("        <name lang=\"ko\">",
+        "        <name lang=\"it\">WAGO Limited [it]</name>\n        <name lang=\"ko\">");
+    QCOMPARE(w.f.readFile("wago/qet_directory"), expected);
+    QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
+}
+
+// Warnings of the checks come in one question before the write; No writes nothing.
+void TestOpenFiles::saveWarningsAsk()
+{
+    TranslateWindow w(kFive, WithMemory);
+    const QString folder = WriteFolder(w, "wago", Fixture(kWago));
+    w.f.window()->openPath(folder);
+    QTableWidget* grid = w.f.transGrid();
+    SetRowTicked(grid, 3, false);
+    SetCellText(grid, 4, kColTranslation, "WAGO Limited"); // equals the source text
+    w.f.dialogs().expect("question", false);
+    w.f.trigger("cmd_tb00_copy_file");
+    // One box for all warnings, the file's own odd codes and the new name.
+    const QStringList transcript = w.f.dialogs().transcript();
+    QCOMPARE(transcript.size(), 1);
+    QVERIFY2(transcript.first().contains("it: \"WAGO Limited\" equals the English name")
+            && transcript.first().endsWith("Write it anyway?"),
+        qPrintable(transcript.first()));
+    QCOMPARE(w.f.readFile("wago/qet_directory"), Fixture(kWago));
+}
+
+// A malformed file is named with its line, and the grid stays as it was.
+void TestOpenFiles::malformedFile()
+{
+    TranslateWindow w(kFive, WithMemory);
+    w.f.writeFile("broken", "<qet-directory>\n    <names>\n        <name lang=\"fr\">x</nam>\n");
+    SetCellText(w.f.transGrid(), 1, kColTranslation, "kept");
+    const QStringList before = w.rows();
+    w.f.dialogs().expect("error");
+    w.f.window()->openPath(w.f.path("broken"));
+    const QString message = w.f.dialogs().transcript().value(0);
+    QVERIFY2(message.startsWith("error: The file cannot be opened.\n\n")
+            && message.contains(QDir::toNativeSeparators(w.f.path("broken")))
+            && message.contains("line 3"),
+        qPrintable(message));
+    QCOMPARE(w.rows(), before);
+    QCOMPARE(Page(w)->openFilePath(), QString());
+}
+
+// A source with a sort prefix is sent without it, and each result gets it back.
+void TestOpenFiles::sortPrefixKept()
+{
+    TranslateWindow w(kFive, WithMemory);
+    w.service.translateWith(Echo);
+    const QString folder = WriteFolder(w, "10_electric",
+        "<qet-directory>\n    <names>\n        <name lang=\"en\">10_Electric</name>\n"
+        "        <name lang=\"fr\">10_Électrique</name>\n    </names>\n</qet-directory>\n");
+    w.f.window()->openPath(folder);
+    w.translate();
+    QCOMPARE(Targets(w), QStringList({ "de:Electric", "es:Electric", "it:Electric" }));
+    QCOMPARE(w.rows(),
+        QStringList({ "1|en|English|10_Electric", "1|de|German|10_Electric [de]",
+            "1|fr|French|10_Électrique", "1|es|Spanish|10_Electric [es]",
+            "1|it|Italian|10_Electric [it]" }));
+
+    // A cleared cell is filled again, and only that one: from the name the file had, which the
+    // memory keeps without its prefix.
+    w.service.service().clearRequests();
+    SetCellText(w.f.transGrid(), 2, kColTranslation, QString());
+    SetCellText(w.f.transGrid(), 1, kColTranslation, "mine");
+    w.translate();
+    QCOMPARE(w.service.service().requests().size(), 0);
+    QCOMPARE(w.rows().mid(1, 2), QStringList({ "1|de|German|mine", "1|fr|French|10_Électrique" }));
+    QCOMPARE(w.f.transGrid()->item(2, kColTranslation)->toolTip(),
+        QStringLiteral("from memory (collection)"));
+}
+
+void TestOpenFiles::dropFolder()
+{
+    TranslateWindow w(kFive, WithMemory);
+    const QString folder = WriteFolder(w, "wago", Fixture(kWago));
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(folder) });
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.f.window(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.f.window(), &drop);
+    QTRY_COMPARE(Page(w)->openFilePath(), folder + "/qet_directory");
+    QCOMPARE(w.rows().value(2), QStringLiteral("1|fr|French|WAGO Contact"));
+}
+
+// The open button asks for a file, an element here, and opens its names.
+void TestOpenFiles::openButton()
+{
+    TranslateWindow w(kFive, WithMemory);
+    QFile::copy(QStringLiteral(WORDLOOM_FIXTURES "/elmt/crlf.elmt"), w.f.path("crlf.elmt"));
+    w.f.dialogs().expect("open", w.f.path("crlf.elmt"));
+    QAction* open = w.f.action("cmd_tb00_open");
+    QVERIFY(open->isEnabled());
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    open->trigger();
+    QCOMPARE(Page(w)->openFilePath(), w.f.path("crlf.elmt"));
+    QVERIFY(w.rows().join('\n').contains("|en|English|"));
+}
+
+// A second start with a path, relative to its own folder, opens it in the running window.
+void TestOpenFiles::handOver()
+{
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+
+    TranslateWindow w(kFive, WithMemory);
+    const QString folder = WriteFolder(w, "wago", Fixture(kWago));
+    SingleInstance guard(QFileInfo(QStringLiteral(WORDLOOM_PROGRAM)).fileName());
+    QVERIFY(guard.claim({}));
+    QVERIFY(guard.ownsChannel());
+    QObject::connect(&guard, &SingleInstance::otherInstance, w.f.window(),
+        &Tfrm_wordloom::ui_wordloomOtherInstanceWith);
+
+    QProcess second;
+    second.setWorkingDirectory(w.f.dir());
+    second.setProgram(QStringLiteral(WORDLOOM_PROGRAM));
+    second.setArguments({ QStringLiteral("wago") });
+    second.start();
+    QVERIFY(second.waitForStarted());
+    // The hand-over is answered by this process's event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE(Page(w)->openFilePath(), folder + "/qet_directory");
+    QCOMPARE(w.rows().value(2), QStringLiteral("1|fr|French|WAGO Contact"));
+}
+
+QTEST_MAIN(TestOpenFiles)
+#include "tst_open_files.moc"
