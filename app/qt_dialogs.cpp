@@ -22,7 +22,8 @@ QMessageBox::Icon iconFor(Dialogs::Kind kind)
     return QMessageBox::NoIcon;
 }
 
-// "(*)|*" becomes "(*) (*)": Qt wants "label (patterns)" and shows the label.
+// "qet_directory|qet_directory" becomes "qet_directory (qet_directory)": Qt wants
+// "label (patterns)" and shows the label.
 QString qtFilter(const QString& filter)
 {
     const auto bar = filter.indexOf(QLatin1Char('|'));

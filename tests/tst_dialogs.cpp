@@ -90,17 +90,20 @@ void TestDialogs::saveDialogCancelled()
 {
     QtDialogs dialogs;
     QString title;
-    QTimer::singleShot(0, [&title] {
+    QStringList filters;
+    QTimer::singleShot(0, [&title, &filters] {
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())));
         title = dialog->windowTitle();
+        filters = dialog->nameFilters();
         dialog->reject();
     });
     const auto chosen = dialogs.saveFile(
         { QDir::tempPath(), QStringLiteral("Select storage location for the file."),
-            QStringLiteral("qet_directory"), QStringLiteral("(*)|*") });
+            QStringLiteral("qet_directory"), QStringLiteral("qet_directory|qet_directory") });
     QVERIFY(!chosen.has_value());
     QCOMPARE(title, QStringLiteral("Select storage location for the file."));
+    QCOMPARE(filters, QStringList { QStringLiteral("qet_directory (qet_directory)") });
 }
 
 QTEST_MAIN(TestDialogs)

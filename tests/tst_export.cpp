@@ -448,7 +448,7 @@ void TestExport::saveDialog()
         programFolder ? QDir(w.f.dir()).absolutePath() : QStringLiteral("/srv/qet/elements"));
     QCOMPARE(request.title, QStringLiteral("Select storage location for the file."));
     QCOMPARE(request.fileName, QStringLiteral("qet_directory"));
-    QCOMPARE(request.filter, QStringLiteral("(*)|*"));
+    QCOMPARE(request.filter, QStringLiteral("qet_directory|qet_directory"));
 }
 
 void TestExport::cancel()

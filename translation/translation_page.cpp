@@ -928,7 +928,7 @@ void TranslationPage::CopyToFile()
     request.initialDir = elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements;
     request.title = QStringLiteral("Select storage location for the file.");
     request.fileName = QStringLiteral("qet_directory");
-    request.filter = QStringLiteral("(*)|*");
+    request.filter = QStringLiteral("qet_directory|qet_directory");
     const std::optional<QString> chosen = dialogs.saveFile(request);
     if (!chosen) {
         dialogs.message(Dialogs::Kind::Information, kMessageTitle,
