@@ -95,20 +95,20 @@ SourceFields fieldsOf(const QStringList& used, int translated)
 {
     SourceFields fields;
     for (int k = 0; k < 3; ++k) {
-        const QString spec = used.value(k, QStringLiteral("0|"));
-        fields[k] = RecordSourceField(k == translated, spec.startsWith(u'1'), spec.mid(2));
+        const QString form = used.value(k, QStringLiteral("0|"));
+        fields[k] = RecordSourceField(k == translated, form.startsWith(u'1'), form.mid(2));
     }
     return fields;
 }
 
 // "ok:a|b" for texts, else the failure's kind: "refused", "cancelled", "bad".
-Result<QStringList> resultOf(const QString& spec)
+Result<QStringList> resultOf(const QString& form)
 {
-    if (spec.startsWith(QLatin1String("ok:")))
-        return spec.mid(3).split(u'|');
-    if (spec == QLatin1String("refused"))
+    if (form.startsWith(QLatin1String("ok:")))
+        return form.mid(3).split(u'|');
+    if (form == QLatin1String("refused"))
         return Failure::of(Failure::Kind::Refused);
-    if (spec == QLatin1String("cancelled"))
+    if (form == QLatin1String("cancelled"))
         return Failure::of(Failure::Kind::Cancelled);
     return Failure::of(Failure::Kind::BadAnswer);
 }
