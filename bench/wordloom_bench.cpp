@@ -2,7 +2,9 @@
 // each service's requests for a folder and a batch; the translation memory, cold and warm.
 #include "latency_relay.h"
 
+#include "app/fill_command.h"
 #include "support/collection_benchmark.h"
+#include "support/collection_tree.h"
 #include "support/documented_services.h"
 #include "support/memory_benchmark.h"
 #include "support/test_certificates.h"
@@ -92,34 +94,6 @@ QList<int> ParseList(const char* text)
             values.append(v);
     }
     return values;
-}
-
-// The scan of a tree the size of the official collection, and a fill of one shaped like it
-// through each service class; false when a second run asked again or wrote other bytes.
-bool RunCollectionSection()
-{
-    // The memory's database driver wants an application object.
-    int argc = 1;
-    char name[] = "wordloom_bench";
-    char* argv[] = { name, nullptr };
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot make a temporary folder\n");
-        return false;
-    }
-    const CollectionFigures figures = MeasureCollection(dir.path());
-    QTextStream out(stdout);
-    PrintCollectionFigures(figures, out);
-    out.flush();
-    bool resumed = true;
-    for (const CollectionFillFigures& fill : figures.fills)
-        resumed = resumed && fill.secondRunRequests == 0 && fill.sameResult;
-    std::printf("collection goals (scan under 1 s, second run 0 requests, same files): %s\n",
-        resumed && figures.scan.warmSeconds < 1.0 ? "met" : "missed");
-    return resumed;
 }
 
 // ---- google: a connection per request against one per run ---------------------------------
@@ -412,6 +386,79 @@ bool MemorySection(
     return allFilled;
 }
 
+// The scan of a tree the size of the official collection, and a fill of one shaped like it
+// through each service class over in-process servers; then the same fills of the batching
+// services through their local servers behind the relay. False when a second run asked again,
+// wrote other bytes, or the relay run sent other requests than the in-process one.
+bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return false;
+    }
+    const CollectionFigures figures = MeasureCollection(dir.path());
+    QTextStream out(stdout);
+    PrintCollectionFigures(figures, out);
+    out.flush();
+    bool resumed = true;
+    for (const CollectionFillFigures& fill : figures.fills)
+        resumed = resumed && fill.secondRunRequests == 0 && fill.sameResult;
+
+    for (const QString& name : ServiceNames()) {
+        if (name != "google")
+            qputenv(KeyVariable(name).toLatin1().constData(), kKey);
+    }
+    // Google's one request per name would take minutes at 50 ms; its count is the figure above.
+    std::printf("collection fill through the relay:\n%-15s %7s %9s %9s %8s %11s\n", "service",
+        "RTT ms", "requests", "as above", "wall s", "second run");
+    for (int rtt : rtts) {
+        for (const CollectionFillFigures& inProcess : figures.fills) {
+            const QString name = inProcess.service;
+            if (name != "libretranslate" && name != "deepl" && name != "azure")
+                continue;
+            TestServer server(certs.certFile(), certs.keyFile());
+            server.setHandler(DocumentedHandler(name, kKey, kRegion));
+            LatencyRelay relay(server.port(), rtt / 2);
+            const QString root = dir.filePath(QStringLiteral("relay-%1-%2").arg(name).arg(rtt));
+            QDir().mkpath(root);
+            const GeneratedCollection tree = GenerateCollection(root, {});
+            auto session = std::make_shared<HttpSession>();
+            const ServiceSettings settings = RelaySettings(certs, relay.port());
+            FillSetup setup;
+            setup.listCodes = tree.languages;
+            setup.memoryPath = root + QStringLiteral(".sqlite");
+            setup.journalFolder = root + QStringLiteral(".journal");
+            setup.makeService
+                = [&](const QString&) { return MakeService(settings, name, *session); };
+            CommandLine line;
+            line.mode = CommandLine::Mode::Fill;
+            line.arguments = QStringList { root };
+            QString sink;
+            QTextStream log(&sink);
+            QElapsedTimer clock;
+            clock.start();
+            RunFill(line, setup, log, log);
+            const double seconds = double(clock.nsecsElapsed()) / 1e9;
+            const int requests = int(server.requests().size());
+            CommandLine undo = line;
+            undo.undo = true;
+            undo.arguments.clear();
+            RunFill(undo, setup, log, log);
+            server.clearRequests();
+            RunFill(line, setup, log, log);
+            const int second = int(server.requests().size());
+            std::printf("%-15s %7d %9d %9s %8.3f %11d\n", qPrintable(name), rtt, requests,
+                requests == inProcess.requests ? "yes" : "no", seconds, second);
+            resumed = resumed && requests == inProcess.requests && second == 0;
+        }
+    }
+    std::printf("collection goals (scan under 1 s, second run 0 requests, same files, the relay "
+                "run as in-process): %s\n\n",
+        resumed && figures.scan.warmSeconds < 1.0 ? "met" : "missed");
+    return resumed;
+}
+
 int Usage()
 {
     std::fprintf(stderr,
@@ -428,6 +475,8 @@ int main(int argc, char** argv)
     // Everything stays on loopback, whatever proxy the environment names.
     setenv("no_proxy", "*", 1);
     setenv("NO_PROXY", "*", 1);
+    // The memory's database driver wants an application object.
+    QCoreApplication app(argc, argv);
     QList<int> counts { 30, 130 };
     QList<int> rtts { 50 };
     QSet<QString> sections { "google", "services", "memory", "collection" };
@@ -475,7 +524,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "some requests failed\n");
         return 1;
     }
-    if (sections.contains("collection") && !RunCollectionSection())
+    if (sections.contains("collection") && !RunCollectionSection(certs, rtts))
         return 1;
     return 0;
 }
