@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/console_main.h"
+#include "app/interface_language.h"
 #include "app/qt_dialogs.h"
 #include "app/single_instance.h"
 #include "app/uwordloom.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wordloom"));
     QApplication::setApplicationVersion(QStringLiteral(WORDLOOM_VERSION));
+    const ProgramFiles files = ProgramFilesOfThisProgram();
+    InstallInterfaceLanguage(files.settings);
 
     // A path to open is made absolute here: the running copy has another working folder.
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
@@ -36,7 +39,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(WORDLOOM_APP_ID));
 
     QtDialogs dialogs;
-    Tfrm_wordloom window(ProgramFilesOfThisProgram(), dialogs);
+    Tfrm_wordloom window(files, dialogs);
     dialogs.setParent(&window);
     // After the window, which registers the library's resources.
     QIcon icon;

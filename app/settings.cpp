@@ -2,6 +2,14 @@
 
 #include "core/ini_file.h"
 
+#include <QCoreApplication>
+
+QString IniErrorMessage()
+{
+    return QCoreApplication::translate(
+        "Settings", "An error occurred while processing the INI file.");
+}
+
 Result<void> WriteElementsFolder(const QString& iniPath, const QString& folder)
 {
     return WriteSetting(iniPath, kElementsSection, kElementsKey, folder);

@@ -9,8 +9,7 @@ inline const QString kElementsSection = QStringLiteral("qet_cad");
 inline const QString kElementsKey = QStringLiteral("elements");
 
 // The warning when the file cannot be read at start-up or written after a folder was chosen.
-inline const QString kIniErrorMessage
-    = QStringLiteral("An error occurred while processing the INI file.");
+QString IniErrorMessage();
 
 // Stores the folder and keeps the rest of the file. Fails as Invalid, with the file untouched,
 // when the folder cannot be stored (StorableInIni); as Unreadable or Unwritable when the file

@@ -12,28 +12,29 @@
 #include "translation/translation_memory.h"
 #include "ui_setup_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
 namespace {
-const QString kFolderRefused
-    = QStringLiteral("The folder was not stored: its path holds a line break or another control "
-                     "character, which the INI file cannot hold.");
-const QString kUrlRefused
-    = QStringLiteral("The address was not stored: it holds a line break or another control "
-                     "character, which the INI file cannot hold.");
-const QString kRegionRefused
-    = QStringLiteral("The region was not stored: it holds a line break or another control "
-                     "character, which the INI file cannot hold.");
-const QString kMemoryFileRefused
-    = QStringLiteral("The memory file was not stored: its path holds a line break or another "
-                     "control character, which the INI file cannot hold.");
+const char* const kFolderRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The folder was not stored: its path holds a line break or another control "
+    "character, which the INI file cannot hold.");
+const char* const kUrlRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The address was not stored: it holds a line break or another control "
+    "character, which the INI file cannot hold.");
+const char* const kRegionRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The region was not stored: it holds a line break or another control "
+    "character, which the INI file cannot hold.");
+const char* const kMemoryFileRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The memory file was not stored: its path holds a line break or another "
+    "control character, which the INI file cannot hold.");
 
 const QString kGoogle = QStringLiteral("google");
 const QString kAzure = QStringLiteral("azure");
 const QString kServiceSection = QStringLiteral("service");
-const QString kTsvFilter = QStringLiteral("Tab-separated values (*.tsv)|*.tsv");
+const char* const kTsvFilter = QT_TRANSLATE_NOOP("SetupPage", "Tab-separated values (*.tsv)|*.tsv");
 constexpr int kBadLinesShown = 20;
 
 QString PublicUrl(const QString& service)
@@ -41,7 +42,8 @@ QString PublicUrl(const QString& service)
     if (service == QLatin1String("libretranslate"))
         return QString::fromLatin1(LibreTranslateService::publicUrl);
     if (service == QLatin1String("deepl"))
-        return QStringLiteral("https://api.deepl.com (https://api-free.deepl.com for a Free key)");
+        return QCoreApplication::translate(
+            "SetupPage", "https://api.deepl.com (https://api-free.deepl.com for a Free key)");
     if (service == kAzure)
         return QString::fromLatin1(AzureService::publicUrl);
     return {};
@@ -49,7 +51,8 @@ QString PublicUrl(const QString& service)
 
 QString EntryCount(int count)
 {
-    return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+    return count == 1 ? QCoreApplication::translate("SetupPage", "1 entry")
+                      : QCoreApplication::translate("SetupPage", "%1 entries").arg(count);
 }
 } // namespace
 
@@ -137,11 +140,10 @@ void SetupPage::cmd_pn02_qet_elementsClick()
     Dialogs& dialogs = services_.dialogs();
     const QString old = TrimControl(ui->txt_pn02_qet_elements->text());
     const QString start = old.isEmpty() ? QDir(program_dir_).absolutePath() : old;
-    const auto chosen = dialogs.chooseFolder(
-        start, QStringLiteral("Select location of the folder QET-Elements."));
+    const auto chosen
+        = dialogs.chooseFolder(start, tr("Select location of the folder QET-Elements."));
     if (!chosen) {
-        dialogs.message(
-            Dialogs::Kind::Information, kMessageTitle, QStringLiteral("Canceled by the user."));
+        dialogs.message(Dialogs::Kind::Information, kMessageTitle, tr("Canceled by the user."));
         return;
     }
     const QString folder = TrimControl(*chosen);
@@ -150,13 +152,13 @@ void SetupPage::cmd_pn02_qet_elementsClick()
     const Result<void> result = WriteElementsFolder(ini_path, folder);
     if (!result && result.failure().kind == Failure::Kind::Invalid) {
         // Refused like a cancel: the field keeps its text, so nothing else uses the path.
-        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, kFolderRefused);
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, tr(kFolderRefused));
         return;
     }
     // The field shows the choice even when it cannot be stored.
     ui->txt_pn02_qet_elements->setText(folder);
     if (!result)
-        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, kIniErrorMessage);
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, IniErrorMessage());
 }
 
 QString SetupPage::currentService() const
@@ -210,23 +212,23 @@ void SetupPage::showKeyState()
     }
     const QString service = currentService();
     if (service == kGoogle) {
-        ui->lbl_pn02_key_state->setText(QStringLiteral("google needs no key."));
+        ui->lbl_pn02_key_state->setText(tr("google needs no key."));
         return;
     }
     keyBusy_ = true;
-    ui->lbl_pn02_key_state->setText(QStringLiteral("Asking the system keychain…"));
+    ui->lbl_pn02_key_state->setText(tr("Asking the system keychain…"));
     const Result<ServiceKey> key = ReadServiceKey(service);
     QString state;
     if (key && key.value().source == KeySource::Environment)
-        state = QStringLiteral("The key comes from %1.").arg(KeyVariable(service));
+        state = tr("The key comes from %1.").arg(KeyVariable(service));
     else if (key)
-        state = QStringLiteral("A key is stored in the system keychain.");
+        state = tr("A key is stored in the system keychain.");
     else if (key.failure().kind == Failure::Kind::Missing)
         state = service == QLatin1String("libretranslate")
-            ? QStringLiteral("No key is stored; a server of your own may need none.")
-            : QStringLiteral("No key is stored. Enter it and press Store key.");
+            ? tr("No key is stored; a server of your own may need none.")
+            : tr("No key is stored. Enter it and press Store key.");
     else
-        state = QStringLiteral("The system keychain cannot be read: %1").arg(key.failure().detail);
+        state = tr("The system keychain cannot be read: %1").arg(key.failure().detail);
     ui->lbl_pn02_key_state->setText(state);
     keyBusy_ = false;
     if (keyStateStale_) {
@@ -243,7 +245,7 @@ bool SetupPage::store(
         return true;
     Dialogs& dialogs = services_.dialogs();
     dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-        result.failure().kind == Failure::Kind::Invalid ? refusedText : kIniErrorMessage);
+        result.failure().kind == Failure::Kind::Invalid ? refusedText : IniErrorMessage());
     return false;
 }
 
@@ -252,7 +254,7 @@ void SetupPage::cbo_pn02_serviceActivated(int index)
     const QString chosen = ServiceNames().value(index);
     if (chosen.isEmpty() || chosen == service_.name)
         return;
-    if (store(kServiceSection, QStringLiteral("name"), chosen, kUrlRefused))
+    if (store(kServiceSection, QStringLiteral("name"), chosen, tr(kUrlRefused)))
         service_.name = chosen;
     // The box shows what the file holds, which is what the next run uses.
     showService();
@@ -266,7 +268,7 @@ void SetupPage::txt_pn02_service_urlEditingFinished()
     if (!stored)
         return;
     const QString url = TrimControl(ui->txt_pn02_service_url->text());
-    if (url != *stored && store(service, QStringLiteral("url"), url, kUrlRefused))
+    if (url != *stored && store(service, QStringLiteral("url"), url, tr(kUrlRefused)))
         *stored = url;
     ui->txt_pn02_service_url->setText(*stored);
 }
@@ -277,7 +279,7 @@ void SetupPage::txt_pn02_azure_regionEditingFinished()
         return;
     const QString region = TrimControl(ui->txt_pn02_azure_region->text());
     if (region != service_.azureRegion
-        && store(kAzure, QStringLiteral("region"), region, kRegionRefused))
+        && store(kAzure, QStringLiteral("region"), region, tr(kRegionRefused)))
         service_.azureRegion = region;
     ui->txt_pn02_azure_region->setText(service_.azureRegion);
 }
@@ -291,7 +293,7 @@ void SetupPage::cmd_pn02_store_keyClick()
     const QString key = ui->txt_pn02_service_key->text();
     if (TrimControl(key).isEmpty()) {
         dialogs.message(Dialogs::Kind::Information, kMessageTitle,
-            QStringLiteral("Enter the key of %1 first.").arg(service));
+            tr("Enter the key of %1 first.").arg(service));
         return;
     }
     // Gone from the field at once, whatever the keychain answers.
@@ -301,11 +303,10 @@ void SetupPage::cmd_pn02_store_keyClick()
     keyBusy_ = false;
     if (!stored) {
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("The system keychain did not take the key.\n\n%1")
-                .arg(stored.failure().detail));
+            tr("The system keychain did not take the key.\n\n%1").arg(stored.failure().detail));
     } else {
         services_.showStatusMessage(
-            QStringLiteral("The key of %1 is stored in the system keychain.").arg(service));
+            tr("The key of %1 is stored in the system keychain.").arg(service));
     }
     showKeyState();
 }
@@ -320,11 +321,11 @@ void SetupPage::cmd_pn02_remove_keyClick()
     keyBusy_ = false;
     if (!deleted) {
         services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("The key was not removed from the system keychain.\n\n%1")
+            tr("The key was not removed from the system keychain.\n\n%1")
                 .arg(deleted.failure().detail));
     } else {
         services_.showStatusMessage(
-            QStringLiteral("The key of %1 is removed from the system keychain.").arg(service));
+            tr("The key of %1 is removed from the system keychain.").arg(service));
     }
     showKeyState();
 }
@@ -345,8 +346,8 @@ void SetupPage::openMemory()
 void SetupPage::showMemoryState()
 {
     ui->txt_pn02_memory_file->setToolTip(
-        QStringLiteral("The translation memory file; empty for the one in your data folder.\n"
-                       "In use: %1")
+        tr("The translation memory file; empty for the one in your data folder.\n"
+           "In use: %1")
             .arg(QDir::toNativeSeparators(memoryPath())));
     const bool open = memory_ && memory_->mode() != TranslationMemory::Mode::Unavailable
         && memory_->mode() != TranslationMemory::Mode::Closed;
@@ -360,14 +361,14 @@ void SetupPage::showMemoryState()
         return;
     }
     if (!open) {
-        ui->lbl_pn02_memory_count->setText(QStringLiteral("Not available"));
+        ui->lbl_pn02_memory_count->setText(tr("Not available"));
         ui->lbl_pn02_memory_count->setToolTip(memoryProblem_);
         return;
     }
     const Result<int> count = memory_->count();
-    QString text = count ? EntryCount(count.value()) : QStringLiteral("Count unknown");
+    QString text = count ? EntryCount(count.value()) : tr("Count unknown");
     if (!writable)
-        text += QStringLiteral(", read-only");
+        text += tr(", read-only");
     ui->lbl_pn02_memory_count->setText(text);
     ui->lbl_pn02_memory_count->setToolTip(count ? QString() : count.failure().detail);
 }
@@ -398,7 +399,7 @@ void SetupPage::txt_pn02_memory_fileEditingFinished()
 {
     const QString value = TrimControl(ui->txt_pn02_memory_file->text());
     if (value != memorySetting_
-        && store(kMemorySection, kMemoryFileKey, value, kMemoryFileRefused)) {
+        && store(kMemorySection, kMemoryFileKey, value, tr(kMemoryFileRefused))) {
         memorySetting_ = value;
         openMemory();
         Q_EMIT memoryFileChanged(memoryPath());
@@ -411,9 +412,9 @@ void SetupPage::cmd_pn02_memory_fileClick()
     const QFileInfo current(memoryPath());
     Dialogs::SaveFileRequest request;
     request.initialDir = current.absolutePath();
-    request.title = QStringLiteral("Choose the translation memory file");
+    request.title = tr("Choose the translation memory file");
     request.fileName = current.fileName();
-    request.filter = QStringLiteral("SQLite database (*.sqlite)|*.sqlite");
+    request.filter = tr("SQLite database (*.sqlite)|*.sqlite");
     const auto chosen = services_.dialogs().saveFile(request);
     if (!chosen)
         return;
@@ -427,11 +428,10 @@ void SetupPage::cmd_pn02_forget_machineClick()
         return;
     const Result<int> forgotten = memory_->forgetMachineAnswers();
     if (forgotten) {
-        services_.showStatusMessage(
-            QStringLiteral("Machine answers forgotten: %1").arg(forgotten.value()));
+        services_.showStatusMessage(tr("Machine answers forgotten: %1").arg(forgotten.value()));
     } else {
         services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("The memory was not changed.\n\n%1").arg(forgotten.failure().detail));
+            tr("The memory was not changed.\n\n%1").arg(forgotten.failure().detail));
     }
     showMemoryState();
     showMemoryWarnings();
@@ -443,16 +443,15 @@ void SetupPage::cmd_pn02_forget_allClick()
         return;
     Dialogs& dialogs = services_.dialogs();
     if (!dialogs.message(Dialogs::Kind::Question, kMessageTitle,
-            QStringLiteral("Forget every entry of the translation memory, the reviewed names "
-                           "included? This cannot be undone.")))
+            tr("Forget every entry of the translation memory, the reviewed names "
+               "included? This cannot be undone.")))
         return;
     const Result<int> forgotten = memory_->forgetEverything();
     if (forgotten) {
-        services_.showStatusMessage(
-            QStringLiteral("Memory entries forgotten: %1").arg(forgotten.value()));
+        services_.showStatusMessage(tr("Memory entries forgotten: %1").arg(forgotten.value()));
     } else {
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("The memory was not changed.\n\n%1").arg(forgotten.failure().detail));
+            tr("The memory was not changed.\n\n%1").arg(forgotten.failure().detail));
     }
     showMemoryState();
     showMemoryWarnings();
@@ -473,9 +472,9 @@ void SetupPage::cmd_pn02_export_reviewedClick()
     Dialogs& dialogs = services_.dialogs();
     Dialogs::SaveFileRequest request;
     request.initialDir = fileDialogFolder();
-    request.title = QStringLiteral("Export reviewed names");
+    request.title = tr("Export reviewed names");
     request.fileName = QStringLiteral("reviewed.tsv");
-    request.filter = kTsvFilter;
+    request.filter = tr(kTsvFilter);
     const auto chosen = dialogs.saveFile(request);
     if (!chosen)
         return;
@@ -483,16 +482,14 @@ void SetupPage::cmd_pn02_export_reviewedClick()
     // The old file is replaced only once the new one is complete.
     if (QFileInfo::exists(*chosen)
         && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
-            QStringLiteral("The file already exists. Should the file be overwritten?")))
+            tr("The file already exists. Should the file be overwritten?")))
         return;
     const Result<int> written = memory_->exportReviewedTsv(*chosen);
     if (written) {
-        services_.showStatusMessage(
-            QStringLiteral("Reviewed names exported: %1").arg(written.value()));
+        services_.showStatusMessage(tr("Reviewed names exported: %1").arg(written.value()));
     } else {
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("The reviewed names were not exported.\n\n%1")
-                .arg(written.failure().detail));
+            tr("The reviewed names were not exported.\n\n%1").arg(written.failure().detail));
     }
     showMemoryWarnings();
 }
@@ -504,8 +501,8 @@ void SetupPage::cmd_pn02_importClick()
     Dialogs& dialogs = services_.dialogs();
     Dialogs::SaveFileRequest request;
     request.initialDir = fileDialogFolder();
-    request.title = QStringLiteral("Import reviewed names");
-    request.filter = kTsvFilter;
+    request.title = tr("Import reviewed names");
+    request.filter = tr(kTsvFilter);
     const auto chosen = dialogs.openFile(request);
     if (!chosen)
         return;
@@ -513,16 +510,15 @@ void SetupPage::cmd_pn02_importClick()
     const Result<TsvImport> imported = memory_->importTsv(*chosen);
     if (!imported) {
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("Nothing was imported.\n\n%1").arg(imported.failure().detail));
+            tr("Nothing was imported.\n\n%1").arg(imported.failure().detail));
     } else {
         const TsvImport& result = imported.value();
-        QString text = QStringLiteral("Reviewed names imported: %1").arg(result.imported);
+        QString text = tr("Reviewed names imported: %1").arg(result.imported);
         if (!result.badLines.isEmpty()) {
-            text += QStringLiteral("\n\nLines skipped: %1\n").arg(result.badLines.size());
+            text += tr("\n\nLines skipped: %1\n").arg(result.badLines.size());
             text += result.badLines.mid(0, kBadLinesShown).join(QLatin1Char('\n'));
             if (result.badLines.size() > kBadLinesShown)
-                text += QStringLiteral("\n… and %1 more.")
-                            .arg(result.badLines.size() - kBadLinesShown);
+                text += tr("\n… and %1 more.").arg(result.badLines.size() - kBadLinesShown);
         }
         dialogs.message(
             result.badLines.isEmpty() ? Dialogs::Kind::Information : Dialogs::Kind::Warning,

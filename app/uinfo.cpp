@@ -12,8 +12,8 @@ TfrmInfo::TfrmInfo(QWidget* owner, const QString& homepage)
     , ui(std::make_unique<Ui::frmInfo>())
 {
     ui->setupUi(this);
-    ui->lbl_Info_02->setText(QStringLiteral("Version %1 · Licence: GPL-2.0-or-later")
-                                 .arg(QStringLiteral(WORDLOOM_VERSION)));
+    ui->lbl_Info_02->setText(
+        tr("Version %1 · Licence: GPL-2.0-or-later").arg(QStringLiteral(WORDLOOM_VERSION)));
     const QUrl address(homepage, QUrl::TolerantMode);
     const bool link = !homepage.isEmpty() && address.isValid()
         && (address.scheme() == QLatin1String("https")

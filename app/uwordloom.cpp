@@ -39,10 +39,10 @@ static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
-const QString kLanguagesPrefix = QStringLiteral("Languages:  ");
-
 const int kPanelWidths[] = { 120, 120, 120, 500 };
-const char* const kPanelTexts[] = { "Languages: ", "Translated:", "Duration:", "" };
+const char* const kPanelTexts[] = { QT_TRANSLATE_NOOP("Tfrm_wordloom", "Languages: "),
+    QT_TRANSLATE_NOOP("Tfrm_wordloom", "Translated:"),
+    QT_TRANSLATE_NOOP("Tfrm_wordloom", "Duration:"), "" };
 
 const int kBaseHeight = 600;
 
@@ -123,7 +123,7 @@ void Tfrm_wordloom::setupStatusPanels()
 {
     ui->sb_wordloom->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
     for (int i = 0; i < 4; ++i) {
-        auto* panel = new QLabel(QString::fromLatin1(kPanelTexts[i]), ui->sb_wordloom);
+        auto* panel = new QLabel(i < 3 ? tr(kPanelTexts[i]) : QString(), ui->sb_wordloom);
         panel->setObjectName(QStringLiteral("sb_wordloom_panel%1").arg(i));
         if (i < 3) {
             panel->setFixedWidth(kPanelWidths[i]);
@@ -139,9 +139,9 @@ void Tfrm_wordloom::setupStatusPanels()
     runProgress_->setObjectName(QStringLiteral("pb_run_progress"));
     runProgress_->setFixedWidth(100);
     runProgress_->setTextVisible(false);
-    runCancel_ = new QPushButton(QStringLiteral("Cancel"), ui->sb_wordloom);
+    runCancel_ = new QPushButton(tr("Cancel"), ui->sb_wordloom);
     runCancel_->setObjectName(QStringLiteral("cmd_run_cancel"));
-    runCancel_->setToolTip(QStringLiteral("Cancel the translation (Escape)."));
+    runCancel_->setToolTip(tr("Cancel the translation (Escape)."));
     runCancel_->setFocusPolicy(Qt::NoFocus);
     ui->sb_wordloom->addPermanentWidget(runProgress_);
     ui->sb_wordloom->addPermanentWidget(runCancel_);
@@ -209,7 +209,7 @@ StartupSettings Tfrm_wordloom::ReadSettingsAtStartup()
     Result<StartupSettings> read = ReadStartupSettings(ini_path);
     if (read)
         return std::move(read).value();
-    dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, kIniErrorMessage);
+    dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, IniErrorMessage());
     return {};
 }
 
@@ -269,9 +269,8 @@ void Tfrm_wordloom::setupShortcuts()
         go->setShortcut(key);
         addAction(go);
         connect(go, &QAction::triggered, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
-        tabs->setTabToolTip(i,
-            tabs->tabText(i) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText)
-                + QLatin1Char(')'));
+        tabs->setTabToolTip(
+            i, tr("%1 (%2)").arg(tabs->tabText(i), key.toString(QKeySequence::NativeText)));
     }
 }
 
@@ -318,12 +317,12 @@ bool Tfrm_wordloom::FormCloseQuery()
     commitOpenEditors();
     if (langListChanged()) {
         return dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
-            QStringLiteral("Data has been changed but not yet saved. Do you want to quit the "
-                           "program anyway?"));
+            tr("Data has been changed but not yet saved. Do you want to quit the "
+               "program anyway?"));
     }
     if (translationPage_->translationCount() > 0) {
         const bool keepOpen = dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
-            QStringLiteral("Do you want to continue using the existing translations?"));
+            tr("Do you want to continue using the existing translations?"));
         return !keepOpen;
     }
     return true;
@@ -350,8 +349,8 @@ void Tfrm_wordloom::closeEvent(QCloseEvent* event)
 bool Tfrm_wordloom::FormKeyDown(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
-        if (dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
-                QStringLiteral("Should the program be closed?")))
+        if (dialogs_.message(
+                Dialogs::Kind::Question, kMessageTitle, tr("Should the program be closed?")))
             close();
         return true;
     }
@@ -399,14 +398,14 @@ void Tfrm_wordloom::cmd_tb_main_click()
 void Tfrm_wordloom::showHelp()
 {
     if (!IsReadableFile(help_path)) {
-        dialogs_.message(Dialogs::Kind::Notice, kMessageTitle,
-            QStringLiteral("There is no help file available."));
+        dialogs_.message(
+            Dialogs::Kind::Notice, kMessageTitle, tr("There is no help file available."));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help_path)))
         dialogs_.message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("The help file could not be opened. Please install a program that "
-                           "shows PDF files, or open %1 yourself.")
+            tr("The help file could not be opened. Please install a program that "
+               "shows PDF files, or open %1 yourself.")
                 .arg(QDir::toNativeSeparators(help_path)));
 }
 
@@ -426,7 +425,7 @@ void Tfrm_wordloom::pg_wordloomChange(int index)
 
 void Tfrm_wordloom::showLanguageCount(int count)
 {
-    panels_[0]->setText(kLanguagesPrefix + QString::number(count));
+    panels_[0]->setText(tr("Languages:  %1").arg(count));
 }
 
 void Tfrm_wordloom::setPanelText(int panel, const QString& text)

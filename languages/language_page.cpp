@@ -152,7 +152,7 @@ void LanguagePage::cmd_tb01_Click()
 void LanguagePage::LoadCommand()
 {
     if (!QFileInfo::exists(lang_path)) {
-        notice(QStringLiteral("There is no language file available."));
+        notice(tr("There is no language file available."));
         return;
     }
     if (lang_list_changed || ui->sg_pn01_language->rowCount() > 0) {
@@ -169,24 +169,24 @@ void LanguagePage::loadIntoEmptyGrid()
         appendRow(ui->sg_pn01_language, record);
     showLanguageCount();
     if (!content)
-        notice(QStringLiteral("An error occurred while reading the language file."));
+        notice(tr("An error occurred while reading the language file."));
 }
 
 void LanguagePage::emptyGridFirst()
 {
     const QString text = lang_list_changed
-        ? QStringLiteral("Changes have been made but not yet saved. Do you want to delete these "
-                         "items first?")
-        : QStringLiteral("There are already elements in the list. Do you want to delete these "
-                         "items first?");
+        ? tr("Changes have been made but not yet saved. Do you want to delete these "
+             "items first?")
+        : tr("There are already elements in the list. Do you want to delete these "
+             "items first?");
     if (!question(text)) {
-        notice(QStringLiteral("The items in the list have not been deleted."));
+        notice(tr("The items in the list have not been deleted."));
         return;
     }
     DeleteRowsFrom(ui->sg_pn01_language, 0);
     lang_list_changed = false;
     showLanguageCount();
-    notice(QStringLiteral("All items in the list have been deleted."));
+    notice(tr("All items in the list have been deleted."));
 }
 
 void LanguagePage::SaveCommand()
@@ -198,20 +198,20 @@ void LanguagePage::SaveCommand()
     if (!path)
         return;
     if (!WriteLanguageFile(*path, rows)) {
-        services_.dialogs().message(Dialogs::Kind::Error, kMessageTitle,
-            QStringLiteral("An error occurred while writing the file."));
+        services_.dialogs().message(
+            Dialogs::Kind::Error, kMessageTitle, tr("An error occurred while writing the file."));
         return;
     }
     lang_list_changed = false;
     const QFileInfo saved(*path);
     if (saved != QFileInfo(lang_write_path)) {
-        notice(QStringLiteral("The language file was saved successfully."));
+        notice(tr("The language file was saved successfully."));
         return;
     }
     lang_path = saved.filePath();
     Q_EMIT listSaved(lang_path);
-    notice(QStringLiteral("The language file was saved successfully. The Translation page "
-                          "uses the new list now."));
+    notice(tr("The language file was saved successfully. The Translation page "
+              "uses the new list now."));
 }
 
 // The checks before the save dialog, in their order; false after telling the user of the first
@@ -220,24 +220,24 @@ bool LanguagePage::rowsReadyForSave(const QList<TLangList>& rows)
 {
     switch (CheckRowsForSave(rows)) {
     case SaveVerdict::NoNamedRow:
-        notice(QStringLiteral("No data available to save."));
+        notice(tr("No data available to save."));
         return false;
     case SaveVerdict::CodeMissing:
-        notice(QStringLiteral("The ISO specification is missing for at least one language."));
+        notice(tr("The ISO specification is missing for at least one language."));
         return false;
     case SaveVerdict::Ready:
         break;
     }
     if (!lang_list_changed) {
-        notice(QStringLiteral("No changes have been made."));
+        notice(tr("No changes have been made."));
         return false;
     }
     Dialogs& dialogs = services_.dialogs();
     if (const auto bad = FindUnwritableCell(rows)) {
         const QTableWidgetItem* title = ui->sg_pn01_language->horizontalHeaderItem(bad->column);
         dialogs.message(Dialogs::Kind::Error, kMessageTitle,
-            QStringLiteral("Row %1, column \"%2\" contains a \";\" or a line break, which the "
-                           "language file cannot hold. Nothing was saved.")
+            tr("Row %1, column \"%2\" contains a \";\" or a line break, which the "
+               "language file cannot hold. Nothing was saved.")
                 .arg(bad->row + 1)
                 .arg(title ? title->text() : QString::number(bad->column + 1)));
         return false;
@@ -245,9 +245,9 @@ bool LanguagePage::rowsReadyForSave(const QList<TLangList>& rows)
     const QStringList dropped = CodesQetDrops(rows);
     if (!dropped.isEmpty()) {
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("QElectroTech ignores the names of these codes: %1. It reads only codes "
-                           "of two characters, or of five with \"_\" as the third, such as "
-                           "pt_BR. They are written as they stand.")
+            tr("QElectroTech ignores the names of these codes: %1. It reads only codes "
+               "of two characters, or of five with \"_\" as the third, such as "
+               "pt_BR. They are written as they stand.")
                 .arg(dropped.join(QStringLiteral(", "))));
     }
     return true;
@@ -262,32 +262,32 @@ std::optional<QString> LanguagePage::askSavePath()
     const QString folder = QFileInfo(lang_write_path).absolutePath();
     QDir().mkpath(folder);
     const std::optional<QString> path
-        = dialogs.saveFile({ folder, QStringLiteral("Select storage location for the file."),
+        = dialogs.saveFile({ folder, tr("Select storage location for the file."),
             QStringLiteral("wordloom.lang"), QStringLiteral("(*lang)|*lang") });
     if (!path) {
-        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
-            QStringLiteral("File export canceled by user."));
+        dialogs.message(
+            Dialogs::Kind::Information, kMessageTitle, tr("File export canceled by user."));
         return std::nullopt;
     }
     // The old file is replaced only once the new one is complete, so it is not deleted first.
     if (QFileInfo::exists(*path)
-        && !question(QStringLiteral("The file already exists. Should the file be overwritten?")))
+        && !question(tr("The file already exists. Should the file be overwritten?")))
         return std::nullopt;
     return path;
 }
 
 void LanguagePage::AddCommand()
 {
-    if (!question(QStringLiteral("Are you sure you want to add a new entry?")))
+    if (!question(tr("Are you sure you want to add a new entry?")))
         return;
     QTableWidget* grid = ui->sg_pn01_language;
     appendRow(grid, {});
     showLanguageCount();
     lang_list_changed = true;
     // The one question is enough; a second box would stand between the user and the new row.
-    services_.showStatusMessage(QStringLiteral("New entry for another language was added at the "
-                                               "end of the list. Please insert and save the new "
-                                               "data."));
+    services_.showStatusMessage(tr("New entry for another language was added at the "
+                                   "end of the list. Please insert and save the new "
+                                   "data."));
     const int row = grid->rowCount() - 1;
     grid->scrollToItem(grid->item(row, 0));
     grid->setFocus();
@@ -301,11 +301,11 @@ void LanguagePage::RemoveCommand()
     const int row = grid->currentRow();
     if (row < 0) {
         services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
-            QStringLiteral("Please select the language to be deleted."));
+            tr("Please select the language to be deleted."));
         return;
     }
-    if (!question(QStringLiteral("Are you sure you want to delete the ") + CellText(grid, row, 1)
-            + QStringLiteral(" language? ")))
+    if (!question(
+            tr("Are you sure you want to delete the %1 language? ").arg(CellText(grid, row, 1))))
         return;
     DeleteCurrentRow(grid);
     showLanguageCount();

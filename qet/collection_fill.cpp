@@ -8,6 +8,7 @@
 #include "translation/target_run.h"
 #include "translation/translation_memory.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -130,11 +131,13 @@ Result<QByteArray> ReadAll(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure::of(file.exists() ? Failure::Kind::Unreadable : Failure::Kind::Missing,
-            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("QetText", "%1: cannot be read: %2")
+                .arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Failure::of(Failure::Kind::Unreadable,
-            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("QetText", "%1: cannot be read: %2")
+                .arg(path, file.errorString()));
     return bytes;
 }
 
@@ -143,7 +146,8 @@ Result<void> WriteAtomically(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Failure::of(Failure::Kind::Unwritable,
-            QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("QetText", "%1: cannot be written: %2")
+                .arg(path, file.errorString()));
     return {};
 }
 
@@ -152,7 +156,8 @@ Result<QString> NewJournal(const QString& root, const QDateTime& time)
 {
     if (!QDir().mkpath(root))
         return Failure::of(Failure::Kind::Unwritable,
-            QStringLiteral("%1: the journal folder cannot be made").arg(root));
+            QCoreApplication::translate("QetText", "%1: the journal folder cannot be made")
+                .arg(root));
     const QString stamp = time.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     for (int n = 1; n < 1000; ++n) {
         const QString name
@@ -160,8 +165,8 @@ Result<QString> NewJournal(const QString& root, const QDateTime& time)
         if (QDir(root).mkdir(name))
             return QDir(root).filePath(name);
     }
-    return Failure::of(
-        Failure::Kind::Unwritable, QStringLiteral("%1: no journal can be made in it").arg(root));
+    return Failure::of(Failure::Kind::Unwritable,
+        QCoreApplication::translate("QetText", "%1: no journal can be made in it").arg(root));
 }
 
 // Journals that hold a manifest, newest first.
@@ -227,7 +232,9 @@ FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList
         const QString text = source ? source->text.trimmed() : QString();
         if (text.isEmpty()) {
             plan.skipped.append({ scanned.path,
-                QStringLiteral("no name in \"%1\" to translate from").arg(from), false });
+                QCoreApplication::translate("QetText", "no name in \"%1\" to translate from")
+                    .arg(from),
+                false });
             continue;
         }
         PlannedFile file;
@@ -262,15 +269,15 @@ QString PhaseName(FillProgress::Phase phase)
 {
     switch (phase) {
     case FillProgress::Phase::Scan:
-        return QStringLiteral("scanning");
+        return QCoreApplication::translate("QetText", "scanning");
     case FillProgress::Phase::Lookup:
-        return QStringLiteral("looking up");
+        return QCoreApplication::translate("QetText", "looking up");
     case FillProgress::Phase::Translate:
-        return QStringLiteral("translating");
+        return QCoreApplication::translate("QetText", "translating");
     case FillProgress::Phase::Write:
-        return QStringLiteral("writing");
+        return QCoreApplication::translate("QetText", "writing");
     case FillProgress::Phase::Undo:
-        return QStringLiteral("restoring");
+        return QCoreApplication::translate("QetText", "restoring");
     }
     return {};
 }
@@ -436,7 +443,8 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
                 if (name.isEmpty()) {
                     failures.insert(pair,
                         Failure::of(Failure::Kind::BadAnswer,
-                            QStringLiteral("The service answered with an empty name.")));
+                            QCoreApplication::translate(
+                                "QetText", "The service answered with an empty name.")));
                     continue;
                 }
                 answered.insert(pair, name);
@@ -477,9 +485,11 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
             }
             if (name.isEmpty()) {
                 const Failure failure = failures.value(pair,
-                    service ? Failure::of(Failure::Kind::Cancelled, QStringLiteral("Not asked."))
+                    service ? Failure::of(Failure::Kind::Cancelled,
+                        QCoreApplication::translate("QetText", "Not asked."))
                             : Failure::of(Failure::Kind::Missing,
-                                QStringLiteral("The memory has no name for it.")));
+                                QCoreApplication::translate(
+                                    "QetText", "The memory has no name for it.")));
                 run.failed.append({ file.path, code, file.source, failure });
                 continue;
             }
@@ -543,7 +553,8 @@ WriteRun WriteProposals(
         const Name* source = FindName(read.value().names, options.from);
         if (!source || source->text.trimmed() != it.value().first()->source) {
             run.refused.append({ path,
-                QStringLiteral("its name in \"%1\" changed while the fill ran; left as it is")
+                QCoreApplication::translate(
+                    "QetText", "its name in \"%1\" changed while the fill ran; left as it is")
                     .arg(options.from),
                 false });
             continue;
@@ -598,7 +609,8 @@ WriteRun WriteProposals(
         run.written.clear();
         run.failure = Failure::of(failure.kind,
             failure.detail
-                + QStringLiteral("; no file was written, as the old bytes could not be kept"));
+                + QCoreApplication::translate(
+                    "QetText", "; no file was written, as the old bytes could not be kept"));
         return run;
     };
     if (!journal.ok())
@@ -641,7 +653,8 @@ WriteRun WriteProposals(
         const Result<QByteArray> now = ReadAll(change.path);
         if (!now.ok() || now.value() != change.oldBytes) {
             run.refused.append({ change.path,
-                now.ok() ? QStringLiteral("changed while the fill ran; left as it is")
+                now.ok() ? QCoreApplication::translate(
+                    "QetText", "changed while the fill ran; left as it is")
                          : now.failure().detail,
                 !now.ok() });
             continue;
@@ -662,7 +675,8 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
     UndoRun run;
     const QStringList journals = Journals(journalFolder);
     if (journals.isEmpty()) {
-        run.failure = Failure::of(Failure::Kind::Missing, QStringLiteral("No fill to undo."));
+        run.failure = Failure::of(
+            Failure::Kind::Missing, QCoreApplication::translate("QetText", "No fill to undo."));
         return run;
     }
     run.journal = journals.first();
@@ -674,12 +688,13 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
         manifest.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
     if (manifest.value(QStringLiteral("version")).toInt() != 1) {
         run.failure = Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("%1: the journal cannot be read").arg(dir.filePath(kManifest)));
+            QCoreApplication::translate("QetText", "%1: the journal cannot be read")
+                .arg(dir.filePath(kManifest)));
         return run;
     }
     if (QFileInfo::exists(dir.filePath(kUndone))) {
         run.failure = Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("The last fill, of %1, was undone already.")
+            QCoreApplication::translate("QetText", "The last fill, of %1, was undone already.")
                 .arg(run.time.toString(Qt::ISODate)));
         return run;
     }
@@ -702,8 +717,9 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
             : Result<QByteArray>(Failure::of(Failure::Kind::Invalid));
         if (!old.ok()
             || Sha256(old.value()) != entry.value(QStringLiteral("oldSha256")).toString()) {
-            run.skipped.append(
-                { shown, QStringLiteral("its old bytes in the journal are damaged"), false });
+            run.skipped.append({ shown,
+                QCoreApplication::translate("QetText", "its old bytes in the journal are damaged"),
+                false });
             continue;
         }
         const Result<QByteArray> now = ReadAll(path);
@@ -716,8 +732,9 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
             continue;
         }
         if (Sha256(now.value()) != entry.value(QStringLiteral("newSha256")).toString()) {
-            run.skipped.append(
-                { shown, QStringLiteral("changed since the fill; left as it is"), false });
+            run.skipped.append({ shown,
+                QCoreApplication::translate("QetText", "changed since the fill; left as it is"),
+                false });
             continue;
         }
         const Result<void> restored = WriteAtomically(path, old.value());

@@ -32,9 +32,9 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kListedUnreadable = 20;
 
-QString Plural(qsizetype count, const char* one, const char* many)
+QString Plural(qsizetype count, const QString& one, const QString& many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(QString::number(count), count == 1 ? one : many);
 }
 
 // The folder a file counts for in the tree: its own folder, for a qet_directory as for an
@@ -114,9 +114,8 @@ void CollectionPage::showLanguages()
 {
     ui->lst_coll_languages->clear();
     for (const TLangList& record : languages_) {
-        auto* item
-            = new QListWidgetItem(QStringLiteral("%1  %2").arg(record.IsoCode, record.EnglishName),
-                ui->lst_coll_languages);
+        auto* item = new QListWidgetItem(
+            tr("%1  %2").arg(record.IsoCode, record.EnglishName), ui->lst_coll_languages);
         item->setData(Qt::UserRole, record.IsoCode);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -165,12 +164,11 @@ bool CollectionPage::checkReady(const QStringList& codes)
     QString problem;
     const QString root = rootFolder();
     if (root.isEmpty())
-        problem = QStringLiteral("Please choose the elements folder first.");
+        problem = tr("Please choose the elements folder first.");
     else if (!QFileInfo(root).isDir())
-        problem
-            = QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(root));
+        problem = tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(root));
     else if (codes.isEmpty())
-        problem = QStringLiteral("Please tick at least one language.");
+        problem = tr("Please tick at least one language.");
     if (problem.isEmpty())
         return true;
     services_.dialogs().message(Dialogs::Kind::Notice, kMessageTitle, problem);
@@ -180,8 +178,8 @@ bool CollectionPage::checkReady(const QStringList& codes)
 void CollectionPage::ChooseFolder()
 {
     const QString start = rootFolder().isEmpty() ? program_dir_ : rootFolder();
-    const std::optional<QString> chosen = services_.dialogs().chooseFolder(
-        start, QStringLiteral("Select the folder of the collection."));
+    const std::optional<QString> chosen
+        = services_.dialogs().chooseFolder(start, tr("Select the folder of the collection."));
     if (!chosen)
         return;
     folderChosen_ = true;
@@ -231,7 +229,7 @@ void CollectionPage::showProgress(const qet::FillProgress& progress)
     ui->pb_coll_progress->setMaximum(qMax(progress.total, 1));
     ui->pb_coll_progress->setValue(progress.total > 0 ? progress.done : 1);
     services_.setPanelText(3,
-        QStringLiteral("%1: %2 of %3")
+        tr("%1: %2 of %3")
             .arg(qet::PhaseName(progress.phase))
             .arg(progress.done)
             .arg(progress.total));
@@ -257,16 +255,16 @@ void CollectionPage::ScanCommand(bool quiet)
         scan = qet::ScanCollection({ root }, options);
     });
     if (end.cancelled || scan.cancelled) {
-        services_.showStatusMessage(QStringLiteral("scan cancelled"));
+        services_.showStatusMessage(tr("scan cancelled"));
     } else {
         scan_ = std::move(scan);
         scannedRoot_ = root;
         scannedCodes_ = codes;
         showTree();
-        services_.setPanelText(1, QStringLiteral("Files:  %1").arg(scan_.files.size()));
-        services_.setPanelText(2, QStringLiteral("Missing:  %1").arg(scan_.missingNames()));
-        services_.showStatusMessage(QStringLiteral("scan finished: %1, %2 missing")
-                                        .arg(Plural(scan_.files.size(), "file", "files"))
+        services_.setPanelText(1, tr("Files:  %1").arg(scan_.files.size()));
+        services_.setPanelText(2, tr("Missing:  %1").arg(scan_.missingNames()));
+        services_.showStatusMessage(tr("scan finished: %1, %2 missing")
+                                        .arg(Plural(scan_.files.size(), tr("file"), tr("files")))
                                         .arg(scan_.missingNames()));
         if (!quiet)
             reportUnreadable();
@@ -287,11 +285,11 @@ void CollectionPage::reportUnreadable()
     const qsizetype count = lines.size();
     if (count > kListedUnreadable) {
         lines = lines.mid(0, kListedUnreadable);
-        lines.append(QStringLiteral("... and %1 more").arg(count - kListedUnreadable));
+        lines.append(tr("... and %1 more").arg(count - kListedUnreadable));
     }
     services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
-        QStringLiteral("%1 could not be read:\n%2")
-            .arg(Plural(count, "file", "files"), lines.join(u'\n')));
+        tr("%1 could not be read:\n%2")
+            .arg(Plural(count, tr("file"), tr("files")), lines.join(u'\n')));
 }
 
 // One item per folder that holds a file, and the folders between it and the root; each
@@ -375,7 +373,7 @@ void CollectionPage::FillCommand()
     Dialogs& dialogs = services_.dialogs();
     if (targets.isEmpty()) {
         dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
-            QStringLiteral("Please tick a language to fill besides %1.").arg(from_));
+            tr("Please tick a language to fill besides %1.").arg(from_));
         return;
     }
 
@@ -439,11 +437,11 @@ void CollectionPage::FillCommand()
     proposals_.clear();
     if (end.cancelled) {
         showProposals();
-        services_.showStatusMessage(QStringLiteral("fill cancelled"));
+        services_.showStatusMessage(tr("fill cancelled"));
         dialogs.message(Dialogs::Kind::Information, kMessageTitle,
-            QStringLiteral("The fill was cancelled; nothing was written. The names that came "
-                           "back are in the memory, so the next fill does not ask for them "
-                           "again."));
+            tr("The fill was cancelled; nothing was written. The names that came "
+               "back are in the memory, so the next fill does not ask for them "
+               "again."));
         services_.finishPendingClose(end.pendingClose);
         return;
     }
@@ -458,28 +456,28 @@ void CollectionPage::FillCommand()
     for (const qet::SkippedFile& skipped : plan.skipped)
         unreadable += skipped.unreadable ? 1 : 0;
     if (unreadable > 0)
-        notes.append(
-            QStringLiteral("%1 could not be read.").arg(Plural(unreadable, "file", "files")));
+        notes.append(tr("%1 could not be read.").arg(Plural(unreadable, tr("file"), tr("files"))));
     if (plan.skipped.size() > unreadable)
-        notes.append(QStringLiteral("%1 without a name in %2 left out.")
-                         .arg(Plural(plan.skipped.size() - unreadable, "file", "files"), from_));
+        notes.append(
+            tr("%1 without a name in %2 left out.")
+                .arg(Plural(plan.skipped.size() - unreadable, tr("file"), tr("files")), from_));
     if (serviceNeeded && noService)
-        notes.append(QStringLiteral("No service could be asked: %1").arg(noService->detail));
+        notes.append(tr("No service could be asked: %1").arg(noService->detail));
     else if (proposed.stoppedBy)
-        notes.append(QStringLiteral("The service stopped the fill: %1 Fill again later to go on.")
+        notes.append(tr("The service stopped the fill: %1 Fill again later to go on.")
                          .arg(proposed.stoppedBy->detail));
     if (!proposed.failed.isEmpty())
-        notes.append(QStringLiteral("%1 not found.")
-                         .arg(Plural(proposed.failed.size(), "name was", "names were")));
-    services_.setPanelText(1, QStringLiteral("Proposed:  %1").arg(proposals_.size()));
-    services_.showStatusMessage(QStringLiteral("fill proposed %1 (%2 from the memory)")
-                                    .arg(Plural(proposals_.size(), "name", "names"))
+        notes.append(tr("%1 not found.")
+                         .arg(Plural(proposed.failed.size(), tr("name was"), tr("names were"))));
+    services_.setPanelText(1, tr("Proposed:  %1").arg(proposals_.size()));
+    services_.showStatusMessage(tr("fill proposed %1 (%2 from the memory)")
+                                    .arg(Plural(proposals_.size(), tr("name"), tr("names")))
                                     .arg(proposed.fromMemory));
     if (!notes.isEmpty())
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle, notes.join(u'\n'));
     else if (proposals_.isEmpty())
         dialogs.message(Dialogs::Kind::Information, kMessageTitle,
-            QStringLiteral("Nothing is missing: every file names every ticked language."));
+            tr("Nothing is missing: every file names every ticked language."));
     services_.finishPendingClose(end.pendingClose);
 }
 
@@ -546,7 +544,7 @@ void CollectionPage::WriteCommand()
         [](const qet::Proposal& proposal) { return proposal.accepted; });
     if (accepted == 0) {
         dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
-            QStringLiteral("No proposal is accepted, so there is nothing to write."));
+            tr("No proposal is accepted, so there is nothing to write."));
         return;
     }
     qet::WriteOptions options;
@@ -561,23 +559,23 @@ void CollectionPage::WriteCommand()
     for (const qet::WrittenFile& file : written.written)
         names += int(file.added.size());
     QStringList lines;
-    lines.append(
-        QStringLiteral("Wrote %1 in %2.")
-            .arg(Plural(names, "name", "names"), Plural(written.written.size(), "file", "files")));
+    lines.append(tr("Wrote %1 in %2.")
+                     .arg(Plural(names, tr("name"), tr("names")),
+                         Plural(written.written.size(), tr("file"), tr("files"))));
     if (written.failure)
         lines.append(written.failure->detail);
     for (const qet::SkippedFile& refused : written.refused)
-        lines.append(QStringLiteral("%1: not written: %2")
-                         .arg(QDir::toNativeSeparators(refused.path), refused.reason));
+        lines.append(
+            tr("%1: not written: %2").arg(QDir::toNativeSeparators(refused.path), refused.reason));
     if (end.cancelled)
-        lines.append(QStringLiteral("The writing was cancelled; Undo restores what was written."));
+        lines.append(tr("The writing was cancelled; Undo restores what was written."));
     else if (!written.journal.isEmpty())
-        lines.append(QStringLiteral("Undo restores the files as they were."));
+        lines.append(tr("Undo restores the files as they were."));
     if (!written.written.isEmpty()) {
         proposals_.clear();
         showProposals();
     }
-    services_.showStatusMessage(QStringLiteral("wrote %1").arg(Plural(names, "name", "names")));
+    services_.showStatusMessage(tr("wrote %1").arg(Plural(names, tr("name"), tr("names"))));
     const bool failed = written.failure || !written.refused.isEmpty();
     dialogs.message(failed ? Dialogs::Kind::Warning : Dialogs::Kind::Information, kMessageTitle,
         lines.join(u'\n'));
@@ -601,17 +599,17 @@ void CollectionPage::UndoCommand()
         return;
     }
     QStringList lines;
-    lines.append(QStringLiteral("Restored %1 of the fill of %2.")
-                     .arg(Plural(undone.restored.size(), "file", "files"),
+    lines.append(tr("Restored %1 of the fill of %2.")
+                     .arg(Plural(undone.restored.size(), tr("file"), tr("files")),
                          undone.time.toLocalTime().toString(Qt::ISODate)));
     if (!undone.unchanged.isEmpty())
-        lines.append(QStringLiteral("%1 already as before.")
-                         .arg(Plural(undone.unchanged.size(), "file was", "files were")));
+        lines.append(tr("%1 already as before.")
+                         .arg(Plural(undone.unchanged.size(), tr("file was"), tr("files were"))));
     for (const qet::SkippedFile& skipped : undone.skipped)
-        lines.append(QStringLiteral("%1: not restored: %2")
-                         .arg(QDir::toNativeSeparators(skipped.path), skipped.reason));
+        lines.append(
+            tr("%1: not restored: %2").arg(QDir::toNativeSeparators(skipped.path), skipped.reason));
     services_.showStatusMessage(
-        QStringLiteral("restored %1").arg(Plural(undone.restored.size(), "file", "files")));
+        tr("restored %1").arg(Plural(undone.restored.size(), tr("file"), tr("files"))));
     dialogs.message(undone.skipped.isEmpty() ? Dialogs::Kind::Information : Dialogs::Kind::Warning,
         kMessageTitle, lines.join(u'\n'));
     if (end.pendingClose == RunInputGuard::PendingClose::None && !scannedRoot_.isEmpty())

@@ -1,5 +1,6 @@
 #include "qet/collection_scan.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,8 @@ public:
         if (!info.isReadable() || !info.isExecutable()) {
             failed_.append(Unreadable(path,
                 Failure::of(Failure::Kind::Unreadable,
-                    QStringLiteral("%1: the folder cannot be searched: permission denied")
+                    QCoreApplication::translate(
+                        "QetText", "%1: the folder cannot be searched: permission denied")
                         .arg(path))));
             return;
         }
@@ -78,7 +80,8 @@ public:
                 if (entry.isSymLink() && !entry.exists()) {
                     failed_.append(Unreadable(child,
                         Failure::of(Failure::Kind::Missing,
-                            QStringLiteral("%1: the link leads nowhere (%2)")
+                            QCoreApplication::translate(
+                                "QetText", "%1: the link leads nowhere (%2)")
                                 .arg(child, entry.symLinkTarget()))));
                 } else {
                     // Files in a folder searched once are unique; only links need their target.
@@ -167,15 +170,17 @@ std::optional<Problem> UnsafeCharacterProblem(const QByteArray& bytes)
                 if (ok && !IsXmlChar(value))
                     return Problem { ProblemKind::NotXmlSafe, Severity::Refused, QString(),
                         LineAt(text, i),
-                        QStringLiteral("the reference %1 stands for %2, which XML 1.0 cannot "
-                                       "carry; QElectroTech cannot read the file")
+                        QCoreApplication::translate("QetText",
+                            "the reference %1 stands for %2, which XML 1.0 cannot "
+                            "carry; QElectroTech cannot read the file")
                             .arg(text.mid(i, end - i + 1), CodePoint(value)) };
             }
         }
         if (!IsXmlChar(c))
             return Problem { ProblemKind::NotXmlSafe, Severity::Refused, QString(), LineAt(text, i),
-                QStringLiteral("the file holds %1, which XML 1.0 cannot carry; QElectroTech "
-                               "cannot read the file")
+                QCoreApplication::translate("QetText",
+                    "the file holds %1, which XML 1.0 cannot carry; QElectroTech "
+                    "cannot read the file")
                     .arg(CodePoint(c)) };
         i += length - 1;
     }
@@ -198,7 +203,8 @@ ScanResult ScanCollection(const QStringList& paths, const ScanOptions& options)
         else
             failed.append(Unreadable(path,
                 Failure::of(Failure::Kind::Missing,
-                    QStringLiteral("%1: no such file or folder").arg(path))));
+                    QCoreApplication::translate("QetText", "%1: no such file or folder")
+                        .arg(path))));
     }
 
     QStringList languages;

@@ -2,6 +2,7 @@
 
 #include "qet/qet_directory_writer.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -175,23 +176,27 @@ namespace qet {
 Result<QByteArray> ElementBytesWithNames(const NamesFile& file, const QList<Name>& names)
 {
     if (file.kind != FileKind::Element)
-        return Failure::of(
-            Failure::Kind::Invalid, QStringLiteral("%1: not an element").arg(file.path));
+        return Failure::of(Failure::Kind::Invalid,
+            QCoreApplication::translate("QetText", "%1: not an element").arg(file.path));
     if (!file.block)
         return Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("%1: the element has no <names> block; nothing was written")
+            QCoreApplication::translate(
+                "QetText", "%1: the element has no <names> block; nothing was written")
                 .arg(file.path));
     if (!file.complete)
         return Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("%1: only the head of the file was read; nothing was written")
+            QCoreApplication::translate(
+                "QetText", "%1: only the head of the file was read; nothing was written")
                 .arg(file.path));
     if (!file.notRewritable.isEmpty())
         return Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("%1: %2; nothing was written").arg(file.path, file.notRewritable));
+            QCoreApplication::translate("QetText", "%1: %2; nothing was written")
+                .arg(file.path, file.notRewritable));
     if (file.block->otherLine > 0)
         return Failure::of(Failure::Kind::Invalid,
-            QStringLiteral("%1, line %2: the <names> block holds more than names; nothing was "
-                           "written")
+            QCoreApplication::translate("QetText",
+                "%1, line %2: the <names> block holds more than names; nothing was "
+                "written")
                 .arg(file.path)
                 .arg(file.block->otherLine));
     if (names.isEmpty() && file.names.isEmpty())

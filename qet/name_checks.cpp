@@ -2,6 +2,7 @@
 
 #include "qet/names_merge.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -101,29 +102,35 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
     for (const Name& name : names) {
         if (!IsXmlSafe(name.text) || !IsXmlSafe(name.code)) {
             report(ProblemKind::NotXmlSafe, Severity::Refused, name,
-                QStringLiteral("%1 holds a character that XML 1.0 cannot carry")
-                    .arg(IsXmlSafe(name.code) ? QStringLiteral("the name")
-                                              : QStringLiteral("the code")));
+                QCoreApplication::translate(
+                    "QetText", "%1 holds a character that XML 1.0 cannot carry")
+                    .arg(IsXmlSafe(name.code)
+                            ? QCoreApplication::translate("QetText", "the name")
+                            : QCoreApplication::translate("QetText", "the code")));
         }
         if (!QetKeepsCode(name.code)) {
             report(ProblemKind::InvalidCode, Severity::Warning, name,
-                QStringLiteral("QElectroTech drops the code %1: it takes 2 characters, or 5 with "
-                               "'_' third")
+                QCoreApplication::translate("QetText",
+                    "QElectroTech drops the code %1: it takes 2 characters, or 5 with "
+                    "'_' third")
                     .arg(Quoted(name.code)));
         } else if (!CodeNamesLanguage(name.code)) {
             report(ProblemKind::InvalidCode, Severity::Warning, name,
-                QStringLiteral("the code %1 names no language; QElectroTech keeps it but never "
-                               "shows it")
+                QCoreApplication::translate("QetText",
+                    "the code %1 names no language; QElectroTech keeps it but never "
+                    "shows it")
                     .arg(Quoted(name.code)));
         }
         if (const Name* first = seen.value(name.code)) {
             report(ProblemKind::DuplicateCode, Severity::Warning, name,
                 first->line > 0
-                    ? QStringLiteral("the code %1 is also at line %2; QElectroTech "
-                                     "uses the last one")
+                    ? QCoreApplication::translate("QetText",
+                        "the code %1 is also at line %2; QElectroTech "
+                        "uses the last one")
                           .arg(Quoted(name.code))
                           .arg(first->line)
-                    : QStringLiteral("the code %1 is given twice").arg(Quoted(name.code)));
+                    : QCoreApplication::translate("QetText", "the code %1 is given twice")
+                          .arg(Quoted(name.code)));
         } else {
             seen.insert(name.code, &name);
         }
@@ -132,15 +139,18 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
             && !text.isEmpty()) {
             if (!englishText.isEmpty() && text.compare(englishText, Qt::CaseInsensitive) == 0)
                 report(ProblemKind::EqualsEnglish, Severity::Warning, name,
-                    QStringLiteral("%1 equals the English name").arg(Quoted(text)));
+                    QCoreApplication::translate("QetText", "%1 equals the English name")
+                        .arg(Quoted(text)));
             else if (!sourceText.isEmpty() && name.code != options.sourceCode
                 && text.compare(sourceText, Qt::CaseInsensitive) == 0)
                 report(ProblemKind::EqualsEnglish, Severity::Warning, name,
-                    QStringLiteral("%1 equals the source text").arg(Quoted(text)));
+                    QCoreApplication::translate("QetText", "%1 equals the source text")
+                        .arg(Quoted(text)));
         }
         if (text.size() != name.text.size())
             report(ProblemKind::BlanksAtEnds, Severity::Warning, name,
-                QStringLiteral("%1 begins or ends with blanks").arg(Quoted(name.text)));
+                QCoreApplication::translate("QetText", "%1 begins or ends with blanks")
+                    .arg(Quoted(name.text)));
     }
 
     QStringList missing;

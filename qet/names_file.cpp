@@ -1,5 +1,6 @@
 #include "qet/names_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,8 +219,9 @@ private:
         } else if (root == u"definition") {
             file_.kind = FileKind::Element;
         } else {
-            reader_.raiseError(QStringLiteral("the root element is <%1>, not <qet-directory> "
-                                              "or <definition>")
+            reader_.raiseError(QCoreApplication::translate("QetText",
+                "the root element is <%1>, not <qet-directory> "
+                "or <definition>")
                                    .arg(root));
             return false;
         }
@@ -233,7 +235,8 @@ private:
             || (!encoding.isEmpty() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) != 0
                 && encoding.compare(u"UTF8", Qt::CaseInsensitive) != 0))
             file_.notRewritable
-                = QStringLiteral("its encoding is %1; only UTF-8 files are rewritten in place")
+                = QCoreApplication::translate(
+                    "QetText", "its encoding is %1; only UTF-8 files are rewritten in place")
                       .arg(encoding.isEmpty() ? QStringLiteral("UTF-16") : encoding);
     }
 
@@ -329,7 +332,7 @@ private:
             const qsizetype bad = FirstInvalidUtf8(file_.bytes.left(fed_));
             if (bad >= 0)
                 return Failure::of(Failure::Kind::Invalid,
-                    QStringLiteral("%1, line %2: not UTF-8 (byte 0x%3)")
+                    QCoreApplication::translate("QetText", "%1, line %2: not UTF-8 (byte 0x%3)")
                         .arg(file_.path)
                         .arg(LineAt(file_.bytes, bad))
                         .arg(uchar(file_.bytes.at(bad)), 2, 16, QLatin1Char('0')));
@@ -367,16 +370,20 @@ Result<NamesFile> ReadNamesFile(const QString& path, ReadScope scope)
         if (!file.exists()) {
             if (QFileInfo(path).isDir())
                 return Failure::of(Failure::Kind::Missing,
-                    QStringLiteral("%1: the folder holds no qet_directory file").arg(path));
-            return Failure::of(
-                Failure::Kind::Missing, QStringLiteral("%1: no such file").arg(filePath));
+                    QCoreApplication::translate(
+                        "QetText", "%1: the folder holds no qet_directory file")
+                        .arg(path));
+            return Failure::of(Failure::Kind::Missing,
+                QCoreApplication::translate("QetText", "%1: no such file").arg(filePath));
         }
         return Failure::of(Failure::Kind::Unreadable,
-            QStringLiteral("%1: cannot be read: %2").arg(filePath, file.errorString()));
+            QCoreApplication::translate("QetText", "%1: cannot be read: %2")
+                .arg(filePath, file.errorString()));
     }
     const auto unreadable = [&] {
         return Failure::of(Failure::Kind::Unreadable,
-            QStringLiteral("%1: cannot be read: %2").arg(filePath, file.errorString()));
+            QCoreApplication::translate("QetText", "%1: cannot be read: %2")
+                .arg(filePath, file.errorString()));
     };
     // A file whose size the system does not tell is read to its end.
     const qint64 size = file.size();

@@ -4,6 +4,8 @@
 #include "qet/name_checks.h"
 #include "qet/qet_directory_writer.h"
 
+#include <QCoreApplication>
+
 namespace qet {
 
 Result<QByteArray> SavedBytes(const NamesFile& file, const QList<Name>& names)
@@ -11,8 +13,9 @@ Result<QByteArray> SavedBytes(const NamesFile& file, const QList<Name>& names)
     for (const Name& name : names) {
         if (!IsXmlSafe(name.code) || !IsXmlSafe(name.text))
             return Failure::of(Failure::Kind::Invalid,
-                QStringLiteral("%1: the name for \"%2\" holds a character that XML 1.0 cannot "
-                               "carry; nothing was written")
+                QCoreApplication::translate("QetText",
+                    "%1: the name for \"%2\" holds a character that XML 1.0 cannot "
+                    "carry; nothing was written")
                     .arg(file.path, name.code));
     }
     if (file.kind == FileKind::Element)

@@ -11,6 +11,10 @@ struct StatusText {
 
 QString TranslatedText(int count) { return StatusText::tr("Translated:  %1").arg(count); }
 
+QString TranslatedPrefix() { return StatusText::tr("Translated:  "); }
+
+QString DurationPrefix() { return StatusText::tr("Duration:  "); }
+
 QString DurationText(qint64 elapsedMs, const QLocale& locale)
 {
     // Single precision, as the seconds were always computed; it decides the rounding of .x5.

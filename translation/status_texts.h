@@ -7,6 +7,10 @@
 // "Translated:  n".
 QString TranslatedText(int count);
 
+// Panels 1 and 2 while a run is under way.
+QString TranslatedPrefix();
+QString DurationPrefix();
+
 // "Duration:  " with the seconds as "%4.1f" in the given number format, then "s".
 QString DurationText(qint64 elapsedMs, const QLocale& locale = QLocale::system());
 

@@ -18,6 +18,7 @@
 #include "ui_translation_page.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -62,9 +63,6 @@ private:
 const QString kTicksSection = QStringLiteral("translation");
 const QString kUntickedKey = QStringLiteral("unticked");
 
-const QString kTranslatedPrefix = QStringLiteral("Translated:  ");
-const QString kDurationPrefix = QStringLiteral("Duration:  ");
-
 // The probe waits up to its connect time-out; the window paints meanwhile.
 bool ProbeWhileResponsive(const ServiceConfig& config, RunInputGuard& guard)
 {
@@ -79,7 +77,8 @@ bool ProbeWhileResponsive(const ServiceConfig& config, RunInputGuard& guard)
 // A memory hit's tooltip: "from memory (reviewed)".
 QString MemoryToolTip(const MemoryHit& hit)
 {
-    return QStringLiteral("from memory (%1)").arg(OriginName(hit.origin));
+    return QCoreApplication::translate("TranslationPage", "from memory (%1)")
+        .arg(OriginName(hit.origin));
 }
 
 // All that was sent failed for one cause, such as no TLS: one message names it.
@@ -208,24 +207,23 @@ void TranslationPage::showGridMenu(const QPoint& pos)
     for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row)
         anyFailed = anyFailed || RowOriginOf(ui->sg_pn00_trans, row) == RowOrigin::Failed;
     const bool anySelected = !selectedRows().isEmpty();
-    QAction* failed = menu.addAction(QStringLiteral("Translate the failed rows again"));
+    QAction* failed = menu.addAction(tr("Translate the failed rows again"));
     failed->setObjectName(QStringLiteral("act_translate_failed"));
     failed->setEnabled(anyFailed);
     connect(failed, &QAction::triggered, this, &TranslationPage::translateFailedAgain);
-    QAction* again = menu.addAction(QStringLiteral("Translate the selected rows again"));
+    QAction* again = menu.addAction(tr("Translate the selected rows again"));
     again->setObjectName(QStringLiteral("act_translate_selected"));
     again->setEnabled(anySelected);
     connect(again, &QAction::triggered, this, [this] { translateSelectedAgain(false); });
-    QAction* fresh
-        = menu.addAction(QStringLiteral("Translate the selected rows again, ignoring memory"));
+    QAction* fresh = menu.addAction(tr("Translate the selected rows again, ignoring memory"));
     fresh->setObjectName(QStringLiteral("act_translate_ignoring_memory"));
     fresh->setEnabled(anySelected);
     connect(fresh, &QAction::triggered, this, [this] { translateSelectedAgain(true); });
     menu.addSeparator();
-    QAction* all = menu.addAction(QStringLiteral("Select all"));
+    QAction* all = menu.addAction(tr("Select all"));
     all->setObjectName(QStringLiteral("act_select_all"));
     connect(all, &QAction::triggered, this, [this] { setAllTicks(true); });
-    QAction* none = menu.addAction(QStringLiteral("Select none"));
+    QAction* none = menu.addAction(tr("Select none"));
     none->setObjectName(QStringLiteral("act_select_none"));
     connect(none, &QAction::triggered, this, [this] { setAllTicks(false); });
     menu.exec(ui->sg_pn00_trans->viewport()->mapToGlobal(pos));
@@ -468,8 +466,8 @@ void TranslationPage::OpenCommand()
     const QString elements = TrimControl(services_.elementsFolder());
     const std::optional<QString> chosen = services_.dialogs().openFile(
         { elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements,
-            QStringLiteral("Open a qet_directory file or an element."), QString(),
-            QStringLiteral("qet_directory, elements|qet_directory *.elmt") });
+            tr("Open a qet_directory file or an element."), QString(),
+            tr("qet_directory, elements|qet_directory *.elmt") });
     if (chosen)
         openPath(*chosen);
 }
@@ -485,9 +483,9 @@ void TranslationPage::openPath(const QString& path)
     if (!opened) {
         const Failure& failure = opened.failure();
         services_.dialogs().message(Dialogs::Kind::Error, kMessageTitle,
-            QStringLiteral("The file cannot be opened.\n\n%1")
-                .arg(failure.detail.isEmpty() ? QDir::toNativeSeparators(path)
-                            + QStringLiteral(": ") + FailureReason(failure.kind)
+            tr("The file cannot be opened.\n\n%1")
+                .arg(failure.detail.isEmpty() ? tr("%1: %2").arg(
+                         QDir::toNativeSeparators(path), FailureReason(failure.kind))
                                               : failure.detail));
         return;
     }
@@ -511,7 +509,7 @@ void TranslationPage::showDocument()
         listed.insert(code);
         if (byCode.contains(code)) {
             SetTransRow(grid, row, true, code, language, byCode.value(code));
-            SetRowOrigin(grid, row, RowOrigin::Existing, QStringLiteral("from the file"));
+            SetRowOrigin(grid, row, RowOrigin::Existing, tr("from the file"));
         } else {
             SetTransRow(grid, row, IsRowTicked(grid, row), code, language, QString());
         }
@@ -564,8 +562,8 @@ void TranslationPage::showDocument()
     services_.showOpenFile(document_->path());
     services_.setPanelText(3,
         kept == 0       ? QString()
-            : kept == 1 ? QStringLiteral("1 more name kept")
-                        : QStringLiteral("%1 more names kept").arg(kept));
+            : kept == 1 ? tr("1 more name kept")
+                        : tr("%1 more names kept").arg(kept));
     showMemoryWarnings();
 }
 
@@ -582,25 +580,24 @@ void TranslationPage::saveToDocument(const QList<NameEntry>& entries)
         = document_->check(names, lastRun_.sourceCode, lastRun_.prefix + lastRun_.text);
     if (!problems.refusals.isEmpty()) {
         dialogs.message(Dialogs::Kind::Error, kMessageTitle,
-            QStringLiteral("Nothing was written to %1:\n\n%2")
-                .arg(path, problems.refusals.join(u'\n')));
+            tr("Nothing was written to %1:\n\n%2").arg(path, problems.refusals.join(u'\n')));
         return;
     }
     if (!problems.warnings.isEmpty()
         && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
-            QStringLiteral("%1 would be written with these problems:\n\n%2\n\nWrite it anyway?")
+            tr("%1 would be written with these problems:\n\n%2\n\nWrite it anyway?")
                 .arg(path, problems.warnings.join(u'\n'))))
         return;
     if (!dialogs.message(Dialogs::Kind::Question, kMessageTitle,
-            QStringLiteral("The file already exists. Should the file be overwritten?")))
+            tr("The file already exists. Should the file be overwritten?")))
         return;
     if (const Result<void> saved = document_->save(names); !saved) {
         dialogs.message(Dialogs::Kind::Error, kMessageTitle,
-            QStringLiteral("An error occurred while writing the file.\n\n%1")
+            tr("An error occurred while writing the file.\n\n%1")
                 .arg(FailureMessage(saved.failure())));
         return;
     }
-    services_.showStatusMessage(QStringLiteral("copied to file"));
+    services_.showStatusMessage(tr("copied to file"));
     storeReviewed(entries);
 }
 
@@ -660,8 +657,8 @@ TranslationPage::RunOutcome TranslationPage::probeAndRun(
     } else if (!online) {
         outcome.offline = true;
     } else {
-        services_.setPanelText(1, kTranslatedPrefix);
-        services_.setPanelText(2, kDurationPrefix);
+        services_.setPanelText(1, TranslatedPrefix());
+        services_.setPanelText(2, DurationPrefix());
         QElapsedTimer clock;
         clock.start();
         fillRows(service, request, scope.guard(), outcome);
@@ -670,7 +667,7 @@ TranslationPage::RunOutcome TranslationPage::probeAndRun(
                                                          : int(request.rows.size());
         QString translated = TranslatedText(count);
         if (outcome.fromMemory > 0)
-            translated += QStringLiteral(" (%1 from memory)").arg(outcome.fromMemory);
+            translated += tr(" (%1 from memory)").arg(outcome.fromMemory);
         services_.setPanelText(1, translated);
         services_.setPanelText(2, DurationText(clock.elapsed()));
     }
@@ -747,7 +744,7 @@ void TranslationPage::fillRows(TranslationService& service, const RunRequest& re
         const QString text = result.texts ? result.texts.value().value(0) : QString();
         if (!text.isEmpty()) {
             SetTransRow(grid, row, true, code, name, composed(text));
-            SetRowOrigin(grid, row, RowOrigin::Service, QStringLiteral("from ") + service.name());
+            SetRowOrigin(grid, row, RowOrigin::Service, tr("from %1").arg(service.name()));
             ++outcome.answered;
             if (memory_)
                 memory_->storeMany(ServiceEntries(plan.ask, result, service.name()));
@@ -808,32 +805,31 @@ void TranslationPage::reportRun(const RunOutcome& outcome)
     for (const RowFailure& failed : outcome.failures)
         failures.append(failed.failure);
     if (outcome.offline) {
-        dialogs.message(
-            Dialogs::Kind::Notice, kMessageTitle, QStringLiteral("There is no internet access."));
+        dialogs.message(Dialogs::Kind::Notice, kMessageTitle, tr("There is no internet access."));
     } else if (outcome.end == RunEnd::Refused) {
-        services_.showStatusMessage(QStringLiteral("translation stopped"));
+        services_.showStatusMessage(tr("translation stopped"));
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("The translation service is refusing requests for now, so the "
-                           "remaining languages were not translated. Please try again later."));
+            tr("The translation service is refusing requests for now, so the "
+               "remaining languages were not translated. Please try again later."));
     } else if (outcome.end == RunEnd::Cancelled) {
-        services_.showStatusMessage(QStringLiteral("translation cancelled"));
+        services_.showStatusMessage(tr("translation cancelled"));
     } else if (const std::optional<Failure> cause
         = CommonCause(failures, outcome.asked, outcome.answered)) {
-        services_.showStatusMessage(QStringLiteral("translation failed"));
+        services_.showStatusMessage(tr("translation failed"));
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            QStringLiteral("No language could be translated. %1").arg(FailureMessage(*cause)));
+            tr("No language could be translated. %1").arg(FailureMessage(*cause)));
     } else {
-        services_.showStatusMessage(QStringLiteral("translation finished"));
+        services_.showStatusMessage(tr("translation finished"));
         if (!outcome.failures.isEmpty()) {
             QStringList lines;
             for (const RowFailure& failed : outcome.failures) {
-                lines.append(QStringLiteral("%1 (%2): %3")
+                lines.append(tr("%1 (%2): %3")
                                  .arg(CellText(ui->sg_pn00_trans, failed.row, kColLanguage),
                                      CellText(ui->sg_pn00_trans, failed.row, kColLang),
                                      FailureMessage(failed.failure)));
             }
             dialogs.message(Dialogs::Kind::Information, kMessageTitle,
-                QStringLiteral("These languages were not translated:\n\n") + lines.join(u'\n'));
+                tr("These languages were not translated:\n\n%1").arg(lines.join(u'\n')));
         }
     }
     showMemoryWarnings();
@@ -899,7 +895,7 @@ void TranslationPage::CleanCommand()
     QTableWidget* grid = ui->sg_pn00_trans;
     for (int row = 0; row < grid->rowCount(); ++row)
         SetCellText(grid, row, kColTranslation, QString());
-    services_.showStatusMessage(QStringLiteral("Translations deleted"));
+    services_.showStatusMessage(tr("Translations deleted"));
 }
 
 bool TranslationPage::selectionAllowsExport(const QList<NameEntry>& entries)
@@ -907,8 +903,8 @@ bool TranslationPage::selectionAllowsExport(const QList<NameEntry>& entries)
     if (UntranslatedCount(entries) == 0)
         return true;
     services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
-        QStringLiteral("Some languages have not yet been translated. Please translate the source "
-                       "text or deselect the language."));
+        tr("Some languages have not yet been translated. Please translate the source "
+           "text or deselect the language."));
     return false;
 }
 
@@ -926,28 +922,28 @@ void TranslationPage::CopyToFile()
     Dialogs::SaveFileRequest request;
     const QString elements = TrimControl(services_.elementsFolder());
     request.initialDir = elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements;
-    request.title = QStringLiteral("Select storage location for the file.");
+    request.title = tr("Select storage location for the file.");
     request.fileName = QStringLiteral("qet_directory");
     request.filter = QStringLiteral("qet_directory|qet_directory");
     const std::optional<QString> chosen = dialogs.saveFile(request);
     if (!chosen) {
-        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
-            QStringLiteral("File export canceled by user."));
+        dialogs.message(
+            Dialogs::Kind::Information, kMessageTitle, tr("File export canceled by user."));
         return;
     }
 
     // The old file is replaced only once the new one is complete, so No and failures keep it.
     if (QFileInfo::exists(*chosen)
         && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
-            QStringLiteral("The file already exists. Should the file be overwritten?")))
+            tr("The file already exists. Should the file be overwritten?")))
         return;
 
     if (!WriteWholeFile(*chosen, QetDirectoryBytes(entries, LineEnd()))) {
-        dialogs.message(Dialogs::Kind::Error, kMessageTitle,
-            QStringLiteral("An error occurred while writing the file."));
+        dialogs.message(
+            Dialogs::Kind::Error, kMessageTitle, tr("An error occurred while writing the file."));
         return;
     }
-    services_.showStatusMessage(QStringLiteral("copied to file"));
+    services_.showStatusMessage(tr("copied to file"));
     storeReviewed(entries);
 }
 
@@ -959,6 +955,6 @@ void TranslationPage::CopyToClipboard()
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(ClipboardText(entries));
-    services_.showStatusMessage(QStringLiteral("copied to clipboard"));
+    services_.showStatusMessage(tr("copied to clipboard"));
     storeReviewed(entries);
 }
