@@ -26,7 +26,7 @@ namespace Ui {
 class frm_wordloom;
 }
 
-// The main window: the shell that composes the three pages. It keeps only what is its own, the
+// The main window: the shell that composes the four pages. It keeps only what is its own, the
 // main tool bar, the status panels with the message timer, key preview, the close query and
 // the life cycle, and offers these to the pages through WindowServices.
 class Tfrm_wordloom : public QMainWindow, private WindowServices {

@@ -25,6 +25,366 @@
     </message>
 </context>
 <context>
+    <name>CollectionPage</name>
+    <message>
+        <location filename="../qet/collection_page.ui" line="+6"/>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The languages to look for and to fill</source>
+        <translation>Die Sprachen, nach denen gesucht wird und die ergänzt werden</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Missing names</source>
+        <translation>Fehlende Namen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Elements too</source>
+        <translation>Auch Elemente</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Whole folder</source>
+        <translation>Ganzer Ordner</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Selected folder</source>
+        <translation>Ausgewählter Ordner</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scan</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fill</source>
+        <translation>Ergänzen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Proposed name</source>
+        <translation>Vorschlag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Checks</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Accept all</source>
+        <translation>Alle annehmen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reject all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Write accepted</source>
+        <translation>Angenommene schreiben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../qet/collection_page.cpp" line="+118"/>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Please choose the elements folder first.</source>
+        <translation>Bitte wählen Sie zuerst den Elementordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please tick at least one language.</source>
+        <translation>Bitte kreuzen Sie mindestens eine Sprache an.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Select the folder of the collection.</source>
+        <translation>Wählen Sie den Ordner der Sammlung.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>scan cancelled</source>
+        <translation>Durchsuchen abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Files:  %1</source>
+        <translation>Dateien:  %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing:  %1</source>
+        <translation>Fehlend:  %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>scan finished: %1, %2 missing</source>
+        <translation>Durchsuchen beendet: %1, %2 fehlend</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <location line="+167"/>
+        <location line="+4"/>
+        <location line="+101"/>
+        <location line="+39"/>
+        <location line="+9"/>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="-345"/>
+        <location line="+25"/>
+        <location line="+167"/>
+        <location line="+4"/>
+        <location line="+101"/>
+        <location line="+39"/>
+        <location line="+9"/>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location line="-324"/>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be read:
+%2</source>
+        <translation>%1 nicht lesbar:
+%2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Please tick a language to fill besides %1.</source>
+        <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>fill cancelled</source>
+        <translation>Ergänzen abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fill was cancelled; nothing was written. The names that came back are in the memory, so the next fill does not ask for them again.</source>
+        <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 could not be read.</source>
+        <translation>%1 nicht lesbar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 without a name in %2 left out.</source>
+        <translation>%1 ohne Namen in %2 ausgelassen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service could be asked: %1</source>
+        <translation>Kein Dienst konnte angefragt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service stopped the fill: %1 Fill again later to go on.</source>
+        <translation>Der Dienst hat das Ergänzen gestoppt: %1 Ergänzen Sie später erneut, um fortzufahren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 not found.</source>
+        <translation>%1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name was</source>
+        <translation>Name wurde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>names were</source>
+        <translation>Namen wurden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proposed:  %1</source>
+        <translation>Vorgeschlagen:  %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fill proposed %1 (%2 from the memory)</source>
+        <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+89"/>
+        <location line="+15"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <location line="+89"/>
+        <location line="+15"/>
+        <source>names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Nothing is missing: every file names every ticked language.</source>
+        <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>No proposal is accepted, so there is nothing to write.</source>
+        <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wrote %1 in %2.</source>
+        <translation>%1 in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: not written: %2</source>
+        <translation>%1: nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The writing was cancelled; Undo restores what was written.</source>
+        <translation>Das Schreiben wurde abgebrochen; „Rückgängig“ stellt das Geschriebene wieder her.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo restores the files as they were.</source>
+        <translation>„Rückgängig“ stellt die Dateien so wieder her, wie sie waren.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>wrote %1</source>
+        <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Restored %1 of the fill of %2.</source>
+        <translation>%1 aus dem Ergänzen vom %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 already as before.</source>
+        <translation>%1 bereits wie zuvor.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file was</source>
+        <translation>Datei war</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>files were</source>
+        <translation>Dateien waren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: not restored: %2</source>
+        <translation>%1: nicht wiederhergestellt: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>restored %1</source>
+        <translation>%1 wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>CoverageChart</name>
+    <message>
+        <location filename="../gui/coverage_chart.cpp" line="+15"/>
+        <location line="+10"/>
+        <source>Share of the files that name each language</source>
+        <translation>Anteil der Dateien mit einem Namen je Sprache</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Scan a folder to see its coverage</source>
+        <translation>Durchsuchen Sie einen Ordner, um seine Abdeckung zu sehen</translation>
+    </message>
+</context>
+<context>
     <name>DeepLText</name>
     <message>
         <location filename="../translation/deepl_service.cpp" line="+66"/>
@@ -37,7 +397,7 @@
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>DeepL needs a key.</source>
         <translation>DeepL braucht einen Schlüssel.</translation>
     </message>
@@ -250,6 +610,111 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <source>Remove selected language item.</source>
         <translation>Die ausgewählte Sprache entfernen.</translation>
     </message>
+    <message>
+        <location filename="../languages/language_page.cpp" line="+155"/>
+        <source>There is no language file available.</source>
+        <translation>Es ist keine Sprachdatei vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>An error occurred while reading the language file.</source>
+        <translation>Beim Lesen der Sprachdatei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Changes have been made but not yet saved. Do you want to delete these items first?</source>
+        <translation>Es wurden Änderungen vorgenommen, aber noch nicht gespeichert. Möchten Sie diese Einträge zuerst löschen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There are already elements in the list. Do you want to delete these items first?</source>
+        <translation>Die Liste enthält bereits Einträge. Möchten Sie diese Einträge zuerst löschen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The items in the list have not been deleted.</source>
+        <translation>Die Einträge der Liste wurden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All items in the list have been deleted.</source>
+        <translation>Alle Einträge der Liste wurden gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>An error occurred while writing the file.</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The language file was saved successfully.</source>
+        <translation>Die Sprachdatei wurde erfolgreich gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The language file was saved successfully. The Translation page uses the new list now.</source>
+        <translation>Die Sprachdatei wurde erfolgreich gespeichert. Die Seite Übersetzung verwendet jetzt die neue Liste.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No data available to save.</source>
+        <translation>Es sind keine Daten zum Speichern vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The ISO specification is missing for at least one language.</source>
+        <translation>Für mindestens eine Sprache fehlt die ISO-Angabe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No changes have been made.</source>
+        <translation>Es wurden keine Änderungen vorgenommen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Row %1, column &quot;%2&quot; contains a &quot;;&quot; or a line break, which the language file cannot hold. Nothing was saved.</source>
+        <translation>Zeile %1, Spalte „%2“ enthält ein „;“ oder einen Zeilenumbruch, was die Sprachdatei nicht aufnehmen kann. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>QElectroTech ignores the names of these codes: %1. It reads only codes of two characters, or of five with &quot;_&quot; as the third, such as pt_BR. They are written as they stand.</source>
+        <translation>QElectroTech ignoriert die Namen dieser Codes: %1. Es liest nur Codes aus zwei Zeichen oder aus fünf Zeichen mit „_“ an dritter Stelle, etwa pt_BR. Sie werden so geschrieben, wie sie sind.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select storage location for the file.</source>
+        <translation>Wählen Sie den Speicherort für die Datei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File export canceled by user.</source>
+        <translation>Dateiexport vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file already exists. Should the file be overwritten?</source>
+        <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Are you sure you want to add a new entry?</source>
+        <translation>Möchten Sie wirklich einen neuen Eintrag hinzufügen?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New entry for another language was added at the end of the list. Please insert and save the new data.</source>
+        <translation>Am Ende der Liste wurde ein neuer Eintrag für eine weitere Sprache angelegt. Bitte tragen Sie die neuen Daten ein und speichern Sie sie.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Please select the language to be deleted.</source>
+        <translation>Bitte wählen Sie die zu löschende Sprache.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Are you sure you want to delete the %1 language? </source>
+        <translation>Möchten Sie die Sprache %1 wirklich löschen? </translation>
+    </message>
 </context>
 <context>
     <name>LibreTranslateText</name>
@@ -259,7 +724,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+22"/>
         <source>LibreTranslate does not translate from &quot;%1&quot;.</source>
         <translation>LibreTranslate übersetzt nicht aus „%1“.</translation>
     </message>
@@ -443,6 +908,247 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>QetText</name>
+    <message>
+        <location filename="../qet/collection_fill.cpp" line="+134"/>
+        <location line="+5"/>
+        <location filename="../qet/names_file.cpp" line="+380"/>
+        <location line="+5"/>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: the journal folder cannot be made</source>
+        <translation>%1: der Journalordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: no journal can be made in it</source>
+        <translation>%1: darin kann kein Journal angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>no name in &quot;%1&quot; to translate from</source>
+        <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>scanning</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>looking up</source>
+        <translation>Nachschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>translating</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>writing</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>restoring</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <source>The service answered with an empty name.</source>
+        <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Not asked.</source>
+        <translation>Nicht angefragt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The memory has no name for it.</source>
+        <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
+        <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>; no file was written, as the old bytes could not be kept</source>
+        <translation>; es wurde keine Datei geschrieben, da die alten Bytes nicht gesichert werden konnten</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>changed while the fill ran; left as it is</source>
+        <translation>während des Ergänzens geändert; unverändert belassen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>No fill to undo.</source>
+        <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: the journal cannot be read</source>
+        <translation>%1: das Journal kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The last fill, of %1, was undone already.</source>
+        <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>its old bytes in the journal are damaged</source>
+        <translation>ihre alten Bytes im Journal sind beschädigt</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>changed since the fill; left as it is</source>
+        <translation>seit dem Ergänzen geändert; unverändert belassen</translation>
+    </message>
+    <message>
+        <location filename="../qet/collection_scan.cpp" line="+66"/>
+        <source>%1: the folder cannot be searched: permission denied</source>
+        <translation>%1: der Ordner kann nicht durchsucht werden: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1: the link leads nowhere (%2)</source>
+        <translation>%1: die Verknüpfung führt ins Leere (%2)</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
+        <translation>die Referenz %1 steht für %2, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the file holds %1, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
+        <translation>die Datei enthält %1, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1: no such file or folder</source>
+        <translation>%1: Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../qet/element_names.cpp" line="+180"/>
+        <source>%1: not an element</source>
+        <translation>%1: kein Element</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the element has no &lt;names&gt; block; nothing was written</source>
+        <translation>%1: das Element hat keinen &lt;names&gt;-Block; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: only the head of the file was read; nothing was written</source>
+        <translation>%1: nur der Anfang der Datei wurde gelesen; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, line %2: the &lt;names&gt; block holds more than names; nothing was written</source>
+        <translation>%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../qet/name_checks.cpp" line="+105"/>
+        <source>%1 holds a character that XML 1.0 cannot carry</source>
+        <translation>%1 enthält ein Zeichen, das XML 1.0 nicht darstellen kann</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name</source>
+        <translation>der Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code</source>
+        <translation>der Code</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>QElectroTech drops the code %1: it takes 2 characters, or 5 with &apos;_&apos; third</source>
+        <translation>QElectroTech verwirft den Code %1: Es nimmt 2 Zeichen an, oder 5 mit &apos;_&apos; an dritter Stelle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the code %1 names no language; QElectroTech keeps it but never shows it</source>
+        <translation>der Code %1 bezeichnet keine Sprache; QElectroTech behält ihn, zeigt ihn aber nie an</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the code %1 is also at line %2; QElectroTech uses the last one</source>
+        <translation>der Code %1 steht auch in Zeile %2; QElectroTech verwendet den letzten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the code %1 is given twice</source>
+        <translation>der Code %1 ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 equals the English name</source>
+        <translation>%1 stimmt mit dem englischen Namen überein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 equals the source text</source>
+        <translation>%1 stimmt mit dem Quelltext überein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 begins or ends with blanks</source>
+        <translation>%1 beginnt oder endet mit Leerzeichen</translation>
+    </message>
+    <message>
+        <location filename="../qet/names_file.cpp" line="-163"/>
+        <source>the root element is &lt;%1&gt;, not &lt;qet-directory&gt; or &lt;definition&gt;</source>
+        <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;qet-directory&gt; oder &lt;definition&gt;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>its encoding is %1; only UTF-8 files are rewritten in place</source>
+        <translation>ihre Kodierung ist %1; nur UTF-8-Dateien werden direkt umgeschrieben</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>%1, line %2: not UTF-8 (byte 0x%3)</source>
+        <translation>%1, Zeile %2: kein UTF-8 (Byte 0x%3)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1: the folder holds no qet_directory file</source>
+        <translation>%1: der Ordner enthält keine qet_directory-Datei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../qet/names_save.cpp" line="+16"/>
+        <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
+        <translation>%1: der Name für „%2“ enthält ein Zeichen, das XML 1.0 nicht darstellen kann; es wurde nichts geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>RetryText</name>
     <message>
         <location filename="../translation/retry_policy.cpp" line="+43"/>
@@ -514,6 +1220,14 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <location filename="../app/settings.cpp" line="+9"/>
+        <source>An error occurred while processing the INI file.</source>
+        <translation>Beim Verarbeiten der INI-Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
     <name>SetupPage</name>
     <message>
         <location filename="../app/setup_page.ui" line="+5"/>
@@ -537,11 +1251,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location line="+122"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-121"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -549,6 +1264,353 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <location line="+19"/>
         <source>wordloom</source>
         <translation>wordloom</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Service:</source>
+        <translation>Dienst:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The translation service that the Translation page asks</source>
+        <translation>Der Übersetzungsdienst, den die Seite Übersetzung anfragt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The region of your Azure Translator resource, e.g. westeurope</source>
+        <translation>Die Region Ihrer Azure-Translator-Ressource, z. B. westeurope</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scheme, host and optional port of the service; empty for the public address</source>
+        <translation>Schema, Host und optionaler Port des Dienstes; leer für die öffentliche Adresse</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Key:</source>
+        <translation>Schlüssel:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The API key of the service; it is kept in the system keychain only</source>
+        <translation>Der API-Schlüssel des Dienstes; er wird nur im Schlüsselbund des Systems aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Store key</source>
+        <translation>Schlüssel speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Store the key in the system keychain</source>
+        <translation>Den Schlüssel im Schlüsselbund des Systems speichern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remove key</source>
+        <translation>Schlüssel entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove the key from the system keychain</source>
+        <translation>Den Schlüssel aus dem Schlüsselbund des Systems entfernen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Memory:</source>
+        <translation>Gedächtnis:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The translation memory file; empty for the one in your data folder</source>
+        <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../app/setup_page.cpp" line="+415"/>
+        <source>Choose the translation memory file</source>
+        <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Forget machine answers</source>
+        <translation>Antworten vergessen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the answers of the services; reviewed and collection names stay</source>
+        <translation>Die Antworten der Dienste löschen; geprüfte Namen und Namen aus der Sammlung bleiben erhalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Forget everything</source>
+        <translation>Alles vergessen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete every entry of the translation memory</source>
+        <translation>Alle Einträge des Übersetzungsgedächtnisses löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export reviewed…</source>
+        <translation>Geprüfte exportieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write the reviewed names to a tab-separated file</source>
+        <translation>Die geprüften Namen in eine tabulatorgetrennte Datei schreiben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read reviewed names from a tab-separated file</source>
+        <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
+    </message>
+    <message>
+        <location filename="../app/setup_page.cpp" line="-394"/>
+        <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The address was not stored: it holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Die Adresse wurde nicht gespeichert, da sie einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The region was not stored: it holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Die Region wurde nicht gespeichert, da sie einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The memory file was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Die Gedächtnisdatei wurde nicht gespeichert, da ihr Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tab-separated values (*.tsv)|*.tsv</source>
+        <translation>Tabulatorgetrennte Werte (*.tsv)|*.tsv</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>https://api.deepl.com (https://api-free.deepl.com for a Free key)</source>
+        <translation>https://api.deepl.com (https://api-free.deepl.com für einen Free-Schlüssel)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Select location of the folder QET-Elements.</source>
+        <translation>Wählen Sie den Ort des Ordners der QET-Elemente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Canceled by the user.</source>
+        <translation>Vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>google needs no key.</source>
+        <translation>google braucht keinen Schlüssel.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking the system keychain…</source>
+        <translation>Der Schlüsselbund des Systems wird abgefragt…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key comes from %1.</source>
+        <translation>Der Schlüssel stammt aus %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A key is stored in the system keychain.</source>
+        <translation>Im Schlüsselbund des Systems ist ein Schlüssel gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No key is stored; a server of your own may need none.</source>
+        <translation>Es ist kein Schlüssel gespeichert; ein eigener Server braucht vielleicht keinen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No key is stored. Enter it and press Store key.</source>
+        <translation>Es ist kein Schlüssel gespeichert. Geben Sie ihn ein und klicken Sie auf „Schlüssel speichern“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The system keychain cannot be read: %1</source>
+        <translation>Der Schlüsselbund des Systems kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Enter the key of %1 first.</source>
+        <translation>Geben Sie zuerst den Schlüssel für %1 ein.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The system keychain did not take the key.
+
+%1</source>
+        <translation>Der Schlüsselbund des Systems hat den Schlüssel nicht angenommen.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The key of %1 is stored in the system keychain.</source>
+        <translation>Der Schlüssel für %1 ist im Schlüsselbund des Systems gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The key was not removed from the system keychain.
+
+%1</source>
+        <translation>Der Schlüssel wurde nicht aus dem Schlüsselbund des Systems entfernt.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key of %1 is removed from the system keychain.</source>
+        <translation>Der Schlüssel für %1 wurde aus dem Schlüsselbund des Systems entfernt.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The translation memory file; empty for the one in your data folder.
+In use: %1</source>
+        <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner.
+In Verwendung: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Count unknown</source>
+        <translation>Anzahl unbekannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, read-only</source>
+        <translation>, nur Lesezugriff</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>SQLite database (*.sqlite)|*.sqlite</source>
+        <translation>SQLite-Datenbank (*.sqlite)|*.sqlite</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Machine answers forgotten: %1</source>
+        <translation>Maschinenantworten vergessen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+20"/>
+        <source>The memory was not changed.
+
+%1</source>
+        <translation>Das Übersetzungsgedächtnis wurde nicht geändert.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Forget every entry of the translation memory, the reviewed names included? This cannot be undone.</source>
+        <translation>Alle Einträge des Übersetzungsgedächtnisses vergessen, auch die geprüften Namen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Memory entries forgotten: %1</source>
+        <translation>Gedächtniseinträge vergessen: %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Export reviewed names</source>
+        <translation>Geprüfte Namen exportieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file already exists. Should the file be overwritten?</source>
+        <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reviewed names exported: %1</source>
+        <translation>Geprüfte Namen exportiert: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The reviewed names were not exported.
+
+%1</source>
+        <translation>Die geprüften Namen wurden nicht exportiert.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Import reviewed names</source>
+        <translation>Geprüfte Namen importieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Nothing was imported.
+
+%1</source>
+        <translation>Es wurde nichts importiert.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reviewed names imported: %1</source>
+        <translation>Geprüfte Namen importiert: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>
+
+Lines skipped: %1
+</source>
+        <translation>
+
+Übersprungene Zeilen: %1
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+… and %1 more.</source>
+        <translation>
+… und %1 weitere.</translation>
     </message>
 </context>
 <context>
@@ -572,6 +1634,16 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Übersetzt:  %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Translated:  </source>
+        <translation>Übersetzt:  </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration:  </source>
+        <translation>Dauer:  </translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Duration:  %1s</source>
         <translation>Dauer:  %1s</translation>
@@ -583,6 +1655,77 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <location filename="../translation/target_run.cpp" line="+24"/>
         <source>Not sent after an earlier failure: </source>
         <translation>Nach einem früheren Fehler nicht gesendet: </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmInfo</name>
+    <message>
+        <location filename="../app/uinfo.cpp" line="+16"/>
+        <source>Version %1 · Licence: GPL-2.0-or-later</source>
+        <translation>Version %1 · Lizenz: GPL-2.0-or-later</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_wordloom</name>
+    <message>
+        <location filename="../app/uwordloom.cpp" line="+43"/>
+        <source>Languages: </source>
+        <translation>Sprachen: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Translated:</source>
+        <translation>Übersetzt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel the translation (Escape).</source>
+        <translation>Die Übersetzung abbrechen (Escape).</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Data has been changed but not yet saved. Do you want to quit the program anyway?</source>
+        <translation>Daten wurden geändert, aber noch nicht gespeichert. Möchten Sie das Programm trotzdem beenden?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Do you want to continue using the existing translations?</source>
+        <translation>Möchten Sie die vorhandenen Übersetzungen weiter verwenden?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Should the program be closed?</source>
+        <translation>Soll das Programm geschlossen werden?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>There is no help file available.</source>
+        <translation>Es ist keine Hilfedatei vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The help file could not be opened. Please install a program that shows PDF files, or open %1 yourself.</source>
+        <translation>Die Hilfedatei konnte nicht geöffnet werden. Bitte installieren Sie ein Programm, das PDF-Dateien anzeigt, oder öffnen Sie %1 selbst.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Languages:  %1</source>
+        <translation>Sprachen:  %1</translation>
     </message>
 </context>
 <context>
@@ -715,7 +1858,22 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Den Quelltext aus der Ausgangssprache in die Zielsprachen übersetzen.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+6"/>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a qet_directory file, a folder or an element, to complete its names (Ctrl+O).</source>
+        <translation>Eine qet_directory-Datei, einen Ordner oder ein Element öffnen, um die Namen zu ergänzen (Ctrl+O).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>clean</source>
         <translation>leeren</translation>
     </message>
@@ -743,6 +1901,207 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <location line="+1"/>
         <source>Copy the translations to the clipboard. </source>
         <translation>Die Übersetzungen in die Zwischenablage kopieren. </translation>
+    </message>
+    <message>
+        <location filename="../translation/translation_page.cpp" line="+80"/>
+        <source>from memory (%1)</source>
+        <translation>aus dem Gedächtnis (%1)</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>Translate the failed rows again</source>
+        <translation>Die fehlgeschlagenen Zeilen erneut übersetzen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Translate the selected rows again</source>
+        <translation>Die ausgewählten Zeilen erneut übersetzen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Translate the selected rows again, ignoring memory</source>
+        <translation>Die ausgewählten Zeilen erneut übersetzen, ohne das Gedächtnis</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select none</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <location line="+243"/>
+        <source>Open a qet_directory file or an element.</source>
+        <translation>Eine qet_directory-Datei oder ein Element öffnen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>qet_directory, elements|qet_directory *.elmt</source>
+        <translation>qet_directory, Elemente|qet_directory *.elmt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file cannot be opened.
+
+%1</source>
+        <translation>Die Datei kann nicht geöffnet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>from the file</source>
+        <translation>aus der Datei</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>1 more name kept</source>
+        <translation>1 weiterer Name beibehalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 more names kept</source>
+        <translation>%1 weitere Namen beibehalten</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nothing was written to %1:
+
+%2</source>
+        <translation>In %1 wurde nichts geschrieben:
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 would be written with these problems:
+
+%2
+
+Write it anyway?</source>
+        <translation>%1 würde mit diesen Problemen geschrieben:
+
+%2
+
+Trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+346"/>
+        <source>The file already exists. Should the file be overwritten?</source>
+        <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
+    </message>
+    <message>
+        <location line="-342"/>
+        <source>An error occurred while writing the file.
+
+%1</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+346"/>
+        <source>copied to file</source>
+        <translation>in die Datei kopiert</translation>
+    </message>
+    <message>
+        <location line="-276"/>
+        <source> (%1 from memory)</source>
+        <translation> (%1 aus dem Gedächtnis)</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>from %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>There is no internet access.</source>
+        <translation>Es besteht kein Internetzugang.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>translation stopped</source>
+        <translation>Übersetzung angehalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The translation service is refusing requests for now, so the remaining languages were not translated. Please try again later.</source>
+        <translation>Der Übersetzungsdienst lehnt Anfragen vorerst ab, daher wurden die übrigen Sprachen nicht übersetzt. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>translation cancelled</source>
+        <translation>Übersetzung abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>translation failed</source>
+        <translation>Übersetzung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No language could be translated. %1</source>
+        <translation>Keine Sprache konnte übersetzt werden. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>translation finished</source>
+        <translation>Übersetzung abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These languages were not translated:
+
+%1</source>
+        <translation>Diese Sprachen wurden nicht übersetzt:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Translations deleted</source>
+        <translation>Übersetzungen gelöscht</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Some languages have not yet been translated. Please translate the source text or deselect the language.</source>
+        <translation>Einige Sprachen wurden noch nicht übersetzt. Bitte übersetzen Sie den Quelltext oder wählen Sie die Sprache ab.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Select storage location for the file.</source>
+        <translation>Wählen Sie den Speicherort für die Datei.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File export canceled by user.</source>
+        <translation>Dateiexport vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>An error occurred while writing the file.</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>copied to clipboard</source>
+        <translation>in die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>

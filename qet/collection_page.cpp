@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -80,6 +81,18 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
     QHeaderView* header = ui->sg_coll_review->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(kColName, QHeaderView::Stretch);
+    // Headers keep room for their text in every interface language.
+    for (QHeaderView* view : { ui->tv_coll_tree->header(), header }) {
+        const QAbstractItemModel* model = view->model();
+        for (int c = 0; c < view->count(); ++c) {
+            const int wanted = view->fontMetrics().horizontalAdvance(
+                                   model->headerData(c, Qt::Horizontal).toString())
+                + 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin)
+                + view->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+            if (view->sectionSize(c) < wanted)
+                view->resizeSection(c, wanted);
+        }
+    }
     ui->sg_coll_review->verticalHeader()->hide();
     ui->sg_coll_review->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->txt_coll_folder->setText(TrimControl(services_.elementsFolder()));
