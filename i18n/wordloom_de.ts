@@ -77,7 +77,7 @@
         <translation>Ausgewählter Ordner</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+18"/>
         <source>Scan</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../qet/collection_page.cpp" line="+118"/>
+        <location filename="../qet/collection_page.cpp" line="+132"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>

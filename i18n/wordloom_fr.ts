@@ -29,172 +29,172 @@
     <message>
         <location filename="../qet/collection_page.ui" line="+6"/>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The languages to look for and to fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Les langues à rechercher et à remplir</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Missing names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms manquants</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Elements too</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments aussi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Whole folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier entier</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Selected folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier sélectionné</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+18"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Language</source>
-        <translation type="unfinished">Langue</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Source</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Proposed name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom proposé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifications</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout accepter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reject all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout rejeter</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Write accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les noms acceptés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../qet/collection_page.cpp" line="+118"/>
+        <location filename="../qet/collection_page.cpp" line="+132"/>
         <source>%1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Please choose the elements folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord choisir le dossier des éléments.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’existe pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please tick at least one language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cocher au moins une langue.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Select the folder of the collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier de la collection.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>scan cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>analyse annulée</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Files:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers&#xa0;:  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquants&#xa0;:  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>scan finished: %1, %2 missing</source>
-        <translation type="unfinished"></translation>
+        <translation>analyse terminée&#xa0;: %1, noms manquants&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -205,7 +205,7 @@
         <location line="+39"/>
         <location line="+9"/>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <location line="-345"/>
@@ -216,157 +216,158 @@
         <location line="+39"/>
         <location line="+9"/>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>fichiers</translation>
     </message>
     <message>
         <location line="-324"/>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not be read:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;:
+%2</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Please tick a language to fill besides %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>fill cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>remplissage annulé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The fill was cancelled; nothing was written. The names that came back are in the memory, so the next fill does not ask for them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le remplissage a été annulé&#xa0;; rien n’a été écrit. Les noms reçus sont dans la mémoire, le prochain remplissage ne les redemandera donc pas.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 without a name in %2 left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sans nom en «&#xa0;%2&#xa0;» mis de côté.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No service could be asked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service n’a pu être interrogé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service stopped the fill: %1 Fill again later to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a interrompu le remplissage&#xa0;: %1 Remplissez de nouveau plus tard pour continuer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>name was</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>names were</source>
-        <translation type="unfinished"></translation>
+        <translation>noms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proposed:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposés&#xa0;:  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fill proposed %1 (%2 from the memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>proposition de remplissage&#xa0;: %1 (dont %2 de la mémoire)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+89"/>
         <location line="+15"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <location line="-104"/>
         <location line="+89"/>
         <location line="+15"/>
         <source>names</source>
-        <translation type="unfinished"></translation>
+        <translation>noms</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Nothing is missing: every file names every ticked language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Wrote %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture terminée&#xa0;: %1 dans %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: non écrit&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The writing was cancelled; Undo restores what was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écriture a été annulée&#xa0;; «&#xa0;Défaire&#xa0;» restaure ce qui a été écrit.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Undo restores the files as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Défaire&#xa0;» remet les fichiers dans leur état d’avant.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>wrote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture terminée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Restored %1 of the fill of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le remplissage du %2 a été défait pour %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 already as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déjà dans l’état d’avant.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>file was</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier était</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>files were</source>
-        <translation type="unfinished"></translation>
+        <translation>fichiers étaient</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: not restored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: non restauré&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>restauration terminée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -375,12 +376,12 @@
         <location filename="../gui/coverage_chart.cpp" line="+15"/>
         <location line="+10"/>
         <source>Share of the files that name each language</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des fichiers qui ont un nom dans chaque langue</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Scan a folder to see its coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysez un dossier pour voir sa couverture</translation>
     </message>
 </context>
 <context>
@@ -612,107 +613,107 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     <message>
         <location filename="../languages/language_page.cpp" line="+155"/>
         <source>There is no language file available.</source>
-        <translation type="unfinished">Aucun fichier de langues n’est disponible.</translation>
+        <translation>Aucun fichier de langues n’est disponible.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>An error occurred while reading the language file.</source>
-        <translation type="unfinished">Une erreur s’est produite lors de la lecture du fichier de langues.</translation>
+        <translation>Une erreur s’est produite lors de la lecture du fichier de langues.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Changes have been made but not yet saved. Do you want to delete these items first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des modifications ont été faites mais pas encore enregistrées. Voulez-vous d’abord supprimer ces entrées&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There are already elements in the list. Do you want to delete these items first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste contient déjà des entrées. Voulez-vous d’abord les supprimer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The items in the list have not been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées de la liste n’ont pas été supprimées.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All items in the list have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les entrées de la liste ont été supprimées.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>An error occurred while writing the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors de l’écriture du fichier.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The language file was saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de langues a été enregistré avec succès.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The language file was saved successfully. The Translation page uses the new list now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de langues a été enregistré avec succès. La page Traduction utilise désormais la nouvelle liste.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No data available to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée à enregistrer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The ISO specification is missing for at least one language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code ISO manque pour au moins une langue.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No changes have been made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification n’a été faite.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Row %1, column &quot;%2&quot; contains a &quot;;&quot; or a line break, which the language file cannot hold. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1, colonne «&#xa0;%2&#xa0;», contient un «&#xa0;;&#xa0;» ou un saut de ligne, que le fichier de langues ne peut pas contenir. Rien n’a été enregistré.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>QElectroTech ignores the names of these codes: %1. It reads only codes of two characters, or of five with &quot;_&quot; as the third, such as pt_BR. They are written as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>QElectroTech ignore les noms de ces codes&#xa0;: %1. Il ne lit que les codes de deux caractères, ou de cinq avec «&#xa0;_&#xa0;» en troisième position, comme pt_BR. Ils sont écrits tels quels.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Select storage location for the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l’emplacement d’enregistrement du fichier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File export canceled by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du fichier annulée par l’utilisateur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file already exists. Should the file be overwritten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you sure you want to add a new entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment ajouter une nouvelle entrée&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New entry for another language was added at the end of the list. Please insert and save the new data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle entrée pour une autre langue a été ajoutée à la fin de la liste. Veuillez saisir les nouvelles données et les enregistrer.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Please select the language to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir la langue à supprimer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you want to delete the %1 language? </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la langue %1&#xa0;? </translation>
     </message>
 </context>
 <context>
@@ -914,237 +915,237 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <location filename="../qet/names_file.cpp" line="+380"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: écriture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: the journal folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le dossier du journal ne peut pas être créé</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: no journal can be made in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>no name in &quot;%1&quot; to translate from</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>analyse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>looking up</source>
-        <translation type="unfinished"></translation>
+        <translation>recherche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>translating</source>
-        <translation type="unfinished"></translation>
+        <translation>traduction</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>writing</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>restoring</source>
-        <translation type="unfinished"></translation>
+        <translation>restauration</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>The service answered with an empty name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a répondu par un nom vide.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non demandé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The memory has no name for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>; no file was written, as the old bytes could not be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>; aucun fichier n’a été écrit, car les anciens octets n’ont pas pu être conservés</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>changed while the fill ran; left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>No fill to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: the journal cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The last fill, of %1, was undone already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>its old bytes in the journal are damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>changed since the fill; left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié depuis le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
         <location filename="../qet/collection_scan.cpp" line="+66"/>
         <source>%1: the folder cannot be searched: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible de parcourir le dossier&#xa0;: permission refusée</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1: the link leads nowhere (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le lien ne mène nulle part (%2)</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>la référence %1 représente %2, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the file holds %1, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient %1, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1: no such file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: fichier ou dossier introuvable</translation>
     </message>
     <message>
         <location filename="../qet/element_names.cpp" line="+180"/>
         <source>%1: not an element</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n’est pas un élément</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: the element has no &lt;names&gt; block; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l’élément n’a pas de bloc &lt;names&gt;&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: only the head of the file was read; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: seul le début du fichier a été lu&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, line %2: the &lt;names&gt; block holds more than names; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2&#xa0;: le bloc &lt;names&gt; contient autre chose que des noms&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <location filename="../qet/name_checks.cpp" line="+105"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un caractère que XML 1.0 n’admet pas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the name</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the code</source>
-        <translation type="unfinished"></translation>
+        <translation>le code</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>QElectroTech drops the code %1: it takes 2 characters, or 5 with &apos;_&apos; third</source>
-        <translation type="unfinished"></translation>
+        <translation>QElectroTech écarte le code %1&#xa0;: il n’accepte que 2 caractères, ou 5 avec «&#xa0;_&#xa0;» en troisième position</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the code %1 names no language; QElectroTech keeps it but never shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>le code %1 ne désigne aucune langue&#xa0;; QElectroTech le conserve mais ne l’affiche jamais</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the code %1 is also at line %2; QElectroTech uses the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>le code %1 figure aussi à la ligne %2&#xa0;; QElectroTech utilise le dernier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the code %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>le code %1 est indiqué deux fois</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 equals the English name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est identique au nom anglais</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 equals the source text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est identique au texte source</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 begins or ends with blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 commence ou se termine par des espaces</translation>
     </message>
     <message>
         <location filename="../qet/names_file.cpp" line="-163"/>
         <source>the root element is &lt;%1&gt;, not &lt;qet-directory&gt; or &lt;definition&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>l’élément racine est &lt;%1&gt;, et non &lt;qet-directory&gt; ou &lt;definition&gt;</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>its encoding is %1; only UTF-8 files are rewritten in place</source>
-        <translation type="unfinished"></translation>
+        <translation>son encodage est %1&#xa0;; seuls les fichiers UTF-8 sont réécrits sur place</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>%1, line %2: not UTF-8 (byte 0x%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2&#xa0;: pas en UTF-8 (octet 0x%3)</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1: the folder holds no qet_directory file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le dossier ne contient aucun fichier qet_directory</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: fichier introuvable</translation>
     </message>
     <message>
         <location filename="../qet/names_save.cpp" line="+16"/>
         <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le nom pour «&#xa0;%2&#xa0;» contient un caractère que XML 1.0 n’admet pas&#xa0;; rien n’a été écrit</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1224,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     <message>
         <location filename="../app/settings.cpp" line="+9"/>
         <source>An error occurred while processing the INI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors du traitement du fichier INI.</translation>
     </message>
 </context>
 <context>
@@ -1267,263 +1268,268 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     <message>
         <location line="+11"/>
         <source>Service:</source>
-        <translation type="unfinished"></translation>
+        <translation>Service&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The translation service that the Translation page asks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de traduction qu’interroge la page Traduction</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>Région&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The region of your Azure Translator resource, e.g. westeurope</source>
-        <translation type="unfinished"></translation>
+        <translation>La région de votre ressource Azure Translator, p. ex. westeurope</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scheme, host and optional port of the service; empty for the public address</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma, hôte et port facultatif du service&#xa0;; vide pour l’adresse publique</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The API key of the service; it is kept in the system keychain only</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé d’API du service&#xa0;; elle est conservée uniquement dans le trousseau du système</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Store key</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Store the key in the system keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la clé dans le trousseau du système</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remove key</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove the key from the system keychain</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la clé du trousseau du système</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The translation memory file; empty for the one in your data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../app/setup_page.cpp" line="+415"/>
         <source>Choose the translation memory file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Forget machine answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier les réponses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the answers of the services; reviewed and collection names stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les réponses des services&#xa0;; les noms révisés et ceux de la collection restent</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Forget everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout oublier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete every entry of the translation memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les entrées de la mémoire de traduction</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export reviewed…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write the reviewed names to a tab-separated file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les noms révisés dans un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read reviewed names from a tab-separated file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
         <location filename="../app/setup_page.cpp" line="-394"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The address was not stored: it holds a line break or another control character, which the INI file cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse n’a pas été enregistrée&#xa0;: elle contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The region was not stored: it holds a line break or another control character, which the INI file cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La région n’a pas été enregistrée&#xa0;: elle contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The memory file was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mémoire n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Tab-separated values (*.tsv)|*.tsv</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des tabulations (*.tsv)|*.tsv</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>https://api.deepl.com (https://api-free.deepl.com for a Free key)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://api.deepl.com (https://api-free.deepl.com pour une clé Free)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Select location of the folder QET-Elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l’emplacement du dossier des éléments QET.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Canceled by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé par l’utilisateur.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>google needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>google n’a pas besoin de clé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asking the system keychain…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation du trousseau du système…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The key comes from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé provient de %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A key is stored in the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé est enregistrée dans le trousseau du système.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No key is stored; a server of your own may need none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé n’est enregistrée&#xa0;; un serveur personnel peut ne pas en avoir besoin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No key is stored. Enter it and press Store key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé n’est enregistrée. Saisissez-la et cliquez sur «&#xa0;Enregistrer&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The system keychain cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau du système ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Enter the key of %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d’abord la clé de %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The system keychain did not take the key.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau du système n’a pas accepté la clé.
+
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The key of %1 is stored in the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de %1 est enregistrée dans le trousseau du système.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The key was not removed from the system keychain.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé n’a pas été supprimée du trousseau du système.
+
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The key of %1 is removed from the system keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de %1 a été supprimée du trousseau du système.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données.
+En cours d’utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Count unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre inconnu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>, en lecture seule</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>SQLite database (*.sqlite)|*.sqlite</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données SQLite (*.sqlite)|*.sqlite</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Machine answers forgotten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses automatiques oubliées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1531,56 +1537,62 @@ In use: %1</source>
         <source>The memory was not changed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire n’a pas été modifiée.
+
+%1</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Forget every entry of the translation memory, the reviewed names included? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier toutes les entrées de la mémoire de traduction, y compris les noms révisés&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Memory entries forgotten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées de la mémoire oubliées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export reviewed names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les noms révisés</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file already exists. Should the file be overwritten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reviewed names exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms révisés exportés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The reviewed names were not exported.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms révisés n’ont pas été exportés.
+
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Import reviewed names</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des noms révisés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Nothing was imported.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été importé.
+
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reviewed names imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms révisés importés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1588,13 +1600,17 @@ In use: %1</source>
 
 Lines skipped: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Lignes ignorées&#xa0;: %1
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 … and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+… et %1 de plus.</translation>
     </message>
 </context>
 <context>
@@ -1620,12 +1636,12 @@ Lines skipped: %1
     <message>
         <location line="+2"/>
         <source>Translated:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Traduites&#xa0;:  </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duration:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:  </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1646,7 +1662,7 @@ Lines skipped: %1
     <message>
         <location filename="../app/uinfo.cpp" line="+16"/>
         <source>Version %1 · Licence: GPL-2.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 · Licence&#xa0;: GPL-2.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -1654,62 +1670,62 @@ Lines skipped: %1
     <message>
         <location filename="../app/uwordloom.cpp" line="+43"/>
         <source>Languages: </source>
-        <translation type="unfinished"></translation>
+        <translation>Langues&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Translated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduites&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel the translation (Escape).</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la traduction (Échap).</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Data has been changed but not yet saved. Do you want to quit the program anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des données ont été modifiées mais pas encore enregistrées. Voulez-vous quand même quitter le programme&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Do you want to continue using the existing translations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer avec les traductions existantes&#xa0;?</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Should the program be closed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous fermer le programme&#xa0;?</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>There is no help file available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier d’aide n’est disponible.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The help file could not be opened. Please install a program that shows PDF files, or open %1 yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’aide n’a pas pu être ouvert. Veuillez installer un programme qui affiche les fichiers PDF, ou ouvrez %1 vous-même.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Languages:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues&#xa0;:  %1</translation>
     </message>
 </context>
 <context>
@@ -1844,17 +1860,17 @@ Lines skipped: %1
     <message>
         <location line="+6"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a qet_directory file, a folder or an element, to complete its names (Ctrl+O).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier qet_directory, un dossier ou un élément, pour compléter ses noms (Ctrl+O).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1889,76 +1905,80 @@ Lines skipped: %1
     <message>
         <location filename="../translation/translation_page.cpp" line="+80"/>
         <source>from memory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mémoire (%1)</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>Translate the failed rows again</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire de nouveau les lignes en échec</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Translate the selected rows again</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire de nouveau les lignes sélectionnées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Translate the selected rows again, ignoring memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire de nouveau les lignes sélectionnées, en ignorant la mémoire</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <location line="+243"/>
         <source>Open a qet_directory file or an element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier qet_directory ou un élément.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>qet_directory, elements|qet_directory *.elmt</source>
-        <translation type="unfinished"></translation>
+        <translation>qet_directory, éléments|qet_directory *.elmt</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The file cannot be opened.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être ouvert.
+
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>du fichier</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>1 more name kept</source>
-        <translation type="unfinished"></translation>
+        <translation>1 autre nom conservé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 more names kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 autres noms conservés</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Nothing was written to %1:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été écrit dans %1&#xa0;:
+
+%2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1967,113 +1987,121 @@ Lines skipped: %1
 %2
 
 Write it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 serait écrit avec ces problèmes&#xa0;:
+
+%2
+
+L’écrire quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+346"/>
         <source>The file already exists. Should the file be overwritten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="-342"/>
         <source>An error occurred while writing the file.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors de l’écriture du fichier.
+
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+346"/>
         <source>copied to file</source>
-        <translation type="unfinished"></translation>
+        <translation>copié dans le fichier</translation>
     </message>
     <message>
         <location line="-276"/>
         <source> (%1 from memory)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 de la mémoire)</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>via %1</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>There is no internet access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas d’accès à Internet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>translation stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>traduction interrompue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The translation service is refusing requests for now, so the remaining languages were not translated. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de traduction refuse les requêtes pour le moment, les langues restantes n’ont donc pas été traduites. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>translation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>traduction annulée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>translation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la traduction</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No language could be translated. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune langue n’a pu être traduite. %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>translation finished</source>
-        <translation type="unfinished"></translation>
+        <translation>traduction terminée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>These languages were not translated:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces langues n’ont pas été traduites&#xa0;:
+
+%1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Translations deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Traductions effacées</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Some languages have not yet been translated. Please translate the source text or deselect the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines langues n’ont pas encore été traduites. Veuillez traduire le texte source ou désélectionner la langue.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Select storage location for the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l’emplacement d’enregistrement du fichier.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>File export canceled by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du fichier annulée par l’utilisateur.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>An error occurred while writing the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors de l’écriture du fichier.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>copié dans le presse-papiers</translation>
     </message>
 </context>
 <context>

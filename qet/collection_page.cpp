@@ -89,7 +89,8 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
                                    model->headerData(c, Qt::Horizontal).toString())
                 + 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin)
                 + view->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
-            if (view->sectionSize(c) < wanted)
+            // The review's narrow columns take just their text, leaving room for the names.
+            if (view->sectionSize(c) < wanted || (view == header && c != kColPath))
                 view->resizeSection(c, wanted);
         }
     }
