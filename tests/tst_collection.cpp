@@ -6,6 +6,7 @@
 #include "qet/names_file.h"
 #include "qet/qet_directory_writer.h"
 #include "support/collection_benchmark.h"
+#include "support/file_bytes.h"
 #include "support/scripted_translator.h"
 #include "translation/service_codes.h"
 #include "translation/translation_memory.h"
@@ -28,34 +29,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(WORDLOOM_FIXTURES);
 const QStringList kTargets { "de", "fr", "ja", "nl", "pl", "sk", "uk" };
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-// Every file below `root`, by its path below it.
-QMap<QString, QByteArray> Snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), ReadBytes(path));
-    }
-    return files;
-}
 
 // A small collection: real folders and elements of QElectroTech's, and a few written for the
 // tests: two folders share a text, one behind a sort prefix, with a comma and quotes in it.

@@ -1,4 +1,5 @@
 #include "gui/coverage_chart.h"
+#include "support/file_bytes.h"
 #include "support/local_service.h"
 #include "support/window_fixture.h"
 
@@ -23,33 +24,6 @@ Q_DECLARE_METATYPE(CoverageChart::Bar)
 namespace {
 
 const QString kFixtures = QStringLiteral(WORDLOOM_FIXTURES);
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QMap<QString, QByteArray> Snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), ReadBytes(path));
-    }
-    return files;
-}
 
 QByteArray Directory(const QList<QPair<QString, QString>>& names)
 {

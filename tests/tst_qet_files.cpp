@@ -5,6 +5,7 @@
 #include "qet/names_save.h"
 #include "qet/qet_directory_writer.h"
 #include "qet/sort_prefix.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -22,14 +23,6 @@ namespace {
 
 const QString kDirectories = QStringLiteral(WORDLOOM_FIXTURES "/qet_directory/");
 const QString kElements = QStringLiteral(WORDLOOM_FIXTURES "/elmt/");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read fixture %s", qPrintable(path));
-    return file.readAll();
-}
 
 qet::NamesFile Read(const QString& path)
 {

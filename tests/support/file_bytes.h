@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// Whole files for tests; a file that cannot be read or written ends the test program.
+QByteArray ReadBytes(const QString& path);
+// Makes the folders on the way.
+void WriteBytes(const QString& path, const QByteArray& bytes);
+// Every file below `root`, by its path below it.
+QMap<QString, QByteArray> Snapshot(const QString& root);
