@@ -147,7 +147,22 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../qet/collection_page.cpp" line="+132"/>
+        <location filename="../qet/collection_page.cpp" line="+47"/>
+        <source>memory</source>
+        <translation>Gedächtnis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>kept</source>
+        <translation>behalten</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
@@ -1904,6 +1919,21 @@ Lines skipped: %1
     </message>
     <message>
         <location filename="../translation/translation_page.cpp" line="+80"/>
+        <source>service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reviewed</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>from memory (%1)</source>
         <translation>aus dem Gedächtnis (%1)</translation>
     </message>

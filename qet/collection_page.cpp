@@ -13,6 +13,7 @@
 #include "translation/translation_run.h"
 #include "ui_collection_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -36,6 +37,20 @@ constexpr int kListedUnreadable = 20;
 QString Plural(qsizetype count, const QString& one, const QString& many)
 {
     return QStringLiteral("%1 %2").arg(QString::number(count), count == 1 ? one : many);
+}
+
+// The origin as the review shows it; the report keeps the English names.
+QString OriginText(qet::ProposalOrigin origin)
+{
+    switch (origin) {
+    case qet::ProposalOrigin::Memory:
+        return QCoreApplication::translate("CollectionPage", "memory");
+    case qet::ProposalOrigin::Service:
+        return QCoreApplication::translate("CollectionPage", "service");
+    case qet::ProposalOrigin::Kept:
+        break;
+    }
+    return QCoreApplication::translate("CollectionPage", "kept");
 }
 
 // The folder a file counts for in the tree: its own folder, for a qet_directory as for an
@@ -516,7 +531,7 @@ void CollectionPage::showProposals()
         auto* name = new QTableWidgetItem(proposal.name);
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         table->setItem(row, kColName, name);
-        table->setItem(row, kColOrigin, ReadOnlyItem(qet::ProposalOriginName(proposal.origin)));
+        table->setItem(row, kColOrigin, ReadOnlyItem(OriginText(proposal.origin)));
         table->setItem(row, kColChecks, ReadOnlyItem(proposal.warning));
     }
     table->resizeColumnToContents(kColAccept);

@@ -77,8 +77,13 @@ bool ProbeWhileResponsive(const ServiceConfig& config, RunInputGuard& guard)
 // A memory hit's tooltip: "from memory (reviewed)".
 QString MemoryToolTip(const MemoryHit& hit)
 {
+    const char* origin = QT_TRANSLATE_NOOP("TranslationPage", "service");
+    if (hit.origin == MemoryOrigin::Reviewed)
+        origin = QT_TRANSLATE_NOOP("TranslationPage", "reviewed");
+    else if (hit.origin == MemoryOrigin::Collection)
+        origin = QT_TRANSLATE_NOOP("TranslationPage", "collection");
     return QCoreApplication::translate("TranslationPage", "from memory (%1)")
-        .arg(OriginName(hit.origin));
+        .arg(QCoreApplication::translate("TranslationPage", origin));
 }
 
 // All that was sent failed for one cause, such as no TLS: one message names it.
