@@ -44,13 +44,6 @@ QString WriteFolder(TranslateWindow& w, const QString& folder, const QByteArray&
     return w.f.path(folder);
 }
 
-TestServer::Response Echo(const LocalService::Query& q)
-{
-    TestServer::Response r;
-    r.body = LocalService::answer(q.text + " [" + q.target + "]");
-    return r;
-}
-
 QStringList Targets(TranslateWindow& w)
 {
     QStringList targets;
@@ -84,7 +77,7 @@ private Q_SLOTS:
 void TestOpenFiles::openTranslateSave()
 {
     TranslateWindow w(kFive, WithMemory);
-    w.service.translateWith(Echo);
+    w.service.translateEcho();
     const QString folder = WriteFolder(w, "wago", Fixture(kWago));
     w.f.window()->openPath(folder);
 
@@ -186,7 +179,7 @@ void TestOpenFiles::malformedFile()
 void TestOpenFiles::sortPrefixKept()
 {
     TranslateWindow w(kFive, WithMemory);
-    w.service.translateWith(Echo);
+    w.service.translateEcho();
     const QString folder = WriteFolder(w, "10_electric",
         "<qet-directory>\n    <names>\n        <name lang=\"en\">10_Electric</name>\n"
         "        <name lang=\"fr\">10_Électrique</name>\n    </names>\n</qet-directory>\n");

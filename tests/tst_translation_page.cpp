@@ -27,13 +27,6 @@ QByteArray WithMemory(LocalService& service)
     return service.iniSection() + "[memory]\nfile=memory.sqlite\n";
 }
 
-TestServer::Response Echo(const LocalService::Query& q)
-{
-    TestServer::Response r;
-    r.body = LocalService::answer(q.text + " [" + q.target + "]");
-    return r;
-}
-
 QStringList Targets(TranslateWindow& w)
 {
     QStringList targets;
@@ -85,7 +78,7 @@ void TestTranslationPage::failureReasonsAndSummary()
 {
     TranslateWindow w(kThree, WithMemory);
     w.service.translateWith([](const LocalService::Query& q) {
-        TestServer::Response r = Echo(q);
+        TestServer::Response r = LocalService::echo(q);
         if (q.target == "fr")
             r.status = 500;
         if (q.target == "es")
@@ -124,7 +117,7 @@ void TestTranslationPage::wholeFailureNamesCause()
                 + service.probe().url().toUtf8() + "\nca_file=" + other.caFile().toUtf8() + "\n");
         return ini;
     });
-    w.service.translateWith(Echo);
+    w.service.translateEcho();
     w.edit(0)->setText("Motor");
     w.f.dialogs().expect("warning");
     w.translate();
@@ -144,7 +137,7 @@ void TestTranslationPage::wholeFailureNamesCause()
 void TestTranslationPage::settingsReadAtEachRun()
 {
     TranslateWindow w(kThree, WithMemory);
-    w.service.translateWith(Echo);
+    w.service.translateEcho();
     w.edit(0)->setText("Motor");
     w.translate();
     QCOMPARE(w.service.service().requests().size(), 3);
@@ -169,7 +162,7 @@ void TestTranslationPage::translateFailedAgain()
 {
     TranslateWindow w(kThree, WithMemory);
     w.service.translateWith([](const LocalService::Query& q) {
-        TestServer::Response r = Echo(q);
+        TestServer::Response r = LocalService::echo(q);
         if (q.target == "fr")
             r.status = 503;
         return r;
@@ -180,7 +173,7 @@ void TestTranslationPage::translateFailedAgain()
     SetCellText(w.f.transGrid(), 0, kColTranslation, "my edit");
     w.service.service().clearRequests();
 
-    w.service.translateWith(Echo);
+    w.service.translateEcho();
     Page(w)->translateFailedAgain();
     QCOMPARE(Targets(w), QStringList { "fr" });
     QCOMPARE(w.rows(),
@@ -201,7 +194,7 @@ void TestTranslationPage::memoryHitsSendNothing()
             {} };
         QVERIFY(memory.store(reviewed));
     }
-    w.service.translateWith(Echo);
+    w.service.translateEcho();
     w.edit(0)->setText("Motor");
     w.translate();
     QCOMPARE(Targets(w), QStringList({ "de", "es" }));
@@ -225,7 +218,7 @@ void TestTranslationPage::memoryHitsSendNothing()
 void TestTranslationPage::ignoringMemory()
 {
     TranslateWindow w(kThree, WithMemory);
-    w.service.translateWith(Echo);
+    w.service.translateEcho();
     w.edit(0)->setText("Motor");
     w.translate();
     w.service.service().clearRequests();
@@ -251,7 +244,7 @@ void TestTranslationPage::ignoringMemory()
 void TestTranslationPage::exportStoresReviewed()
 {
     TranslateWindow w(kThree, WithMemory);
-    w.service.translateWith(Echo);
+    w.service.translateEcho();
     w.useit(1)->setChecked(true);
     w.edit(1)->setText(" 3~");
     w.edit(0)->setText("Motor");
@@ -292,7 +285,7 @@ void TestTranslationPage::damagedMemoryWarnsOnce()
     QVERIFY2(f.dialogs().transcript().first().contains("memory"),
         qPrintable(f.dialogs().transcript().first()));
 
-    service.translateWith(Echo);
+    service.translateEcho();
     f.child<QComboBox>("cbo_pn00_source_lang")->setCurrentIndex(0);
     f.child<QLineEdit>("txt_pn00_source_text_00")->setText("Motor");
     f.trigger("cmd_tb00_translate");

@@ -34,11 +34,17 @@ void LocalService::translateWith(const Translator& translator)
 void LocalService::translateEcho(int delayMs)
 {
     translateWith([delayMs](const Query& query) {
-        TestServer::Response response;
-        response.body = answer(QStringLiteral("%1 [%2]").arg(query.text, query.target));
+        TestServer::Response response = echo(query);
         response.delayMs = delayMs;
         return response;
     });
+}
+
+TestServer::Response LocalService::echo(const Query& query)
+{
+    TestServer::Response response;
+    response.body = answer(QStringLiteral("%1 [%2]").arg(query.text, query.target));
+    return response;
 }
 
 QByteArray LocalService::answer(const QString& text)

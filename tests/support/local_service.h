@@ -37,6 +37,8 @@ public:
     // Answers "<text> [<tl>]", after `delayMs`.
     void translateEcho(int delayMs = 0);
 
+    // The answer "<text> [<tl>]" to one query.
+    static TestServer::Response echo(const Query& query);
     // The body of a service answer with one segment.
     static QByteArray answer(const QString& text);
     // The decoded query keys of a request the service saw.
