@@ -1,5 +1,6 @@
 #include "app/fill_command.h"
 
+#include "core/safe_write.h"
 #include "qet/collection_fill.h"
 #include "qet/collection_scan.h"
 #include "qet/name_checks.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -164,6 +164,10 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
         return finish(kExitUsage);
     }
 
+    // A killed run's temporary files go first; the fill would not see them anyway.
+    if (!line.dryRun)
+        RemoveLeftoverTemporaryFiles(folder, true);
+
     // What the tree lacks.
     qet::ScanOptions scanOptions;
     scanOptions.elements = line.elements;
@@ -261,6 +265,9 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     writeOptions.from = from;
     writeOptions.journalFolder = setup.journalFolder;
     writeOptions.dryRun = line.dryRun;
+    writeOptions.root = folder;
+    // A stop or a cancel leaves names to ask for: the run that goes on is part of this fill.
+    writeOptions.finishesFill = !proposed.stoppedBy && !noService && !IsCancelled(setup.cancel);
     const qet::WriteRun written = qet::WriteProposals(proposed.proposals, writeOptions, control);
     printer.end();
     if (written.failure)
@@ -289,12 +296,10 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     }
     bool reportFailed = false;
     if (!line.report.isEmpty()) {
-        QSaveFile report(line.report);
-        const QByteArray csv = qet::ReportCsv(rows);
-        if (!report.open(QIODevice::WriteOnly) || report.write(csv) != csv.size()
-            || !report.commit()) {
+        const Result<void> report = WriteWholeFile(line.report, qet::ReportCsv(rows));
+        if (!report.ok()) {
             err << "wordloom: " << line.report
-                << ": the report cannot be written: " << report.errorString() << '\n';
+                << ": the report cannot be written: " << report.failure().detail << '\n';
             reportFailed = true;
         }
     }
@@ -317,7 +322,7 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     if ((proposed.stoppedBy && RefusedKind(proposed.stoppedBy->kind))
         || (noService && RefusedKind(noService->kind)))
         return finish(kExitRefused);
-    if (unreadable > 0 || reportFailed)
+    if (unreadable > 0 || reportFailed || written.failure)
         return finish(kExitUsage);
     if (notFilled > 0 || !written.refused.isEmpty() || written.failure)
         return finish(kExitSomeFailed);

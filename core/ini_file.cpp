@@ -80,12 +80,10 @@ Result<void> IniFile::load(const QString& path)
     lines_.clear();
     if (!QFileInfo::exists(path))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure::of(Failure::Kind::Unreadable, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Failure::of(Failure::Kind::Unreadable, file.errorString());
+    const Result<QByteArray> read = ReadWholeFile(path);
+    if (!read.ok())
+        return Failure::of(Failure::Kind::Unreadable, read.failure().detail);
+    const QByteArray& bytes = read.value();
     const auto append = [this](const QByteArray& text, const QByteArray& end) {
         lines_.append({ text, end });
     };

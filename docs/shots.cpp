@@ -2,6 +2,7 @@
 // Usage: wordloom_shots <output folder>
 #include "app/setup_page.h"
 #include "app/uwordloom.h"
+#include "core/safe_write.h"
 #include "docs/silent_dialogs.h"
 #include "languages/language_page.h"
 #include "translation/trans_grid.h"
@@ -45,8 +46,7 @@ const QString kElements = QStringLiteral("/home/anna/.local/share/qet/elements")
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return WriteWholeFile(path, bytes).ok();
 }
 
 // The example program folder. The service points at a closed local port: nothing here may

@@ -36,12 +36,10 @@ Result<LanguageList> LoadLanguageFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return Failure::of(Failure::Kind::Missing);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure::of(Failure::Kind::Unreadable, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Failure::of(Failure::Kind::Unreadable, file.errorString());
+    const Result<QByteArray> read = ReadWholeFile(path);
+    if (!read.ok())
+        return Failure::of(Failure::Kind::Unreadable, read.failure().detail);
+    const QByteArray& bytes = read.value();
     LanguageList records;
     for (const QString& line : DecodeTextLines(bytes)) {
         if (auto record = SplitLanguageLine(line))

@@ -1,5 +1,6 @@
 #include "qet/collection_fill.h"
 
+#include "core/safe_write.h"
 #include "qet/name_checks.h"
 #include "qet/names_merge.h"
 #include "qet/names_save.h"
@@ -18,7 +19,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
@@ -38,6 +38,7 @@ using Pair = QPair<QString, QString>; // text, target
 const QString kManifest = QStringLiteral("manifest.json");
 const QString kUndone = QStringLiteral("undone");
 const QString kOldBytes = QStringLiteral("old-bytes");
+const QString kFinished = QStringLiteral("finished");
 
 bool Cancelled(const FillControl& control) { return control.cancel && control.cancel->load(); }
 
@@ -126,30 +127,31 @@ QString Sha256(const QByteArray& bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-Result<QByteArray> ReadAll(const QString& path)
+QString CannotRead(const QString& path, const Failure& failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure::of(file.exists() ? Failure::Kind::Unreadable : Failure::Kind::Missing,
-            QCoreApplication::translate("QetText", "%1: cannot be read: %2")
-                .arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Failure::of(Failure::Kind::Unreadable,
-            QCoreApplication::translate("QetText", "%1: cannot be read: %2")
-                .arg(path, file.errorString()));
-    return bytes;
+    return QCoreApplication::translate("QetText", "%1: cannot be read: %2")
+        .arg(path, failure.detail);
 }
 
-Result<void> WriteAtomically(const QString& path, const QByteArray& bytes)
+QString CannotWrite(const QString& path, const Failure& failure)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Failure::of(Failure::Kind::Unwritable,
-            QCoreApplication::translate("QetText", "%1: cannot be written: %2")
-                .arg(path, file.errorString()));
-    return {};
+    return QCoreApplication::translate("QetText", "%1: cannot be written: %2")
+        .arg(path, failure.detail);
 }
+
+// The folder a fill works on, as the journal names it: runs on one tree resume each other.
+QString TreeName(const QString& root)
+{
+    const QFileInfo info(root);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+struct JournalFile {
+    QString path;
+    QByteArray oldBytes;
+    QByteArray newBytes;
+};
 
 // A new folder for this run's journal, named by the time, so that names sort as runs do.
 Result<QString> NewJournal(const QString& root, const QDateTime& time)
@@ -162,25 +164,195 @@ Result<QString> NewJournal(const QString& root, const QDateTime& time)
     for (int n = 1; n < 1000; ++n) {
         const QString name
             = n == 1 ? stamp : stamp + QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0'));
-        if (QDir(root).mkdir(name))
+        if (QDir(root).mkdir(name)) {
+            SyncFolder(root);
             return QDir(root).filePath(name);
+        }
     }
     return Failure::of(Failure::Kind::Unwritable,
         QCoreApplication::translate("QetText", "%1: no journal can be made in it").arg(root));
 }
 
-// Journals that hold a manifest, newest first.
-QStringList Journals(const QString& root)
+// The old bytes of every file to be written, then the manifest that makes them a journal.
+// On any failure nothing of it stays, and no file may be written.
+Result<QString> WriteJournal(const qet::WriteOptions& options, const QList<JournalFile>& files)
 {
-    QStringList journals;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const Result<QString> journal = NewJournal(options.journalFolder, now);
+    if (!journal.ok())
+        return journal;
+    const auto fail = [&](const QString& file, const Failure& failure) {
+        QDir(journal.value()).removeRecursively();
+        return Failure::of(failure.kind, CannotWrite(file, failure));
+    };
+    // One file of old bytes, one write: a collection has thousands of files.
+    QByteArray old;
+    QJsonArray entries;
+    for (const JournalFile& file : files) {
+        entries.append(QJsonObject {
+            { QStringLiteral("path"), QFileInfo(file.path).absoluteFilePath() },
+            { QStringLiteral("shown"), file.path },
+            { QStringLiteral("offset"), double(old.size()) },
+            { QStringLiteral("size"), double(file.oldBytes.size()) },
+            { QStringLiteral("oldSha256"), Sha256(file.oldBytes) },
+            { QStringLiteral("newSha256"), Sha256(file.newBytes) },
+        });
+        old += file.oldBytes;
+    }
+    const QString oldPath = QDir(journal.value()).filePath(kOldBytes);
+    if (const Result<void> kept = WriteWholeFile(oldPath, old); !kept.ok())
+        return fail(oldPath, kept.failure());
+    QJsonObject manifest {
+        { QStringLiteral("version"), 1 },
+        { QStringLiteral("time"), now.toString(Qt::ISODateWithMs) },
+        { QStringLiteral("files"), entries },
+    };
+    if (!options.root.isEmpty())
+        manifest.insert(QStringLiteral("root"), TreeName(options.root));
+    const QString manifestPath = QDir(journal.value()).filePath(kManifest);
+    if (const Result<void> written = WriteWholeFile(manifestPath, QJsonDocument(manifest).toJson());
+        !written.ok())
+        return fail(manifestPath, written.failure());
+    return journal;
+}
+
+// A run that left nothing to resume: the next fill of its tree is a fill of its own.
+void MarkFinished(const QString& journal)
+{
+    WriteWholeFile(QDir(journal).filePath(kFinished),
+        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+}
+
+struct Journal {
+    QString folder;
+    bool readable = false;
+    QDateTime time;
+    QString root; // empty in journals of runs that could not be resumed
+    bool finished = true;
+    bool undone = false;
+    QJsonArray files;
+};
+
+// Journals that hold a manifest, newest first.
+QList<Journal> ReadJournals(const QString& root)
+{
+    QList<Journal> journals;
     const QDir dir(root);
     QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     std::sort(names.begin(), names.end(), std::greater<QString>());
     for (const QString& name : names) {
-        if (QFileInfo::exists(dir.filePath(name + u'/' + kManifest)))
-            journals.append(dir.filePath(name));
+        const QDir folder(dir.filePath(name));
+        if (!folder.exists(kManifest))
+            continue;
+        Journal journal;
+        journal.folder = folder.path();
+        const Result<QByteArray> bytes = ReadWholeFile(folder.filePath(kManifest));
+        const QJsonObject manifest
+            = bytes.ok() ? QJsonDocument::fromJson(bytes.value()).object() : QJsonObject();
+        journal.readable = manifest.value(QStringLiteral("version")).toInt() == 1;
+        journal.time = QDateTime::fromString(
+            manifest.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+        journal.root = manifest.value(QStringLiteral("root")).toString();
+        journal.finished = journal.root.isEmpty() || folder.exists(kFinished);
+        journal.undone = folder.exists(kUndone);
+        journal.files = manifest.value(QStringLiteral("files")).toArray();
+        journals.append(journal);
     }
     return journals;
+}
+
+// The runs of the newest fill, newest first: the newest run, and before it the runs on the
+// same tree that were cut short, back to the last one that finished.
+QList<Journal> FillOfJournal(const QList<Journal>& journals)
+{
+    QList<Journal> chain { journals.first() };
+    if (journals.first().root.isEmpty())
+        return chain;
+    for (qsizetype i = 1; i < journals.size(); ++i) {
+        const Journal& older = journals.at(i);
+        if (older.root != chain.first().root)
+            continue;
+        if (!older.readable || older.finished || older.undone)
+            break;
+        chain.append(older);
+    }
+    return chain;
+}
+
+// Keeps the newest `keep` fills, each with all its runs.
+void PruneJournals(const QString& root, int keep)
+{
+    QList<Journal> journals = ReadJournals(root);
+    int fills = 0;
+    while (!journals.isEmpty()) {
+        const QList<Journal> fill = FillOfJournal(journals);
+        ++fills;
+        for (const Journal& run : fill) {
+            if (fills > std::max(1, keep))
+                QDir(run.folder).removeRecursively();
+            journals.removeIf([&](const Journal& j) { return j.folder == run.folder; });
+        }
+    }
+}
+
+void FinishOpenFill(const QString& journalFolder, const QString& root)
+{
+    const QString tree = TreeName(root);
+    for (const Journal& journal : ReadJournals(journalFolder)) {
+        if (journal.root != tree)
+            continue;
+        if (journal.readable && !journal.finished && !journal.undone)
+            MarkFinished(journal.folder);
+        return;
+    }
+}
+
+struct UndoOutcome {
+    enum class State { Unchanged, Restored, Skipped }; // in rising weight
+    State state = State::Unchanged;
+    QString shown;
+    QString reason;
+    bool unreadable = false;
+    bool retry = false;
+};
+
+// Gives one file of one run back the bytes that run found, unless it has changed since.
+UndoOutcome UndoFile(const QJsonObject& entry, const Result<QByteArray>& oldBytes)
+{
+    UndoOutcome outcome;
+    const QString path = entry.value(QStringLiteral("path")).toString();
+    outcome.shown = entry.value(QStringLiteral("shown")).toString();
+    if (outcome.shown.isEmpty())
+        outcome.shown = path;
+    const auto skip = [&](QString reason, bool unreadable) {
+        outcome.state = UndoOutcome::State::Skipped;
+        outcome.reason = std::move(reason);
+        outcome.unreadable = unreadable;
+        return outcome;
+    };
+    const qint64 offset = qint64(entry.value(QStringLiteral("offset")).toDouble(-1));
+    const qint64 size = qint64(entry.value(QStringLiteral("size")).toDouble(-1));
+    const bool inside
+        = oldBytes.ok() && offset >= 0 && size >= 0 && offset + size <= oldBytes.value().size();
+    const QByteArray old = inside ? oldBytes.value().mid(offset, size) : QByteArray();
+    if (!inside || Sha256(old) != entry.value(QStringLiteral("oldSha256")).toString())
+        return skip(
+            QCoreApplication::translate("QetText", "its old bytes in the journal are damaged"),
+            false);
+    const Result<QByteArray> now = ReadWholeFile(path);
+    if (!now.ok())
+        return skip(CannotRead(path, now.failure()), true);
+    if (now.value() == old)
+        return outcome;
+    if (Sha256(now.value()) != entry.value(QStringLiteral("newSha256")).toString())
+        return skip(
+            QCoreApplication::translate("QetText", "changed since the fill; left as it is"), false);
+    if (const Result<void> restored = WriteWholeFile(path, old); !restored.ok()) {
+        outcome.retry = true;
+        return skip(CannotWrite(path, restored.failure()), false);
+    }
+    outcome.state = UndoOutcome::State::Restored;
+    return outcome;
 }
 
 QString CsvField(const QString& text)
@@ -596,76 +768,59 @@ WriteRun WriteProposals(
     for (const Change& change : std::as_const(changes))
         run.written.append({ change.path, change.added });
     if (options.dryRun || changes.isEmpty()) {
+        // A resumed run with nothing left to write still ends the fill it resumed.
+        if (!options.dryRun && options.finishesFill && !options.root.isEmpty())
+            FinishOpenFill(options.journalFolder, options.root);
         Report(control, FillProgress::Phase::Write, total, total);
         return run;
     }
 
-    // The journal, whole, before the first file changes.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const Result<QString> journal = NewJournal(options.journalFolder, now);
-    const auto fail = [&](const Failure& failure) {
-        if (journal.ok())
-            QDir(journal.value()).removeRecursively();
+    // The journal, whole and on disk, before the first file changes.
+    QList<JournalFile> journalled;
+    for (const Change& change : std::as_const(changes))
+        journalled.append({ change.path, change.oldBytes, change.newBytes });
+    const Result<QString> journal = WriteJournal(options, journalled);
+    if (!journal.ok()) {
         run.written.clear();
-        run.failure = Failure::of(failure.kind,
-            failure.detail
+        run.failure = Failure::of(journal.failure().kind,
+            journal.failure().detail
                 + QCoreApplication::translate(
                     "QetText", "; no file was written, as the old bytes could not be kept"));
         return run;
-    };
-    if (!journal.ok())
-        return fail(journal.failure());
-    // One file of old bytes, one write: a collection has thousands of files.
-    QByteArray old;
-    QJsonArray files;
-    for (const Change& change : std::as_const(changes)) {
-        files.append(QJsonObject {
-            { QStringLiteral("path"), QFileInfo(change.path).absoluteFilePath() },
-            { QStringLiteral("shown"), change.path },
-            { QStringLiteral("offset"), double(old.size()) },
-            { QStringLiteral("size"), double(change.oldBytes.size()) },
-            { QStringLiteral("oldSha256"), Sha256(change.oldBytes) },
-            { QStringLiteral("newSha256"), Sha256(change.newBytes) },
-        });
-        old += change.oldBytes;
     }
-    const Result<void> kept = WriteAtomically(QDir(journal.value()).filePath(kOldBytes), old);
-    if (!kept.ok())
-        return fail(kept.failure());
-    const QJsonObject manifest {
-        { QStringLiteral("version"), 1 },
-        { QStringLiteral("time"), now.toString(Qt::ISODateWithMs) },
-        { QStringLiteral("files"), files },
-    };
-    const Result<void> written = WriteAtomically(
-        QDir(journal.value()).filePath(kManifest), QJsonDocument(manifest).toJson());
-    if (!written.ok())
-        return fail(written.failure());
     run.journal = journal.value();
-
-    const QStringList older = Journals(options.journalFolder);
-    for (qsizetype i = std::max(1, options.keepJournals); i < older.size(); ++i)
-        QDir(older.at(i)).removeRecursively();
+    PruneJournals(options.journalFolder, options.keepJournals);
 
     run.written.clear();
+    bool unfinished = false;
+    int writes = 0;
     for (const Change& change : std::as_const(changes)) {
+        Report(control, FillProgress::Phase::Write, writes++, int(changes.size()));
+        if (Cancelled(control)) {
+            unfinished = true;
+            break;
+        }
         // A file that another program changed since it was read is left to it.
-        const Result<QByteArray> now = ReadAll(change.path);
-        if (!now.ok() || now.value() != change.oldBytes) {
+        const Result<QByteArray> current = ReadWholeFile(change.path);
+        if (!current.ok() || current.value() != change.oldBytes) {
+            unfinished = true;
             run.refused.append({ change.path,
-                now.ok() ? QCoreApplication::translate(
+                current.ok() ? QCoreApplication::translate(
                     "QetText", "changed while the fill ran; left as it is")
-                         : now.failure().detail,
-                !now.ok() });
+                             : CannotRead(change.path, current.failure()),
+                !current.ok() });
             continue;
         }
-        const Result<void> saved = WriteAtomically(change.path, change.newBytes);
+        const Result<void> saved = WriteWholeFile(change.path, change.newBytes);
         if (!saved.ok()) {
-            run.refused.append({ change.path, saved.failure().detail, false });
+            unfinished = true;
+            run.refused.append({ change.path, CannotWrite(change.path, saved.failure()), false });
             continue;
         }
         run.written.append({ change.path, change.added });
     }
+    if (options.finishesFill && !unfinished)
+        MarkFinished(run.journal);
     Report(control, FillProgress::Phase::Write, total, total);
     return run;
 }
@@ -673,82 +828,84 @@ WriteRun WriteProposals(
 UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
 {
     UndoRun run;
-    const QStringList journals = Journals(journalFolder);
+    const QList<Journal> journals = ReadJournals(journalFolder);
     if (journals.isEmpty()) {
         run.failure = Failure::of(
             Failure::Kind::Missing, QCoreApplication::translate("QetText", "No fill to undo."));
         return run;
     }
-    run.journal = journals.first();
-    const QDir dir(run.journal);
-    const Result<QByteArray> bytes = ReadAll(dir.filePath(kManifest));
-    const QJsonObject manifest
-        = bytes.ok() ? QJsonDocument::fromJson(bytes.value()).object() : QJsonObject();
-    run.time = QDateTime::fromString(
-        manifest.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
-    if (manifest.value(QStringLiteral("version")).toInt() != 1) {
+    const Journal& last = journals.first();
+    run.journal = last.folder;
+    if (!last.readable) {
         run.failure = Failure::of(Failure::Kind::Invalid,
             QCoreApplication::translate("QetText", "%1: the journal cannot be read")
-                .arg(dir.filePath(kManifest)));
+                .arg(QDir(last.folder).filePath(kManifest)));
         return run;
     }
-    if (QFileInfo::exists(dir.filePath(kUndone))) {
+    if (last.undone) {
         run.failure = Failure::of(Failure::Kind::Invalid,
             QCoreApplication::translate("QetText", "The last fill, of %1, was undone already.")
-                .arg(run.time.toString(Qt::ISODate)));
+                .arg(last.time.toString(Qt::ISODate)));
         return run;
     }
-    const QJsonArray files = manifest.value(QStringLiteral("files")).toArray();
-    const Result<QByteArray> oldBytes = ReadAll(dir.filePath(kOldBytes));
-    int done = 0;
-    bool retry = false; // a file could not be written: undo may be asked for again
-    for (const QJsonValue& value : files) {
-        Report(control, FillProgress::Phase::Undo, done++, int(files.size()));
-        const QJsonObject entry = value.toObject();
-        const QString path = entry.value(QStringLiteral("path")).toString();
-        QString shown = entry.value(QStringLiteral("shown")).toString();
-        if (shown.isEmpty())
-            shown = path;
-        const qint64 offset = qint64(entry.value(QStringLiteral("offset")).toDouble(-1));
-        const qint64 size = qint64(entry.value(QStringLiteral("size")).toDouble(-1));
-        const Result<QByteArray> old
-            = oldBytes.ok() && offset >= 0 && size >= 0 && offset + size <= oldBytes.value().size()
-            ? Result<QByteArray>(oldBytes.value().mid(offset, size))
-            : Result<QByteArray>(Failure::of(Failure::Kind::Invalid));
-        if (!old.ok()
-            || Sha256(old.value()) != entry.value(QStringLiteral("oldSha256")).toString()) {
-            run.skipped.append({ shown,
-                QCoreApplication::translate("QetText", "its old bytes in the journal are damaged"),
-                false });
-            continue;
+    // An interrupted run and the runs that resumed it are one fill: newest first, each run
+    // gives back the bytes it found, down to those from before the first.
+    const QList<Journal> chain = FillOfJournal(journals);
+    run.time = chain.last().time;
+    QStringList folders;
+    for (const Journal& journal : chain) {
+        for (const QJsonValue& value : journal.files) {
+            const QString folder
+                = QFileInfo(value.toObject().value(QStringLiteral("path")).toString())
+                      .absolutePath();
+            if (!folders.contains(folder))
+                folders.append(folder);
         }
-        const Result<QByteArray> now = ReadAll(path);
-        if (!now.ok()) {
-            run.skipped.append({ shown, now.failure().detail, true });
-            continue;
-        }
-        if (now.value() == old.value()) {
-            run.unchanged.append(shown);
-            continue;
-        }
-        if (Sha256(now.value()) != entry.value(QStringLiteral("newSha256")).toString()) {
-            run.skipped.append({ shown,
-                QCoreApplication::translate("QetText", "changed since the fill; left as it is"),
-                false });
-            continue;
-        }
-        const Result<void> restored = WriteAtomically(path, old.value());
-        if (!restored.ok()) {
-            retry = true;
-            run.skipped.append({ shown, restored.failure().detail, false });
-            continue;
-        }
-        run.restored.append(shown);
     }
-    Report(control, FillProgress::Phase::Undo, done, int(files.size()));
-    if (!retry)
-        WriteAtomically(dir.filePath(kUndone),
-            QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+    for (const QString& folder : std::as_const(folders))
+        RemoveLeftoverTemporaryFiles(folder, false);
+
+    QStringList order; // paths, as first met
+    QHash<QString, UndoOutcome> outcomes;
+    bool retry = false; // a file could not be written: undo may be asked for again
+    int done = 0;
+    int total = 0;
+    for (const Journal& journal : chain)
+        total += int(journal.files.size());
+    for (const Journal& journal : chain) {
+        const Result<QByteArray> oldBytes = ReadWholeFile(QDir(journal.folder).filePath(kOldBytes));
+        for (const QJsonValue& value : journal.files) {
+            Report(control, FillProgress::Phase::Undo, done++, total);
+            const UndoOutcome outcome = UndoFile(value.toObject(), oldBytes);
+            retry = retry || outcome.retry;
+            if (!outcomes.contains(outcome.shown))
+                order.append(outcome.shown);
+            UndoOutcome& kept = outcomes[outcome.shown];
+            // A file's worst outcome over the runs is its outcome.
+            if (kept.shown.isEmpty() || int(outcome.state) > int(kept.state))
+                kept = outcome;
+        }
+    }
+    Report(control, FillProgress::Phase::Undo, done, total);
+    for (const QString& shown : std::as_const(order)) {
+        const UndoOutcome& outcome = outcomes.value(shown);
+        switch (outcome.state) {
+        case UndoOutcome::State::Unchanged:
+            run.unchanged.append(shown);
+            break;
+        case UndoOutcome::State::Restored:
+            run.restored.append(shown);
+            break;
+        case UndoOutcome::State::Skipped:
+            run.skipped.append({ shown, outcome.reason, outcome.unreadable });
+            break;
+        }
+    }
+    if (!retry) {
+        for (const Journal& journal : chain)
+            WriteWholeFile(QDir(journal.folder).filePath(kUndone),
+                QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+    }
     return run;
 }
 

@@ -126,7 +126,13 @@ struct WriteOptions {
     QString from = QStringLiteral("en"); // the source language, for the checks
     QString journalFolder; // where each run keeps the old bytes of its files
     bool dryRun = false; // work out every file's bytes, write none
-    int keepJournals = 10; // older runs' journals are removed
+    int keepJournals = 10; // older fills' journals are removed
+    // The folder the fill was asked for. Runs on one folder that were cut short and the run
+    // that resumed them are undone as one fill.
+    QString root;
+    // Whether this run leaves nothing to resume: no stop, no cancel. A run that then writes
+    // every file ends its fill; the next run on the folder starts a fill of its own.
+    bool finishesFill = true;
 };
 
 struct WrittenFile {
@@ -145,7 +151,7 @@ struct WriteRun {
 // Writes the accepted names (kept ones aside) into their files, each file read again whole
 // and written as the merge gives it: only the names change, atomically, after the checks; a
 // file the checks refuse is left as it is. Before the first file changes, the old bytes of
-// every file to be written are in a journal.
+// every file to be written are in a journal, on disk; when that fails, no file is written.
 WriteRun WriteProposals(
     const QList<Proposal>& proposals, const WriteOptions& options, const FillControl& control = {});
 
@@ -158,8 +164,10 @@ struct UndoRun {
     std::optional<Failure> failure; // no fill to undo, or it was undone already
 };
 
-// Restores the files of the latest fill journalled in `journalFolder`, byte for byte. A file
-// changed since that fill is left alone, with the reason.
+// Restores the files of the latest fill journalled in `journalFolder`, byte for byte, as they
+// were before its first run: a fill cut short and resumed, even several times, is one fill. A
+// file changed since that fill is left alone, with the reason. Temporary files that killed
+// runs left beside those files are removed.
 UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control = {});
 
 // fill-journal in the user's data folder.

@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/ini_file.h"
+#include "core/safe_write.h"
 #include "core/text.h"
 #include "gui/coverage_chart.h"
 #include "gui/grid_helpers.h"
@@ -439,6 +440,8 @@ void CollectionPage::FillCommand()
             options.progress = [&control](int done, int total) {
                 control.progress({ qet::FillProgress::Phase::Scan, done, total });
             };
+            // A killed run's temporary files go first; the fill would not see them anyway.
+            RemoveLeftoverTemporaryFiles(folder, true);
             const qet::ScanResult scan = qet::ScanCollection({ folder }, options);
             if (scan.cancelled || control.cancel->load())
                 return;
@@ -464,6 +467,9 @@ void CollectionPage::FillCommand()
         });
 
     proposals_.clear();
+    fillRoot_ = folder;
+    // A stop leaves names to ask for: the fill that goes on later is part of this one.
+    fillFinishes_ = !(serviceNeeded && noService) && !proposed.stoppedBy;
     if (end.cancelled) {
         showProposals();
         services_.showStatusMessage(tr("fill cancelled"));
@@ -579,6 +585,8 @@ void CollectionPage::WriteCommand()
     qet::WriteOptions options;
     options.from = from_;
     options.journalFolder = journalFolder_;
+    options.root = fillRoot_;
+    options.finishesFill = fillFinishes_;
     qet::WriteRun written;
     const RunEnd end = runOffThread([&](const qet::FillControl& control) {
         written = qet::WriteProposals(reviewed, options, control);

@@ -80,6 +80,8 @@ private:
     QString ini_path_;
     QString program_dir_;
     QString journalFolder_;
+    QString fillRoot_; // the folder of the proposals under review
+    bool fillFinishes_ = true; // writing them ends that folder's fill
     bool folderChosen_ = false; // the user chose a folder here; the Setup page's no longer counts
     QString from_ = QStringLiteral("en");
 

@@ -1,12 +1,12 @@
 #include "translation/translation_memory.h"
 
+#include "core/safe_write.h"
 #include "core/text.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -761,13 +761,10 @@ Result<int> TranslationMemory::exportReviewedTsv(const QString& path)
         return Failure::of(Failure::Kind::Unreadable, Describe(error));
     }
     // LF on every platform: the file is meant to travel between team members.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Failure::of(Failure::Kind::Unwritable, file.errorString());
-    }
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!file.commit())
-        return Failure::of(Failure::Kind::Unwritable, file.errorString());
+    if (const Result<void> written
+        = WriteWholeFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        !written.ok())
+        return written.failure();
     return int(lines.size() - 1);
 }
 
@@ -776,12 +773,10 @@ Result<TsvImport> TranslationMemory::importTsv(const QString& path)
     if (d->mode != Mode::ReadWrite)
         return Failure::of(Failure::Kind::Unwritable,
             MemoryText::tr("The translation memory cannot be changed now."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Failure::of(
-            file.exists() ? Failure::Kind::Unreadable : Failure::Kind::Missing, file.errorString());
-    }
-    QByteArray bytes = file.readAll();
+    Result<QByteArray> read = ReadWholeFile(path);
+    if (!read.ok())
+        return read.failure();
+    QByteArray bytes = std::move(read).value();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
 
