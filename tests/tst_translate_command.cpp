@@ -18,6 +18,7 @@ private Q_SLOTS:
     void usage_data();
     void usage();
     void memoryAnswersTheSecondRun();
+    void memoryRowsBesideAFailure();
 
 private:
     struct Run {
@@ -178,6 +179,30 @@ void TestTranslateCommand::memoryAnswersTheSecondRun()
         = run(dir, { "translate", "--from", "en", "--no-memory", "--to", "de", "Valves" });
     QCOMPARE(fresh.status, 0);
     QCOMPARE(service_.service().requests().size(), 1);
+}
+
+// Run 1 fails French; run 2 takes the others from the memory and asks French alone, which fails
+// again: the others are printed as translated, and only French is named.
+void TestTranslateCommand::memoryRowsBesideAFailure()
+{
+    service_.translateWith([](const LocalService::Query& query) {
+        TestServer::Response response = LocalService::echo(query);
+        if (query.target == "fr")
+            response.status = 500;
+        return response;
+    });
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection() + "[memory]\nfile=memory.sqlite\n");
+    const Run first = run(dir, { "translate", "--from", "en", "Valves" });
+    QCOMPARE(first.status, 1);
+
+    service_.service().clearRequests();
+    const Run second = run(dir, { "translate", "--from", "en", "Valves" });
+    QCOMPARE(service_.service().requests().size(), 1);
+    QCOMPARE(LocalService::decode(service_.service().requests().first()).target, QString("fr"));
+    QCOMPARE(second.status, 1);
+    QCOMPARE(second.out, QByteArray("de\tValves [de]\nfr\t\npt_BR\tValves [pt]\n"));
+    QVERIFY2(second.err.startsWith("fr: ") && second.err.count('\n') == 1, second.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestTranslateCommand)

@@ -60,6 +60,7 @@ class TestTranslationPage : public QObject {
 private Q_SLOTS:
     void failureReasonsAndSummary();
     void wholeFailureNamesCause();
+    void memoryRowsCountAsTranslated();
     void settingsReadAtEachRun();
     void translateFailedAgain();
     void memoryHitsSendNothing();
@@ -130,6 +131,39 @@ void TestTranslationPage::wholeFailureNamesCause()
     QCOMPARE(w.f.panel(3), QStringLiteral("translation failed"));
     QCOMPARE(w.rows(), QStringList({ "0|de|German|", "0|fr|French|", "0|es|Spanish|" }));
     QCOMPARE(w.service.probe().requests().size(), 1);
+}
+
+// Run 1 fails French; run 2 takes the others from the memory and asks French alone, which fails
+// again. The run translated four of five rows: it names French, and did not fail.
+void TestTranslationPage::memoryRowsCountAsTranslated()
+{
+    TranslateWindow w(QStringList(kThree) << "it;Italian;Italiano"
+                                          << "nl;Dutch;Nederlands",
+        WithMemory);
+    w.service.translateWith([](const LocalService::Query& q) {
+        TestServer::Response r = LocalService::echo(q);
+        if (q.target == "fr")
+            r.status = 500;
+        return r;
+    });
+    w.edit(0)->setText("Motor");
+    w.f.dialogs().expect("information");
+    w.translate();
+    w.service.service().clearRequests();
+    w.f.dialogs().clear();
+
+    w.f.dialogs().expect("information");
+    w.translate();
+    QCOMPARE(Targets(w), QStringList { "fr" });
+    QCOMPARE(w.rows(),
+        QStringList({ "1|de|German|Motor [de]", "0|fr|French|", "1|es|Spanish|Motor [es]",
+            "1|it|Italian|Motor [it]", "1|nl|Dutch|Motor [nl]" }));
+    const QStringList transcript = w.f.dialogs().transcript();
+    QCOMPARE(transcript.size(), 1);
+    QCOMPARE(transcript.first(),
+        "information: These languages were not translated:\n\nFrench (fr): " + ToolTip(w, 1));
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  5 (4 from memory)"));
 }
 
 // The service comes from the settings as they are at each run; a keyed service without its key
