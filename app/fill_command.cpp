@@ -317,7 +317,8 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     if ((proposed.stoppedBy && RefusedKind(proposed.stoppedBy->kind))
         || (noService && RefusedKind(noService->kind)))
         return finish(kExitRefused);
-    if (unreadable > 0 || reportFailed)
+    // A service the settings name wrongly, or one that would send its key in clear.
+    if (unreadable > 0 || reportFailed || (noService && noService->kind == Failure::Kind::Invalid))
         return finish(kExitUsage);
     if (notFilled > 0 || !written.refused.isEmpty() || written.failure)
         return finish(kExitSomeFailed);

@@ -1,3 +1,4 @@
+#include "support/documented_services.h"
 #include "support/local_service.h"
 #include "support/test_certificates.h"
 #include "support/translate_window.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void failureReasonsAndSummary();
     void wholeFailureNamesCause();
     void memoryRowsCountAsTranslated();
+    void keyOnlyOverTls();
     void settingsReadAtEachRun();
     void translateFailedAgain();
     void memoryHitsSendNothing();
@@ -164,6 +167,40 @@ void TestTranslationPage::memoryRowsCountAsTranslated()
         "information: These languages were not translated:\n\nFrench (fr): " + ToolTip(w, 1));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
     QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  5 (4 from memory)"));
+}
+
+// A keyed service whose address is plain HTTP to another host is refused before the probe or
+// any request; to a server on this computer it is asked.
+void TestTranslationPage::keyOnlyOverTls()
+{
+    TranslateWindow w(kThree, WithMemory);
+    qputenv("WORDLOOM_DEEPL_KEY", "k3y-over-http");
+    const auto restore = qScopeGuard([] { qunsetenv("WORDLOOM_DEEPL_KEY"); });
+    w.f.writeFile("wordloom.ini",
+        WithMemory(w.service)
+            + "[service]\nname=deepl\n[deepl]\nurl=http://wordloom-test.invalid/\n");
+    w.edit(0)->setText("Motor");
+    const QStringList before = w.rows();
+    w.f.dialogs().expect("warning");
+    w.translate();
+    QCOMPARE(w.f.dialogs().transcript(),
+        QStringList { "warning: The key for deepl would travel unencrypted over http:// to "
+                      "wordloom-test.invalid. Use an https:// address, or a server on this "
+                      "computer." });
+    QCOMPARE(w.rows(), before);
+    QCOMPARE(w.service.probe().requests().size(), 0);
+
+    TestServer plain;
+    plain.setHandler(DeepLHandler("k3y-over-http"));
+    w.f.writeFile("wordloom.ini",
+        WithMemory(w.service) + "[service]\nname=deepl\n[deepl]\nurl=" + plain.url().toUtf8()
+            + "\n");
+    w.f.dialogs().clear();
+    w.translate();
+    QCOMPARE(w.f.dialogs().transcript(), QStringList());
+    QCOMPARE(w.rows(),
+        QStringList({ "1|de|German|DE:Motor", "1|fr|French|FR:Motor", "1|es|Spanish|ES:Motor" }));
+    QVERIFY(!plain.requests().isEmpty());
 }
 
 // The service comes from the settings as they are at each run; a keyed service without its key
