@@ -217,6 +217,9 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
                 plan, remember, service.get(), qet::DefaultRequestLimits(service->name()), control);
         } else {
             noService = made.failure();
+            // Without the memory nothing was proposed yet: count what stays missing.
+            if (!remember)
+                proposed = qet::ProposeNames(plan, nullptr, nullptr, {}, control);
         }
     }
     printer.end();

@@ -269,8 +269,15 @@ void TestTranslateCommand::keyOnlyOverTls()
     QVERIFY2(
         !result.err.contains("reached") && !result.err.contains("resolve"), result.err.constData());
     QCOMPARE(in.toUtf8(), original);
-    if (command == "translate")
+    if (command == "translate") {
         QCOMPARE(result.out, QByteArray());
+    } else {
+        QVERIFY2(result.err.contains("\n1 names not filled without a service.\n"),
+            result.err.constData());
+        QCOMPARE(result.out,
+            QByteArray("Filled 0 names in 0 files (0 from the memory, 0 from the service); 1 not "
+                       "filled\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTranslateCommand)
