@@ -221,6 +221,9 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
                 plan, remember, service.get(), qet::DefaultRequestLimits(service->name()), control);
         } else {
             noService = made.failure();
+            // Without the memory nothing was proposed yet: count what stays missing.
+            if (!remember)
+                proposed = qet::ProposeNames(plan, nullptr, nullptr, {}, control);
         }
     }
     printer.end();
@@ -322,7 +325,10 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     if ((proposed.stoppedBy && RefusedKind(proposed.stoppedBy->kind))
         || (noService && RefusedKind(noService->kind)))
         return finish(kExitRefused);
-    if (unreadable > 0 || reportFailed || written.failure)
+    // A service the settings name wrongly, or one that would send its key in clear; a journal
+    // that could not be kept.
+    if (unreadable > 0 || reportFailed || written.failure
+        || (noService && noService->kind == Failure::Kind::Invalid))
         return finish(kExitUsage);
     if (notFilled > 0 || !written.refused.isEmpty() || written.failure)
         return finish(kExitSomeFailed);

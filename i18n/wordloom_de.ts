@@ -1224,7 +1224,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>ServiceText</name>
     <message>
-        <location filename="../translation/service_factory.cpp" line="+61"/>
+        <location filename="../translation/service_factory.cpp" line="+71"/>
+        <source>The key for %1 would travel unencrypted over http:// to %2. Use an https:// address, or a server on this computer.</source>
+        <translation>Der Schlüssel für %1 ginge unverschlüsselt über http:// an %2. Verwenden Sie eine https://-Adresse oder einen Server auf diesem Computer.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Es gibt keinen Übersetzungsdienst namens „%1“. Wählen Sie einen von: %2.</translation>
     </message>
@@ -1938,7 +1943,7 @@ Lines skipped: %1
         <translation>aus dem Gedächtnis (%1)</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+131"/>
         <source>Translate the failed rows again</source>
         <translation>Die fehlgeschlagenen Zeilen erneut übersetzen</translation>
     </message>

@@ -1224,7 +1224,12 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>ServiceText</name>
     <message>
-        <location filename="../translation/service_factory.cpp" line="+61"/>
+        <location filename="../translation/service_factory.cpp" line="+71"/>
+        <source>The key for %1 would travel unencrypted over http:// to %2. Use an https:// address, or a server on this computer.</source>
+        <translation>La clé de %1 circulerait sans chiffrement par http:// vers %2. Utilisez une adresse https:// ou un serveur sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Il n’existe aucun service de traduction nommé «&#xa0;%1&#xa0;». Choisissez parmi&#xa0;: %2.</translation>
     </message>
@@ -1938,7 +1943,7 @@ Lignes ignorées&#xa0;: %1
         <translation>de la mémoire (%1)</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+131"/>
         <source>Translate the failed rows again</source>
         <translation>Traduire de nouveau les lignes en échec</translation>
     </message>

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void scanCountsAndCoverage();
     void fillReviewWriteUndo();
     void fillSelectedFolderOnly();
+    void keyOnlyOverTls();
     void cancelLeavesFilesUntouched_data();
     void cancelLeavesFilesUntouched();
 };
@@ -213,6 +215,31 @@ void TestCollectionPage::fillSelectedFolderOnly()
     w.click("btn_coll_write");
     QCOMPARE(w.fixture.dialogs().transcript(),
         QStringList { "notice: No proposal is accepted, so there is nothing to write." });
+}
+
+// A keyed service whose address is plain HTTP to another host is not asked: the reason is shown
+// and no file changes.
+void TestCollectionPage::keyOnlyOverTls()
+{
+    CollectionWindow w;
+    qputenv("WORDLOOM_DEEPL_KEY", "k3y-over-http");
+    const auto restore = qScopeGuard([] { qunsetenv("WORDLOOM_DEEPL_KEY"); });
+    w.fixture.writeFile("wordloom.ini",
+        w.fixture.readFile("wordloom.ini")
+            + "[service]\nname=deepl\n[deepl]\nurl=http://wordloom-test.invalid/\n");
+    const QMap<QString, QByteArray> before = Snapshot(w.tree);
+    w.click("btn_coll_scan");
+    w.fixture.dialogs().expect("warning");
+    w.click("btn_coll_fill");
+    const QStringList transcript = w.fixture.dialogs().transcript();
+    QCOMPARE(transcript.size(), 1);
+    QVERIFY2(transcript.first().contains(
+                 "No service could be asked: The key for deepl would travel unencrypted over "
+                 "http:// to wordloom-test.invalid."),
+        qPrintable(transcript.first()));
+    QCOMPARE(w.review()->rowCount(), 0);
+    QCOMPARE(w.service.service().requests().size(), 0);
+    QCOMPARE(Snapshot(w.tree), before);
 }
 
 void TestCollectionPage::cancelLeavesFilesUntouched_data()

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimeZone>
 #include <QUrl>
@@ -273,6 +274,11 @@ private Q_SLOTS:
     void wireRetryAfter();
     void wireBadKey_data();
     void wireBadKey();
+
+    void keyTransport_data();
+    void keyTransport();
+    void keyOverPlainHttp_data();
+    void keyOverPlainHttp();
 
 private:
     void answerColumns();
@@ -1246,6 +1252,118 @@ void TestServices::wireBadKey()
     }
     QVERIFY2(shown.first().contains(words), qPrintable(shown.first()));
     QCOMPARE(messages.leak(kWireKey, shown), QString());
+}
+
+// ---- keys only over TLS -------------------------------------------------------------------
+
+void TestServices::keyTransport_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("withKey");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("https") << "https://api.deepl.com" << true << true;
+    QTest::newRow("https, capitals") << "HTTPS://Translate.Example.com:8443/" << true << true;
+    QTest::newRow("no address: the public https one") << "" << true << true;
+    QTest::newRow("loopback v4") << "http://127.0.0.1:5000" << true << true;
+    QTest::newRow("loopback v4, elsewhere in 127/8") << "http://127.12.0.3:5000/" << true << true;
+    QTest::newRow("loopback v6") << "http://[::1]:5000" << true << true;
+    QTest::newRow("localhost") << " http://localhost:5000/ " << true << true;
+    QTest::newRow("localhost, capitals") << "HTTP://LocalHost" << true << true;
+    QTest::newRow("no key, another host") << "http://translate.example.com" << false << true;
+
+    QTest::newRow("another host") << "http://wordloom-test.invalid/" << true << false;
+    QTest::newRow("capitals") << "HTTP://Translate.Example.com" << true << false;
+    QTest::newRow("a private address") << "http://192.168.1.20:5000" << true << false;
+    QTest::newRow("no scheme: libcurl sends plain HTTP")
+        << "translate.example.com:5000" << true << false;
+    QTest::newRow("a host named after loopback") << "http://127.0.0.1.example.com" << true << false;
+    QTest::newRow("localhost as a subdomain") << "http://localhost.example.com" << true << false;
+    QTest::newRow("loopback as the user name") << "http://127.0.0.1@example.com/" << true << false;
+    QTest::newRow("the unspecified address") << "http://0.0.0.0:5000" << true << false;
+    QTest::newRow("not a valid address") << "http://[::1" << true << false;
+}
+
+void TestServices::keyTransport()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, withKey);
+    QFETCH(bool, allowed);
+    const Result<void> checked = CheckKeyTransport("deepl", url, withKey);
+    QCOMPARE(checked.ok(), allowed);
+    if (!allowed) {
+        QCOMPARE(checked.failure().kind, Kind::Invalid);
+        QVERIFY2(checked.failure().detail.contains("deepl")
+                && checked.failure().detail.contains("unencrypted"),
+            qPrintable(checked.failure().detail));
+    }
+}
+
+void TestServices::keyOverPlainHttp_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("translation");
+    QTest::newRow("libretranslate with a key") << "libretranslate" << kWireKey << "de:Relais";
+    QTest::newRow("libretranslate without a key") << "libretranslate" << QString() << "de:Relais";
+    QTest::newRow("deepl") << "deepl" << kWireKey << "DE:Relais";
+    QTest::newRow("azure") << "azure" << kWireKey << "de:Relais";
+}
+
+// A key goes in plain HTTP only to this computer; elsewhere the service is not even made, so
+// the name is never looked up. A server of one's own without a key may be anywhere.
+void TestServices::keyOverPlainHttp()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, key);
+    QFETCH(QString, translation);
+    const QByteArray variable = KeyVariable(service).toLatin1();
+    qputenv(variable.constData(), key.toUtf8());
+    // No key must mean none at all, not one from a keychain of the test's user.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const bool hadBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/wordloom-test-bus");
+    const auto restore = qScopeGuard([&] {
+        qunsetenv(variable.constData());
+        if (hadBus)
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        else
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    });
+
+    TestServer plain;
+    plain.setHandler(DocumentedHandler(service, key.toUtf8(), "westeurope"));
+    ServiceSettings settings;
+    settings.azureRegion = QStringLiteral("westeurope");
+    const auto pointAt = [&settings](const QString& url) {
+        settings.libreTranslateUrl = url;
+        settings.deepLUrl = url;
+        settings.azureUrl = url;
+    };
+
+    HttpSession session;
+    pointAt(QStringLiteral("http://wordloom-test.invalid/"));
+    Result<std::unique_ptr<TranslationService>> far = MakeService(settings, service, session);
+    if (key.isEmpty()) {
+        QVERIFY(far.ok());
+    } else {
+        QVERIFY(!far.ok());
+        QCOMPARE(far.failure().kind, Kind::Invalid);
+        QCOMPARE(far.failure().detail,
+            QString("The key for %1 would travel unencrypted over http:// to "
+                    "wordloom-test.invalid. Use an https:// address, or a server on this "
+                    "computer.")
+                .arg(service));
+    }
+
+    pointAt(plain.url(QString()));
+    Result<std::unique_ptr<TranslationService>> near = MakeService(settings, service, session);
+    QVERIFY2(near.ok(), qPrintable(near.ok() ? QString() : near.failure().detail));
+    const QList<TargetResult> results
+        = near.value()->translate({ "en", { "Relais" }, { "de" } }, {});
+    QCOMPARE(plain.requests().size(), 1);
+    QVERIFY2(results.first().texts.ok(), qPrintable(Detail(results.first())));
+    QCOMPARE(results.first().texts.value(), QStringList { translation });
 }
 
 QTEST_GUILESS_MAIN(TestServices)

@@ -1,7 +1,10 @@
+#include "support/documented_services.h"
+#include "support/file_bytes.h"
 #include "support/local_service.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +21,9 @@ private Q_SLOTS:
     void usage_data();
     void usage();
     void memoryAnswersTheSecondRun();
+    void memoryRowsBesideAFailure();
+    void keyOnlyOverTls_data();
+    void keyOnlyOverTls();
 
 private:
     struct Run {
@@ -25,7 +31,9 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    Run run(const QTemporaryDir& dir, const QStringList& arguments) const;
+    // `environment`: more "NAME=value" variables for the program.
+    Run run(const QTemporaryDir& dir, const QStringList& arguments,
+        const QStringList& environment = {}) const;
     void prepare(const QTemporaryDir& dir, const QByteArray& ini) const;
     LocalService service_;
 };
@@ -46,7 +54,7 @@ void TestTranslateCommand::prepare(const QTemporaryDir& dir, const QByteArray& i
 }
 
 TestTranslateCommand::Run TestTranslateCommand::run(
-    const QTemporaryDir& dir, const QStringList& arguments) const
+    const QTemporaryDir& dir, const QStringList& arguments, const QStringList& environment) const
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -56,6 +64,8 @@ TestTranslateCommand::Run TestTranslateCommand::run(
     env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     env.remove(QStringLiteral("LC_ALL"));
     env.remove(QStringLiteral("LC_MESSAGES"));
+    for (const QString& variable : environment)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     process.setProcessEnvironment(env);
     process.start(dir.filePath(QStringLiteral("wordloom")), arguments);
     Run result;
@@ -178,6 +188,96 @@ void TestTranslateCommand::memoryAnswersTheSecondRun()
         = run(dir, { "translate", "--from", "en", "--no-memory", "--to", "de", "Valves" });
     QCOMPARE(fresh.status, 0);
     QCOMPARE(service_.service().requests().size(), 1);
+}
+
+// Run 1 fails French; run 2 takes the others from the memory and asks French alone, which fails
+// again: the others are printed as translated, and only French is named.
+void TestTranslateCommand::memoryRowsBesideAFailure()
+{
+    service_.translateWith([](const LocalService::Query& query) {
+        TestServer::Response response = LocalService::echo(query);
+        if (query.target == "fr")
+            response.status = 500;
+        return response;
+    });
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection() + "[memory]\nfile=memory.sqlite\n");
+    const Run first = run(dir, { "translate", "--from", "en", "Valves" });
+    QCOMPARE(first.status, 1);
+
+    service_.service().clearRequests();
+    const Run second = run(dir, { "translate", "--from", "en", "Valves" });
+    QCOMPARE(service_.service().requests().size(), 1);
+    QCOMPARE(LocalService::decode(service_.service().requests().first()).target, QString("fr"));
+    QCOMPARE(second.status, 1);
+    QCOMPARE(second.out, QByteArray("de\tValves [de]\nfr\t\npt_BR\tValves [pt]\n"));
+    QVERIFY2(second.err.startsWith("fr: ") && second.err.count('\n') == 1, second.err.constData());
+}
+
+void TestTranslateCommand::keyOnlyOverTls_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("loopback"); // else the address is a name that never resolves
+    QTest::newRow("translate, elsewhere") << "translate" << false;
+    QTest::newRow("translate, this computer") << "translate" << true;
+    QTest::newRow("fill, elsewhere") << "fill" << false;
+    QTest::newRow("fill, this computer") << "fill" << true;
+}
+
+// A key is refused for plain HTTP to another host before anything is looked up or sent; to a
+// server on this computer it goes.
+void TestTranslateCommand::keyOnlyOverTls()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, loopback);
+    TestServer plain;
+    plain.setHandler(DeepLHandler("k3y-over-http"));
+    const QByteArray url
+        = loopback ? plain.url().toUtf8() : QByteArray("http://wordloom-test.invalid/");
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection() + "name=deepl\n[deepl]\nurl=" + url + "\n");
+    const QString file = dir.filePath(QStringLiteral("tree/qet_directory"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QByteArray original = "<qet-directory>\n    <names>\n        <name "
+                                "lang=\"en\">Valves</name>\n    </names>\n</qet-directory>\n";
+    {
+        QFile tree(file);
+        QVERIFY(tree.open(QIODevice::WriteOnly));
+        tree.write(original);
+    }
+    const QStringList arguments = command == "fill"
+        ? QStringList { "fill", "--no-memory", "--to", "de", dir.filePath("tree") }
+        : QStringList { "translate", "--from", "en", "--to", "de", "--no-memory", "Valves" };
+    const Run result = run(dir, arguments, { "WORDLOOM_DEEPL_KEY=k3y-over-http" });
+    const QString in = QString::fromUtf8(ReadBytes(file));
+
+    if (loopback) {
+        QVERIFY2(result.status == 0, result.err.constData());
+        QCOMPARE(plain.requests().size(), 1);
+        if (command == "fill")
+            QVERIFY2(in.contains("<name lang=\"de\">DE:Valves</name>"), qPrintable(in));
+        else
+            QCOMPARE(result.out, QByteArray("de\tDE:Valves\n"));
+        return;
+    }
+    QVERIFY2(result.status == 2, result.err.constData());
+    // The refusal itself, not a failed look-up of the name.
+    QVERIFY2(result.err.contains("wordloom: The key for deepl would travel unencrypted over "
+                                 "http:// to wordloom-test.invalid. Use an https:// address, "
+                                 "or a server on this computer.\n"),
+        result.err.constData());
+    QVERIFY2(
+        !result.err.contains("reached") && !result.err.contains("resolve"), result.err.constData());
+    QCOMPARE(in.toUtf8(), original);
+    if (command == "translate") {
+        QCOMPARE(result.out, QByteArray());
+    } else {
+        QVERIFY2(result.err.contains("\n1 names not filled without a service.\n"),
+            result.err.constData());
+        QCOMPARE(result.out,
+            QByteArray("Filled 0 names in 0 files (0 from the memory, 0 from the service); 1 not "
+                       "filled\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTranslateCommand)

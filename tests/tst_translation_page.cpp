@@ -1,3 +1,4 @@
+#include "support/documented_services.h"
 #include "support/local_service.h"
 #include "support/test_certificates.h"
 #include "support/translate_window.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +62,8 @@ class TestTranslationPage : public QObject {
 private Q_SLOTS:
     void failureReasonsAndSummary();
     void wholeFailureNamesCause();
+    void memoryRowsCountAsTranslated();
+    void keyOnlyOverTls();
     void settingsReadAtEachRun();
     void translateFailedAgain();
     void memoryHitsSendNothing();
@@ -130,6 +134,73 @@ void TestTranslationPage::wholeFailureNamesCause()
     QCOMPARE(w.f.panel(3), QStringLiteral("translation failed"));
     QCOMPARE(w.rows(), QStringList({ "0|de|German|", "0|fr|French|", "0|es|Spanish|" }));
     QCOMPARE(w.service.probe().requests().size(), 1);
+}
+
+// Run 1 fails French; run 2 takes the others from the memory and asks French alone, which fails
+// again. The run translated four of five rows: it names French, and did not fail.
+void TestTranslationPage::memoryRowsCountAsTranslated()
+{
+    TranslateWindow w(QStringList(kThree) << "it;Italian;Italiano"
+                                          << "nl;Dutch;Nederlands",
+        WithMemory);
+    w.service.translateWith([](const LocalService::Query& q) {
+        TestServer::Response r = LocalService::echo(q);
+        if (q.target == "fr")
+            r.status = 500;
+        return r;
+    });
+    w.edit(0)->setText("Motor");
+    w.f.dialogs().expect("information");
+    w.translate();
+    w.service.service().clearRequests();
+    w.f.dialogs().clear();
+
+    w.f.dialogs().expect("information");
+    w.translate();
+    QCOMPARE(Targets(w), QStringList { "fr" });
+    QCOMPARE(w.rows(),
+        QStringList({ "1|de|German|Motor [de]", "0|fr|French|", "1|es|Spanish|Motor [es]",
+            "1|it|Italian|Motor [it]", "1|nl|Dutch|Motor [nl]" }));
+    const QStringList transcript = w.f.dialogs().transcript();
+    QCOMPARE(transcript.size(), 1);
+    QCOMPARE(transcript.first(),
+        "information: These languages were not translated:\n\nFrench (fr): " + ToolTip(w, 1));
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  5 (4 from memory)"));
+}
+
+// A keyed service whose address is plain HTTP to another host is refused before the probe or
+// any request; to a server on this computer it is asked.
+void TestTranslationPage::keyOnlyOverTls()
+{
+    TranslateWindow w(kThree, WithMemory);
+    qputenv("WORDLOOM_DEEPL_KEY", "k3y-over-http");
+    const auto restore = qScopeGuard([] { qunsetenv("WORDLOOM_DEEPL_KEY"); });
+    w.f.writeFile("wordloom.ini",
+        WithMemory(w.service)
+            + "[service]\nname=deepl\n[deepl]\nurl=http://wordloom-test.invalid/\n");
+    w.edit(0)->setText("Motor");
+    const QStringList before = w.rows();
+    w.f.dialogs().expect("warning");
+    w.translate();
+    QCOMPARE(w.f.dialogs().transcript(),
+        QStringList { "warning: The key for deepl would travel unencrypted over http:// to "
+                      "wordloom-test.invalid. Use an https:// address, or a server on this "
+                      "computer." });
+    QCOMPARE(w.rows(), before);
+    QCOMPARE(w.service.probe().requests().size(), 0);
+
+    TestServer plain;
+    plain.setHandler(DeepLHandler("k3y-over-http"));
+    w.f.writeFile("wordloom.ini",
+        WithMemory(w.service) + "[service]\nname=deepl\n[deepl]\nurl=" + plain.url().toUtf8()
+            + "\n");
+    w.f.dialogs().clear();
+    w.translate();
+    QCOMPARE(w.f.dialogs().transcript(), QStringList());
+    QCOMPARE(w.rows(),
+        QStringList({ "1|de|German|DE:Motor", "1|fr|French|FR:Motor", "1|es|Spanish|ES:Motor" }));
+    QVERIFY(!plain.requests().isEmpty());
 }
 
 // The service comes from the settings as they are at each run; a keyed service without its key

@@ -8,6 +8,9 @@
 #include "translation/service_keys.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 // The context of these texts in the translations.
@@ -34,7 +37,41 @@ WebServiceConfig WebConfig(
     return config;
 }
 
+bool IsLoopbackHost(const QString& host)
+{
+    // libcurl answers "localhost" itself, without asking the resolver.
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
 } // namespace
+
+Result<void> CheckKeyTransport(const QString& service, const QString& url, bool withKey)
+{
+    QString address = url.trimmed();
+    if (!withKey || address.isEmpty())
+        return {};
+    // libcurl takes an address without a scheme for plain HTTP.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (!scheme.match(address).hasMatch())
+        address.prepend(QLatin1String("http://"));
+    if (address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return {};
+    // Other schemes the transport refuses by itself.
+    if (!address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+        return {};
+    const QUrl parsed(address, QUrl::StrictMode);
+    if (parsed.isValid() && IsLoopbackHost(parsed.host()))
+        return {};
+    // The host alone: the address may hold a user's password.
+    const QString host = QUrl(address, QUrl::TolerantMode).host();
+    return Failure::of(Failure::Kind::Invalid,
+        ServiceText::tr("The key for %1 would travel unencrypted over http:// to %2. Use an "
+                        "https:// address, or a server on this computer.")
+            .arg(service, host.isEmpty() ? QStringLiteral("?") : host));
+}
 
 QStringList ServiceNames() { return { kGoogle, kLibreTranslate, kDeepL, kAzure }; }
 
@@ -73,6 +110,11 @@ Result<std::unique_ptr<TranslationService>> MakeService(
                 .arg(chosen, KeyVariable(chosen)));
     }
     const QString value = key ? key.value().value : QString();
+    const QString url = chosen == kLibreTranslate ? settings.libreTranslateUrl
+        : chosen == kDeepL                        ? settings.deepLUrl
+                                                  : settings.azureUrl;
+    if (const Result<void> safe = CheckKeyTransport(chosen, url, !value.isEmpty()); !safe)
+        return safe.failure();
     if (chosen == kLibreTranslate) {
         return std::unique_ptr<TranslationService>(std::make_unique<LibreTranslateService>(
             WebConfig(settings, settings.libreTranslateUrl, value, session)));

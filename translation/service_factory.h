@@ -26,8 +26,14 @@ struct ServiceSettings {
 
 ServiceSettings ReadServiceSettings(const IniFile& ini);
 
+// Whether `service` may send its key to `url` (an empty `url`: the service's public https
+// address). A key goes only over TLS, or in plain HTTP to this computer (127.0.0.0/8, ::1,
+// localhost); otherwise Invalid, with the reason. Without a key any address will do.
+Result<void> CheckKeyTransport(const QString& service, const QString& url, bool withKey);
+
 // A service for one run, its requests sent through `session`, which must outlive it; cancelling
 // the session ends them. `name` overrides the settings' choice when not empty. Fails as Invalid
-// for an unknown name, and as BadKey when a service that needs a key has none.
+// for an unknown name or a key that would go out unencrypted, and as BadKey when a service that
+// needs a key has none. Nothing is sent before it returns.
 Result<std::unique_ptr<TranslationService>> MakeService(
     const ServiceSettings& settings, const QString& name, HttpSession& session);

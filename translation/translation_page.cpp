@@ -86,10 +86,11 @@ QString MemoryToolTip(const MemoryHit& hit)
         .arg(QCoreApplication::translate("TranslationPage", origin));
 }
 
-// All that was sent failed for one cause, such as no TLS: one message names it.
-std::optional<Failure> CommonCause(const QList<Failure>& failures, int asked, int answered)
+// All that was sent failed for one cause, such as no TLS, and no row was translated otherwise:
+// one message names it. `translated` counts the rows the memory filled too.
+std::optional<Failure> CommonCause(const QList<Failure>& failures, int asked, int translated)
 {
-    if (asked == 0 || answered > 0 || failures.isEmpty())
+    if (asked == 0 || translated > 0 || failures.isEmpty())
         return std::nullopt;
     const Failure::Kind kind = failures.first().kind;
     if (kind == Failure::Kind::NotOffered || kind == Failure::Kind::Cancelled)
@@ -819,7 +820,7 @@ void TranslationPage::reportRun(const RunOutcome& outcome)
     } else if (outcome.end == RunEnd::Cancelled) {
         services_.showStatusMessage(tr("translation cancelled"));
     } else if (const std::optional<Failure> cause
-        = CommonCause(failures, outcome.asked, outcome.answered)) {
+        = CommonCause(failures, outcome.asked, outcome.answered + outcome.fromMemory)) {
         services_.showStatusMessage(tr("translation failed"));
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
             tr("No language could be translated. %1").arg(FailureMessage(*cause)));
