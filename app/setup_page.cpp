@@ -489,7 +489,9 @@ void SetupPage::cmd_pn02_export_reviewedClick()
         services_.showStatusMessage(tr("Reviewed names exported: %1").arg(written.value()));
     } else {
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            tr("The reviewed names were not exported.\n\n%1").arg(written.failure().detail));
+            tr("The reviewed names were not exported.\n\n%1")
+                .arg(QDir::toNativeSeparators(*chosen) + QStringLiteral(": ")
+                    + written.failure().detail));
     }
     showMemoryWarnings();
 }

@@ -197,9 +197,11 @@ void LanguagePage::SaveCommand()
     const std::optional<QString> path = askSavePath();
     if (!path)
         return;
-    if (!WriteLanguageFile(*path, rows)) {
-        services_.dialogs().message(
-            Dialogs::Kind::Error, kMessageTitle, tr("An error occurred while writing the file."));
+    if (const Result<void> written = WriteLanguageFile(*path, rows); !written) {
+        services_.dialogs().message(Dialogs::Kind::Error, kMessageTitle,
+            tr("An error occurred while writing the file.\n\n%1")
+                .arg(QDir::toNativeSeparators(*path) + QStringLiteral(": ")
+                    + written.failure().detail));
         return;
     }
     lang_list_changed = false;

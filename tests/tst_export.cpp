@@ -525,8 +525,10 @@ void TestExport::writeFailureKeepsOldFile()
         }
         w.saveFile({ { "question", true }, { "error", true } });
     }
-    QCOMPARE(w.f.dialogs().transcript().last(),
-        QStringLiteral("error: An error occurred while writing the file."));
+    QVERIFY2(w.f.dialogs().transcript().last().startsWith(
+                 "error: An error occurred while writing the file.\n\n"
+                 + w.f.path("out/qet_directory") + ": "),
+        qPrintable(w.f.dialogs().transcript().last()));
     QCOMPARE(w.written(), old);
     QCOMPARE(QDir(w.f.path("out")).entryList(QDir::Files | QDir::Hidden),
         QStringList { "qet_directory" });

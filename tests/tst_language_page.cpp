@@ -433,10 +433,13 @@ void TestLanguagePage::failedWriteKeepsOldFile()
         const FileSizeLimit limit(64);
         p.save();
     }
-    QCOMPARE(p.dialogs().transcript(),
+    QCOMPARE(p.dialogs().transcript().mid(0, 2),
         QStringList({ "save: Select storage location for the file.",
-            "question: The file already exists. Should the file be overwritten?",
-            "error: An error occurred while writing the file." }));
+            "question: The file already exists. Should the file be overwritten?" }));
+    // The file and the system's reason.
+    QCOMPARE(p.dialogs().transcript().last(),
+        "error: An error occurred while writing the file.\n\n" + p.f.path(kLangFile)
+            + ": File too large");
     QCOMPARE(fileBytes(p.f.path(kLangFile)), old);
     QVERIFY(p.f.window()->langListChanged());
     QCOMPARE(QDir(p.f.dir()).entryList(QDir::Files | QDir::Hidden),
@@ -447,8 +450,9 @@ void TestLanguagePage::failedWriteKeepsOldFile()
     p.dialogs().expect(QStringLiteral("save"), p.f.path(QStringLiteral("none/wordloom.lang")));
     p.dialogs().expect(QStringLiteral("error"));
     p.save();
-    QCOMPARE(p.dialogs().transcript().last(),
-        QStringLiteral("error: An error occurred while writing the file."));
+    QVERIFY(p.dialogs().transcript().last().startsWith(
+        "error: An error occurred while writing the file.\n\n" + p.f.path("none/wordloom.lang")
+        + ": "));
     QVERIFY(p.f.window()->langListChanged());
 }
 

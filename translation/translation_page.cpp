@@ -944,9 +944,12 @@ void TranslationPage::CopyToFile()
             tr("The file already exists. Should the file be overwritten?")))
         return;
 
-    if (!WriteWholeFile(*chosen, QetDirectoryBytes(entries, LineEnd()))) {
-        dialogs.message(
-            Dialogs::Kind::Error, kMessageTitle, tr("An error occurred while writing the file."));
+    if (const Result<void> written = WriteWholeFile(*chosen, QetDirectoryBytes(entries, LineEnd()));
+        !written) {
+        dialogs.message(Dialogs::Kind::Error, kMessageTitle,
+            tr("An error occurred while writing the file.\n\n%1")
+                .arg(QDir::toNativeSeparators(*chosen) + QStringLiteral(": ")
+                    + written.failure().detail));
         return;
     }
     services_.showStatusMessage(tr("copied to file"));
