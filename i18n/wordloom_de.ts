@@ -147,7 +147,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../qet/collection_page.cpp" line="+47"/>
+        <location filename="../qet/collection_page.cpp" line="+48"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -214,27 +214,27 @@
     <message>
         <location line="+1"/>
         <location line="+25"/>
-        <location line="+167"/>
+        <location line="+172"/>
         <location line="+4"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <location line="+39"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-352"/>
         <location line="+25"/>
-        <location line="+167"/>
+        <location line="+172"/>
         <location line="+4"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <location line="+39"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-331"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -251,7 +251,7 @@
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>fill cancelled</source>
         <translation>Ergänzen abgebrochen</translation>
     </message>
@@ -307,20 +307,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+89"/>
+        <location line="+91"/>
         <location line="+15"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-104"/>
-        <location line="+89"/>
+        <location line="-106"/>
+        <location line="+91"/>
         <location line="+15"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
@@ -330,7 +330,7 @@
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Wrote %1 in %2.</source>
         <translation>%1 in %2 geschrieben.</translation>
     </message>
@@ -553,7 +553,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>LanguageListText</name>
     <message>
-        <location filename="../languages/language_list.cpp" line="+60"/>
+        <location filename="../languages/language_list.cpp" line="+58"/>
         <source>There is no language file available.</source>
         <translation>Es ist keine Sprachdatei vorhanden.</translation>
     </message>
@@ -656,12 +656,20 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Alle Einträge der Liste wurden gelöscht.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>An error occurred while writing the file.</source>
-        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
+        <translation type="vanished">Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
+        <source>An error occurred while writing the file.
+
+%1</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The language file was saved successfully.</source>
         <translation>Die Sprachdatei wurde erfolgreich gespeichert.</translation>
     </message>
@@ -836,12 +844,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+228"/>
+        <location line="+225"/>
         <source>The translation memory cannot be changed now.</source>
         <translation>Das Übersetzungsgedächtnis kann jetzt nicht geändert werden.</translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="-194"/>
         <source>no file is named</source>
         <translation>es ist keine Datei angegeben</translation>
     </message>
@@ -892,7 +900,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Lesen seiner geprüften Einträge</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+32"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
@@ -925,30 +933,29 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../qet/collection_fill.cpp" line="+134"/>
-        <location line="+5"/>
+        <location filename="../qet/collection_fill.cpp" line="+132"/>
         <location filename="../qet/names_file.cpp" line="+380"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+23"/>
         <source>%1: the journal folder cannot be made</source>
         <translation>%1: der Journalordner kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>%1: no journal can be made in it</source>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+234"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -998,22 +1005,22 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>; no file was written, as the old bytes could not be kept</source>
         <translation>; es wurde keine Datei geschrieben, da die alten Bytes nicht gesichert werden konnten</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+21"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1023,12 +1030,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-507"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+9"/>
         <source>changed since the fill; left as it is</source>
         <translation>seit dem Ergänzen geändert; unverändert belassen</translation>
     </message>
@@ -1180,9 +1187,19 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>SafeWriteText</name>
     <message>
-        <location filename="../core/safe_write.cpp" line="+34"/>
+        <location filename="../core/safe_write.cpp" line="+98"/>
         <source>Short write: %1 of %2 bytes written; the disk may be full.</source>
         <translation>Unvollständig geschrieben: %1 von %2 Bytes; der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>no temporary file can be made beside it</source>
+        <translation>daneben kann keine temporäre Datei angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the file is write-protected</source>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -1596,7 +1613,7 @@ In Verwendung: %1</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Import reviewed names</source>
         <translation>Geprüfte Namen importieren</translation>
     </message>
@@ -2036,6 +2053,7 @@ Trotzdem schreiben?</translation>
     </message>
     <message>
         <location line="-342"/>
+        <location line="+348"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2044,13 +2062,13 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+346"/>
+        <location line="-344"/>
+        <location line="+349"/>
         <source>copied to file</source>
         <translation>in die Datei kopiert</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-279"/>
         <source> (%1 from memory)</source>
         <translation> (%1 aus dem Gedächtnis)</translation>
     </message>
@@ -2129,12 +2147,11 @@ Trotzdem schreiben?</translation>
         <translation>Dateiexport vom Benutzer abgebrochen.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>An error occurred while writing the file.</source>
-        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
+        <translation type="vanished">Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+30"/>
         <source>copied to clipboard</source>
         <translation>in die Zwischenablage kopiert</translation>
     </message>

@@ -147,7 +147,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../qet/collection_page.cpp" line="+47"/>
+        <location filename="../qet/collection_page.cpp" line="+48"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -214,27 +214,27 @@
     <message>
         <location line="+1"/>
         <location line="+25"/>
-        <location line="+167"/>
+        <location line="+172"/>
         <location line="+4"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <location line="+39"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-352"/>
         <location line="+25"/>
-        <location line="+167"/>
+        <location line="+172"/>
         <location line="+4"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <location line="+39"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-331"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -251,7 +251,7 @@
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>fill cancelled</source>
         <translation>remplissage annulé</translation>
     </message>
@@ -307,20 +307,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+89"/>
+        <location line="+91"/>
         <location line="+15"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-104"/>
-        <location line="+89"/>
+        <location line="-106"/>
+        <location line="+91"/>
         <location line="+15"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
@@ -330,7 +330,7 @@
         <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Wrote %1 in %2.</source>
         <translation>Écriture terminée&#xa0;: %1 dans %2.</translation>
     </message>
@@ -553,7 +553,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>LanguageListText</name>
     <message>
-        <location filename="../languages/language_list.cpp" line="+60"/>
+        <location filename="../languages/language_list.cpp" line="+58"/>
         <source>There is no language file available.</source>
         <translation>Aucun fichier de langues n’est disponible.</translation>
     </message>
@@ -656,12 +656,20 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>Toutes les entrées de la liste ont été supprimées.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>An error occurred while writing the file.</source>
-        <translation>Une erreur s’est produite lors de l’écriture du fichier.</translation>
+        <translation type="vanished">Une erreur s’est produite lors de l’écriture du fichier.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
+        <source>An error occurred while writing the file.
+
+%1</source>
+        <translation>Une erreur s’est produite lors de l’écriture du fichier.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The language file was saved successfully.</source>
         <translation>Le fichier de langues a été enregistré avec succès.</translation>
     </message>
@@ -836,12 +844,12 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+228"/>
+        <location line="+225"/>
         <source>The translation memory cannot be changed now.</source>
         <translation>La mémoire de traduction ne peut pas être modifiée maintenant.</translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="-194"/>
         <source>no file is named</source>
         <translation>aucun fichier n’est indiqué</translation>
     </message>
@@ -892,7 +900,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>lire ses entrées révisées</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+32"/>
         <source>line %1: %2</source>
         <translation>ligne %1&#xa0;: %2</translation>
     </message>
@@ -925,30 +933,29 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../qet/collection_fill.cpp" line="+134"/>
-        <location line="+5"/>
+        <location filename="../qet/collection_fill.cpp" line="+132"/>
         <location filename="../qet/names_file.cpp" line="+380"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1&#xa0;: écriture impossible&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+23"/>
         <source>%1: the journal folder cannot be made</source>
         <translation>%1&#xa0;: le dossier du journal ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>%1: no journal can be made in it</source>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+234"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -998,22 +1005,22 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>; no file was written, as the old bytes could not be kept</source>
         <translation>; aucun fichier n’a été écrit, car les anciens octets n’ont pas pu être conservés</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+21"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1023,12 +1030,12 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-507"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+9"/>
         <source>changed since the fill; left as it is</source>
         <translation>modifié depuis le remplissage&#xa0;; laissé tel quel</translation>
     </message>
@@ -1180,9 +1187,19 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>SafeWriteText</name>
     <message>
-        <location filename="../core/safe_write.cpp" line="+34"/>
+        <location filename="../core/safe_write.cpp" line="+98"/>
         <source>Short write: %1 of %2 bytes written; the disk may be full.</source>
         <translation>Écriture incomplète&#xa0;: %1 octets écrits sur %2&#xa0;; le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>no temporary file can be made beside it</source>
+        <translation>aucun fichier temporaire ne peut être créé à côté</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the file is write-protected</source>
+        <translation>le fichier est protégé en écriture</translation>
     </message>
 </context>
 <context>
@@ -1596,7 +1613,7 @@ En cours d’utilisation&#xa0;: %1</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Import reviewed names</source>
         <translation>Importer des noms révisés</translation>
     </message>
@@ -2036,6 +2053,7 @@ L’écrire quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="-342"/>
+        <location line="+348"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2044,13 +2062,13 @@ L’écrire quand même&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+346"/>
+        <location line="-344"/>
+        <location line="+349"/>
         <source>copied to file</source>
         <translation>copié dans le fichier</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-279"/>
         <source> (%1 from memory)</source>
         <translation> (%1 de la mémoire)</translation>
     </message>
@@ -2129,12 +2147,11 @@ L’écrire quand même&#xa0;?</translation>
         <translation>Exportation du fichier annulée par l’utilisateur.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>An error occurred while writing the file.</source>
-        <translation>Une erreur s’est produite lors de l’écriture du fichier.</translation>
+        <translation type="vanished">Une erreur s’est produite lors de l’écriture du fichier.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+30"/>
         <source>copied to clipboard</source>
         <translation>copié dans le presse-papiers</translation>
     </message>
