@@ -162,7 +162,7 @@
         <translation>behalten</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
@@ -747,7 +747,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../translation/translation_memory.cpp" line="+354"/>
+        <location filename="../translation/translation_memory.cpp" line="+339"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist beschädigt und konnte nicht beiseitegelegt werden; es wird nicht verwendet.</translation>
     </message>
@@ -1266,12 +1266,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+122"/>
+        <location line="+121"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-120"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -1346,13 +1346,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Gedächtnis:</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>The translation memory file; empty for the one in your data folder</source>
-        <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner</translation>
+        <translation type="vanished">Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../app/setup_page.cpp" line="+415"/>
+        <location line="+18"/>
+        <location filename="../app/setup_page.cpp" line="+418"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -1397,7 +1396,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../app/setup_page.cpp" line="-394"/>
+        <location filename="../app/setup_page.cpp" line="-397"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1437,7 +1436,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Wählen Sie den Ort des Ordners der QET-Elemente.</translation>
     </message>
@@ -1519,6 +1518,13 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner.
+In Verwendung: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The translation memory file; empty for memory.sqlite beside the program.
+In use: %1</source>
+        <translation>Die Datei des Übersetzungsgedächtnisses; leer für memory.sqlite neben dem Programm.
 In Verwendung: %1</translation>
     </message>
     <message>
