@@ -250,6 +250,11 @@ void TestWindowShell::installedProgramKeepsEditsInConfig()
         QVERIFY(QFileInfo(QDir(data).filePath(QStringLiteral("memory.sqlite"))).isFile());
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("usr/bin/memory.sqlite"))));
         QVERIFY(!QFileInfo::exists(QDir(config).filePath(QStringLiteral("memory.sqlite"))));
+        auto* memoryField = window.findChild<QLineEdit*>(QStringLiteral("txt_pn02_memory_file"));
+        QCOMPARE(
+            memoryField->placeholderText(), QDir(data).filePath(QStringLiteral("memory.sqlite")));
+        QVERIFY(memoryField->toolTip().startsWith(
+            "The translation memory file; empty for the one in your data folder."));
         auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
         QCOMPARE(GridRows(grid), QStringList({ "1|de|German|" }));
 
