@@ -7,9 +7,7 @@
 #include "core/ini_file.h"
 #include "core/program_files.h"
 #include "languages/language_list.h"
-#include "qet/collection_fill.h"
 #include "translation/service_factory.h"
-#include "translation/translation_memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,11 +51,10 @@ int RunFillCommand(
     setup.listCodes = ListCodes(files.languageList);
     if (!line.noMemory) {
         setup.memoryPath
-            = MemoryPathFromSetting(ini.value(QStringLiteral("memory"), QStringLiteral("file")),
-                QFileInfo(files.settings).absolutePath());
+            = MemoryFile(files, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
         QDir().mkpath(QFileInfo(setup.memoryPath).absolutePath());
     }
-    setup.journalFolder = qet::DefaultJournalFolder();
+    setup.journalFolder = files.fillJournal;
     setup.makeService = [settings, session](
                             const QString& name) { return MakeService(settings, name, *session); };
     setup.terminal = isatty(STDERR_FILENO) == 1;

@@ -20,7 +20,7 @@ Result<void> WriteElementsFolder(const QString& iniPath, const QString& folder);
 Result<void> WriteSetting(
     const QString& iniPath, const QString& section, const QString& key, const QString& value);
 
-// Where the translation memory lives: [memory] file=, empty for the user's data folder.
+// Where the translation memory lives: [memory] file=, empty for ProgramFiles::memory.
 inline const QString kMemorySection = QStringLiteral("memory");
 inline const QString kMemoryFileKey = QStringLiteral("file");
 

@@ -56,12 +56,13 @@ QString EntryCount(int count)
 }
 } // namespace
 
-SetupPage::SetupPage(WindowServices& services, const QString& iniPath, const QString& programDir,
+SetupPage::SetupPage(WindowServices& services, const ProgramFiles& files, const QString& programDir,
     const QString& elementsFolder, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::SetupPage>())
     , services_(services)
-    , ini_path(iniPath)
+    , files_(files)
+    , ini_path(QDir::toNativeSeparators(files.settings))
     , program_dir_(programDir)
 {
     ui->setupUi(this);
@@ -78,7 +79,7 @@ SetupPage::SetupPage(WindowServices& services, const QString& iniPath, const QSt
     }
     ui->cbo_pn02_service->addItems(ServiceNames());
     ui->txt_pn02_memory_file->setText(memorySetting_);
-    ui->txt_pn02_memory_file->setPlaceholderText(DefaultMemoryPath());
+    ui->txt_pn02_memory_file->setPlaceholderText(QDir::toNativeSeparators(files_.memory));
     showService();
     ui->lbl_pn02_key_state->setText(QString());
     showMemoryState();
@@ -112,10 +113,7 @@ SetupPage::~SetupPage() = default;
 
 QString SetupPage::elementsFolder() const { return ui->txt_pn02_qet_elements->text(); }
 
-QString SetupPage::memoryPath() const
-{
-    return MemoryPathFromSetting(memorySetting_, QFileInfo(ini_path).absolutePath());
-}
+QString SetupPage::memoryPath() const { return MemoryFile(files_, memorySetting_); }
 
 void SetupPage::showEvent(QShowEvent* event)
 {
@@ -345,10 +343,12 @@ void SetupPage::openMemory()
 
 void SetupPage::showMemoryState()
 {
-    ui->txt_pn02_memory_file->setToolTip(
-        tr("The translation memory file; empty for the one in your data folder.\n"
-           "In use: %1")
-            .arg(QDir::toNativeSeparators(memoryPath())));
+    const QString where = files_.installed
+        ? tr("The translation memory file; empty for the one in your data folder.\n"
+             "In use: %1")
+        : tr("The translation memory file; empty for memory.sqlite beside the program.\n"
+             "In use: %1");
+    ui->txt_pn02_memory_file->setToolTip(where.arg(QDir::toNativeSeparators(memoryPath())));
     const bool open = memory_ && memory_->mode() != TranslationMemory::Mode::Unavailable
         && memory_->mode() != TranslationMemory::Mode::Closed;
     const bool writable = open && memory_->mode() == TranslationMemory::Mode::ReadWrite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/program_files.h"
 #include "translation/service_factory.h"
 
 #include <QString>
@@ -20,9 +21,9 @@ class SetupPage : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows `elementsFolder`, the folder read from the file at `iniPath` at start-up. The folder
+    // Shows `elementsFolder`, the folder read from files.settings at start-up. The folder
     // dialog starts in `programDir` while the field is empty.
-    SetupPage(WindowServices& services, const QString& iniPath, const QString& programDir,
+    SetupPage(WindowServices& services, const ProgramFiles& files, const QString& programDir,
         const QString& elementsFolder, QWidget* parent = nullptr);
     ~SetupPage() override;
 
@@ -73,6 +74,7 @@ private:
 
     std::unique_ptr<Ui::SetupPage> ui;
     WindowServices& services_;
+    ProgramFiles files_;
     QString ini_path;
     QString program_dir_;
 

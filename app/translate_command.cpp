@@ -87,8 +87,8 @@ int RunTranslate(
     TranslationMemory memory;
     TranslationMemory* usedMemory = nullptr;
     if (!line.noMemory) {
-        const QString path = MemoryPathFromSetting(
-            ini.value(QStringLiteral("memory"), QStringLiteral("file")), files.writableFolder);
+        const QString path
+            = MemoryFile(files, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (memory.open(path))
             usedMemory = &memory;

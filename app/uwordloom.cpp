@@ -219,8 +219,8 @@ void Tfrm_wordloom::openMemory()
 {
     IniFile ini;
     (void)ini.load(ini_path);
-    const QString path = MemoryPathFromSetting(
-        ini.value(QStringLiteral("memory"), QStringLiteral("file")), program_dir_);
+    const QString path
+        = MemoryFile(files_, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
     QDir().mkpath(QFileInfo(path).absolutePath());
     memory_ = std::make_unique<TranslationMemory>();
     (void)memory_->open(path);
@@ -239,8 +239,8 @@ void Tfrm_wordloom::createPages(const QString& elementsFolder)
     languagePage_ = new LanguagePage(
         services, lang_path, QDir::toNativeSeparators(files_.languageListToWrite), tabs);
     connect(languagePage_, &LanguagePage::listSaved, this, &Tfrm_wordloom::takeSavedLanguages);
-    setupPage_ = new SetupPage(services, ini_path, program_dir_, elementsFolder, tabs);
-    collectionPage_ = new CollectionPage(services, languages_, ini_path, program_dir_, tabs);
+    setupPage_ = new SetupPage(services, files_, program_dir_, elementsFolder, tabs);
+    collectionPage_ = new CollectionPage(services, languages_, files_, program_dir_, tabs);
     for (QWidget* page :
         { static_cast<QWidget*>(translationPage_), static_cast<QWidget*>(languagePage_),
             static_cast<QWidget*>(setupPage_), static_cast<QWidget*>(collectionPage_) })

@@ -162,7 +162,7 @@
         <translation>behalten</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
@@ -755,7 +755,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../translation/translation_memory.cpp" line="+354"/>
+        <location filename="../translation/translation_memory.cpp" line="+339"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist beschädigt und konnte nicht beiseitegelegt werden; es wird nicht verwendet.</translation>
     </message>
@@ -1288,12 +1288,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+122"/>
+        <location line="+121"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-120"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -1368,12 +1368,11 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Gedächtnis:</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>The translation memory file; empty for the one in your data folder</source>
-        <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner</translation>
+        <translation type="vanished">Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <location filename="../app/setup_page.cpp" line="+415"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
@@ -1459,7 +1458,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+87"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Wählen Sie den Ort des Ordners der QET-Elemente.</translation>
     </message>
@@ -1541,6 +1540,13 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner.
+In Verwendung: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The translation memory file; empty for memory.sqlite beside the program.
+In use: %1</source>
+        <translation>Die Datei des Übersetzungsgedächtnisses; leer für memory.sqlite neben dem Programm.
 In Verwendung: %1</translation>
     </message>
     <message>

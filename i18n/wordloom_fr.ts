@@ -162,7 +162,7 @@
         <translation>conservé</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
@@ -755,7 +755,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../translation/translation_memory.cpp" line="+354"/>
+        <location filename="../translation/translation_memory.cpp" line="+339"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>La mémoire de traduction %1 est endommagée et n’a pas pu être mise de côté&#xa0;; elle n’est pas utilisée.</translation>
     </message>
@@ -1288,12 +1288,12 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+122"/>
+        <location line="+121"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-120"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Choisissez le chemin du dossier .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -1368,12 +1368,11 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>Mémoire&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>The translation memory file; empty for the one in your data folder</source>
-        <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données</translation>
+        <translation type="vanished">Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <location filename="../app/setup_page.cpp" line="+415"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
@@ -1459,7 +1458,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+87"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Choisissez l’emplacement du dossier des éléments QET.</translation>
     </message>
@@ -1541,6 +1540,13 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données.
+En cours d’utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The translation memory file; empty for memory.sqlite beside the program.
+In use: %1</source>
+        <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour memory.sqlite à côté du programme.
 En cours d’utilisation&#xa0;: %1</translation>
     </message>
     <message>

@@ -20,7 +20,6 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QSet>
-#include <QStandardPaths>
 #include <algorithm>
 #include <limits>
 
@@ -907,12 +906,6 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
                 QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
     }
     return run;
-}
-
-QString DefaultJournalFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("fill-journal"));
 }
 
 QByteArray ReportCsv(const QList<Proposal>& rows)

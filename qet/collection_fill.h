@@ -170,9 +170,6 @@ struct UndoRun {
 // runs left beside those files are removed.
 UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control = {});
 
-// fill-journal in the user's data folder.
-QString DefaultJournalFolder();
-
 // The report: a header "path,lang,source,name,origin", then one row per proposal, as
 // RFC 4180 writes them (CR LF; a field with a comma, quote or line break quoted, quotes
 // doubled); UTF-8 without byte-order mark.

@@ -80,14 +80,15 @@ QTableWidgetItem* ReadOnlyItem(const QString& text)
 } // namespace
 
 CollectionPage::CollectionPage(WindowServices& services, const LanguageList& languages,
-    const QString& iniPath, const QString& programDir, QWidget* parent)
+    const ProgramFiles& files, const QString& programDir, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::CollectionPage>())
     , services_(services)
     , languages_(languages)
-    , ini_path_(iniPath)
+    , files_(files)
+    , ini_path_(QDir::toNativeSeparators(files.settings))
     , program_dir_(programDir)
-    , journalFolder_(qet::DefaultJournalFolder())
+    , journalFolder_(files.fillJournal)
 {
     ui->setupUi(this);
     ApplyFontHeights(this);
@@ -412,8 +413,8 @@ void CollectionPage::FillCommand()
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle, loaded.failure().detail);
         return;
     }
-    const QString memoryPath = MemoryPathFromSetting(
-        ini.value(QStringLiteral("memory"), QStringLiteral("file")), program_dir_);
+    const QString memoryPath
+        = MemoryFile(files_, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
     QDir().mkpath(QFileInfo(memoryPath).absolutePath());
     HttpSession session;
     Result<std::unique_ptr<TranslationService>> made

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/program_files.h"
 #include "gui/run_guard.h"
 #include "languages/language_list.h"
 #include "qet/collection_fill.h"
@@ -26,10 +27,11 @@ class CollectionPage : public QWidget {
     Q_OBJECT
 
 public:
-    // `languages` outlives the page; `iniPath` names the service and the memory at each fill,
-    // and a relative memory path is taken from `programDir`.
-    CollectionPage(WindowServices& services, const LanguageList& languages, const QString& iniPath,
-        const QString& programDir, QWidget* parent = nullptr);
+    // `languages` outlives the page; files.settings names the service and the memory at each
+    // fill, and the journals go to files.fillJournal. The folder dialog starts in `programDir`
+    // while no folder is chosen.
+    CollectionPage(WindowServices& services, const LanguageList& languages,
+        const ProgramFiles& files, const QString& programDir, QWidget* parent = nullptr);
     ~CollectionPage() override;
 
     // Files the last scan found, unreadable ones among them.
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<Ui::CollectionPage> ui;
     WindowServices& services_;
     const LanguageList& languages_;
+    ProgramFiles files_;
     QString ini_path_;
     QString program_dir_;
     QString journalFolder_;

@@ -39,12 +39,10 @@ QByteArray Directory(const QList<QPair<QString, QString>>& names)
 struct CollectionWindow {
     WindowFixture fixture;
     LocalService service;
-    QTemporaryDir data; // the user's data folder, where the journals go
     QString tree;
 
     explicit CollectionWindow(int delayMs = 0)
     {
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         tree = fixture.path("tree");
         WriteBytes(
             tree + "/a/qet_directory", Directory({ { "en", "Relays" }, { "de", "Relais" } }));

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -147,6 +148,14 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files beside the list, without the memory that the window keeps there.
+QStringList filesBesideList(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeIf([](const QString& name) { return name.startsWith("memory.sqlite"); });
+    return files;
 }
 
 } // namespace
@@ -413,8 +422,7 @@ void TestLanguagePage::overwriteQuestion()
     // The grid keeps its own order.
     QCOMPARE(p.rows(),
         QStringList({ "fr;French;français", "de;German;Deutsch  ", "eo;Esperanto;Esperanto" }));
-    QCOMPARE(QDir(p.f.dir()).entryList(QDir::Files | QDir::Hidden),
-        QStringList({ "wordloom.ini", "wordloom.lang" }));
+    QCOMPARE(filesBesideList(p.f.dir()), QStringList({ "wordloom.ini", "wordloom.lang" }));
 }
 
 void TestLanguagePage::failedWriteKeepsOldFile()
@@ -442,8 +450,7 @@ void TestLanguagePage::failedWriteKeepsOldFile()
             + ": File too large");
     QCOMPARE(fileBytes(p.f.path(kLangFile)), old);
     QVERIFY(p.f.window()->langListChanged());
-    QCOMPARE(QDir(p.f.dir()).entryList(QDir::Files | QDir::Hidden),
-        QStringList({ "wordloom.ini", "wordloom.lang" }));
+    QCOMPARE(filesBesideList(p.f.dir()), QStringList({ "wordloom.ini", "wordloom.lang" }));
 
     // A folder that does not exist fails the same way.
     p.dialogs().clear();

@@ -361,26 +361,6 @@ private Q_SLOTS:
         QVERIFY(!memory.lookup(kEn, QStringLiteral("Valves"), kDe));
     }
 
-    void pathFromSetting_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("expected");
-
-        QTest::newRow("empty: the default") << "" << DefaultMemoryPath();
-        QTest::newRow("blank: the default") << " \t" << DefaultMemoryPath();
-        QTest::newRow("absolute") << "/data/team/memory.sqlite"
-                                  << "/data/team/memory.sqlite";
-        QTest::newRow("relative: from the program folder") << " shared/memory.sqlite "
-                                                           << "/opt/wordloom/shared/memory.sqlite";
-    }
-    void pathFromSetting()
-    {
-        QFETCH(QString, value);
-        QFETCH(QString, expected);
-        QVERIFY(DefaultMemoryPath().endsWith(QStringLiteral("/memory.sqlite")));
-        QCOMPARE(MemoryPathFromSetting(value, QStringLiteral("/opt/wordloom")), expected);
-    }
-
     void tsvRoundTrip()
     {
         const QList<QStringList> reviewed {

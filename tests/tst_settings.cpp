@@ -477,7 +477,14 @@ void TestSettings::folderNotWritable()
             QSKIP("cannot act as another user; permissions would not hold");
         }
         ScriptedDialogs dialogs;
+        // The memory beside the program cannot be made either; the start says so once.
+        dialogs.expect(QStringLiteral("warning"));
         Tfrm_wordloom window(dir.path(), dialogs);
+        QCOMPARE(dialogs.transcript().size(), 1);
+        QVERIFY2(dialogs.transcript().first().startsWith(
+                     "warning: The translation memory " + dir.filePath("memory.sqlite")),
+            qPrintable(dialogs.transcript().first()));
+        dialogs.clear();
         auto* edit = window.findChild<QLineEdit*>(QStringLiteral("txt_pn02_qet_elements"));
         QCOMPARE(edit->text(), QStringLiteral("/old"));
         dialogs.expect(QStringLiteral("folder"), QStringLiteral("/new"));

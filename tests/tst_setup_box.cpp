@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void forgetEverythingAsksFirst();
     void exportAndImport();
     void memoryFileChanged();
+    void defaultMemoryBesideProgram();
 
 private:
     // The window on a program folder with the memory beside the program; the Setup page shown
@@ -500,6 +502,23 @@ void TestSetupBox::memoryFileChanged()
     QCOMPARE(count->text(), QStringLiteral("0 entries"));
     QCOMPARE(changed.size(), 2);
     QVERIFY(QFile::exists(f.path(QStringLiteral("other.sqlite"))));
+}
+
+// With no `[memory] file`, the page names and opens the memory beside the program.
+void TestSetupBox::defaultMemoryBesideProgram()
+{
+    WindowFixture f;
+    openSetup(f, "");
+    const QString memory = f.path(QStringLiteral("memory.sqlite"));
+    auto* field = f.child<QLineEdit>(QStringLiteral("txt_pn02_memory_file"));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(field->placeholderText(), memory);
+    QCOMPARE(field->toolTip(),
+        "The translation memory file; empty for memory.sqlite beside the program.\nIn use: "
+            + memory);
+    QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(),
+        QStringLiteral("0 entries"));
+    QVERIFY(QFileInfo(memory).isFile());
 }
 
 QTEST_MAIN(TestSetupBox)

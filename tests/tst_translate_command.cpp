@@ -3,6 +3,7 @@
 #include "support/local_service.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void memoryRowsBesideAFailure();
     void keyOnlyOverTls_data();
     void keyOnlyOverTls();
+    void portableCopyKeepsItsFilesBeside();
 
 private:
     struct Run {
@@ -58,9 +60,13 @@ TestTranslateCommand::Run TestTranslateCommand::run(
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The memory and any keychain stay out of the user's own folders.
-    env.insert(QStringLiteral("HOME"), dir.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    // A home of the run's own, with the user's folders inside it as on a plain desktop, so a
+    // test sees whatever the program would leave in the user's folders.
+    QDir(dir.path()).mkdir(QStringLiteral("home"));
+    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    for (const char* variable :
+        { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME" })
+        env.remove(QString::fromLatin1(variable));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     env.remove(QStringLiteral("LC_ALL"));
     env.remove(QStringLiteral("LC_MESSAGES"));
@@ -278,6 +284,58 @@ void TestTranslateCommand::keyOnlyOverTls()
             QByteArray("Filled 0 names in 0 files (0 from the memory, 0 from the service); 1 not "
                        "filled\n"));
     }
+}
+
+// Without `[memory] file`, a portable copy keeps its memory and its fill journal beside
+// wordloom.ini: translate and fill share the memory there, undo finds the journal there, and
+// nothing lands in the user's folders.
+void TestTranslateCommand::portableCopyKeepsItsFilesBeside()
+{
+    service_.translateEcho();
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection());
+    const QDir folder(dir.path());
+    const QString memory = folder.filePath(QStringLiteral("memory.sqlite"));
+
+    const Run translated = run(dir, { "translate", "--from", "en", "--to", "de", "Valves" });
+    QCOMPARE(translated.status, 0);
+    QCOMPARE(translated.out, QByteArray("de\tValves [de]\n"));
+    QVERIFY(QFileInfo(memory).isFile());
+
+    const QByteArray original = "<qet-directory>\n    <names>\n        <name lang=\"en\">Valves"
+                                "</name>\n    </names>\n</qet-directory>\n";
+    const QString names = folder.filePath(QStringLiteral("tree/qet_directory"));
+    QVERIFY(folder.mkdir(QStringLiteral("tree")));
+    QFile file(names);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(original), qint64(original.size()));
+    file.close();
+    const auto bytes = [&names] {
+        QFile read(names);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+
+    service_.service().clearRequests();
+    const Run filled = run(
+        dir, { "fill", "--from", "en", "--to", "de", folder.filePath(QStringLiteral("tree")) });
+    QVERIFY2(filled.status == 0, filled.err.constData());
+    QCOMPARE(service_.service().requests().size(), 0); // the memory beside answered
+    QVERIFY(bytes().contains("<name lang=\"de\">Valves [de]</name>"));
+    const QDir journal(folder.filePath(QStringLiteral("fill-journal")));
+    QVERIFY(journal.exists());
+    QVERIFY(!journal.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    const Run undone = run(dir, { "fill", "--undo" });
+    QVERIFY2(undone.status == 0, undone.err.constData());
+    QCOMPARE(bytes(), original);
+
+    QDirIterator left(folder.filePath(QStringLiteral("home")),
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    QStringList inHome;
+    while (left.hasNext())
+        inHome.append(left.next());
+    QCOMPARE(inHome, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestTranslateCommand)

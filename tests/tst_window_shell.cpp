@@ -219,8 +219,9 @@ void TestWindowShell::tooltipsNameTheKeys()
     QCOMPARE(f.action(action)->toolTip(), tooltip);
 }
 
-// Installed in <prefix>/bin: the shipped list comes from <prefix>/share/wordloom, and the saved
-// list and the settings live in the user's config folder, made when needed.
+// Installed in <prefix>/bin: the shipped list comes from <prefix>/share/wordloom, the saved
+// list and the settings live in the user's config folder, made when needed, and the memory in
+// the user's data folder.
 void TestWindowShell::installedProgramKeepsEditsInConfig()
 {
     QTemporaryDir root;
@@ -236,7 +237,9 @@ void TestWindowShell::installedProgramKeepsEditsInConfig()
     // A list beside the program is not the installed program's.
     write(dir.filePath(QStringLiteral("usr/bin/wordloom.lang")), "fr;French;français\n");
     const QString config = dir.filePath(QStringLiteral("home/.config/wordloom"));
-    const ProgramFiles files = FindProgramFiles(dir.filePath(QStringLiteral("usr/bin")), config);
+    const QString data = dir.filePath(QStringLiteral("home/.local/share/wordloom"));
+    const ProgramFiles files
+        = FindProgramFiles(dir.filePath(QStringLiteral("usr/bin")), config, data);
     QVERIFY(files.installed);
 
     ScriptedDialogs dialogs;
@@ -244,6 +247,14 @@ void TestWindowShell::installedProgramKeepsEditsInConfig()
         Tfrm_wordloom window(files, dialogs);
         window.show();
         QVERIFY(QFileInfo(config).isDir());
+        QVERIFY(QFileInfo(QDir(data).filePath(QStringLiteral("memory.sqlite"))).isFile());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("usr/bin/memory.sqlite"))));
+        QVERIFY(!QFileInfo::exists(QDir(config).filePath(QStringLiteral("memory.sqlite"))));
+        auto* memoryField = window.findChild<QLineEdit*>(QStringLiteral("txt_pn02_memory_file"));
+        QCOMPARE(
+            memoryField->placeholderText(), QDir(data).filePath(QStringLiteral("memory.sqlite")));
+        QVERIFY(memoryField->toolTip().startsWith(
+            "The translation memory file; empty for the one in your data folder."));
         auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
         QCOMPARE(GridRows(grid), QStringList({ "1|de|German|" }));
 
@@ -275,7 +286,8 @@ void TestWindowShell::installedProgramKeepsEditsInConfig()
     QFile shipped(dir.filePath(QStringLiteral("usr/share/wordloom/wordloom.lang")));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     QCOMPARE(shipped.readAll(), QByteArray("de;German;Deutsch\n"));
-    const ProgramFiles again = FindProgramFiles(dir.filePath(QStringLiteral("usr/bin")), config);
+    const ProgramFiles again
+        = FindProgramFiles(dir.filePath(QStringLiteral("usr/bin")), config, data);
     QCOMPARE(again.settings, QDir(config).filePath(QStringLiteral("wordloom.ini")));
     Tfrm_wordloom window(again, dialogs);
     auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));

@@ -11,7 +11,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QThread>
 #include <QUrl>
@@ -159,20 +158,6 @@ std::optional<MemoryOrigin> OriginFromName(const QString& name)
             return origin;
     }
     return std::nullopt;
-}
-
-QString DefaultMemoryPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/memory.sqlite");
-}
-
-QString MemoryPathFromSetting(const QString& value, const QString& programFolder)
-{
-    const QString path = TrimControl(value);
-    if (path.isEmpty())
-        return DefaultMemoryPath();
-    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(path));
 }
 
 QString EscapeTsvField(const QString& text)

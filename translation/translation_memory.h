@@ -49,13 +49,6 @@ struct TsvImport {
     QStringList badLines; // "line 7: ...", in file order
 };
 
-// memory.sqlite in the user's data folder.
-QString DefaultMemoryPath();
-
-// The file that the `[memory] file=` value names: empty means the default; a relative path is
-// taken from the program's folder, where the settings file lives.
-QString MemoryPathFromSetting(const QString& value, const QString& programFolder);
-
 // The translation memory: one SQLite file, shared safely by the window and a command-line run.
 //
 // Keys are (source language, source text, target language, origin); each origin keeps its own

@@ -43,6 +43,17 @@ echo "package: $package.tar.gz holds the program, the guide, its files and a val
 # The translate command is never pressed here; even so, nothing may reach the internet.
 printf '[service]\nhost=127.0.0.1:9\nprobe=http://127.0.0.1:9/\n' >"$dir/wordloom.ini"
 
+# A home of its own: what the program keeps goes beside it, and nothing into the user's folders.
+home="$work/home"
+mkdir "$home"
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_STATE_HOME="$home/.local/state" XDG_CACHE_HOME="$home/.cache"
+
 # -a picks a free display; a start number of our own keeps parallel runs from racing for it.
 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" \
     sh "$here/session.sh" "$dir" "$caption" "$build/smoke_window.png" "$work"
+
+[ -s "$dir/memory.sqlite" ] || fail "the program kept no memory.sqlite beside itself"
+left=$(find "$home" -mindepth 1)
+[ -z "$left" ] || fail "the program wrote into the home folder: $left"
+echo "files: the memory is beside the program, the home folder is untouched"

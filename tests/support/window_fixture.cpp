@@ -43,8 +43,6 @@ void WindowFixture::writeLanguages(const QStringList& lines) const
 
 Tfrm_wordloom* WindowFixture::open()
 {
-    // The default memory lives in the user's data folder; each window gets a fresh one here.
-    qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
     window_ = std::make_unique<Tfrm_wordloom>(dir(), dialogs_);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))

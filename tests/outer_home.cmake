@@ -1,0 +1,18 @@
+# The home folder CTest hands to every test: `MODE=prepare` makes it empty, `MODE=check` fails
+# when anything is in it, naming what.
+if(NOT HOME_FOLDER)
+    message(FATAL_ERROR "HOME_FOLDER is not set")
+endif()
+if(MODE STREQUAL "prepare")
+    file(REMOVE_RECURSE "${HOME_FOLDER}")
+    file(MAKE_DIRECTORY "${HOME_FOLDER}")
+elseif(MODE STREQUAL "check")
+    file(GLOB_RECURSE found LIST_DIRECTORIES true RELATIVE "${HOME_FOLDER}" "${HOME_FOLDER}/*")
+    if(found)
+        list(JOIN found "\n  " listed)
+        message(FATAL_ERROR "tests wrote into the home folder ${HOME_FOLDER}:\n  ${listed}")
+    endif()
+    message(STATUS "nothing was written into the home folder")
+else()
+    message(FATAL_ERROR "MODE must be prepare or check")
+endif()
