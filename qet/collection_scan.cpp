@@ -147,7 +147,8 @@ int ScanResult::missingNames() const
 
 std::optional<Problem> UnsafeCharacterProblem(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: bytes that end inside a sequence are an error, not a sequence to go on.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
