@@ -17,6 +17,8 @@ int RunCheck(
     int problems = 0;
     int missing = 0;
     int unreadable = 0;
+    for (const qet::ScanSkip& skipped : scan.skipped)
+        err << skipped.path << ": skipped: " << skipped.reason << '\n';
     for (const qet::ScannedFile& file : scan.files) {
         for (const qet::Problem& problem : file.problems) {
             out << file.path << ':' << problem.line << ": " << qet::KindName(problem.kind) << ": "

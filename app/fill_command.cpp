@@ -183,6 +183,8 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
         return finish(kExitSomeFailed);
     }
     const qet::FillPlan plan = qet::PlanFill(scan, from, targets);
+    for (const qet::ScanSkip& skipped : scan.skipped)
+        err << skipped.path << ": skipped: " << skipped.reason << '\n';
     int unreadable = 0;
     for (const qet::SkippedFile& skipped : plan.skipped) {
         if (skipped.unreadable) {

@@ -91,7 +91,7 @@ Result<void> IniFile::load(const QString& path)
     if (encoding && *encoding != QStringConverter::Utf8) {
         // UTF-16 or UTF-32, by its byte-order mark: its bytes cannot take a UTF-8 line, so the
         // file is kept as the same text in UTF-8.
-        QStringDecoder decoder(*encoding);
+        QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
         splitLines(QString(decoder.decode(bytes)).toUtf8(), append);
     } else {
         splitLines(bytes, append);

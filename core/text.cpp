@@ -20,8 +20,10 @@ QString TrimControl(const QString& text)
 QStringList DecodeTextLines(const QByteArray& bytes)
 {
     const auto encoding = QStringConverter::encodingForData(bytes);
-    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    // The decoder drops the byte-order mark by default.
+    // Stateless: bytes cut off inside a sequence at the end are bad bytes like any other, not
+    // the start of a character still to come. The byte-order mark is dropped by default.
+    QStringDecoder decoder(
+        encoding.value_or(QStringConverter::Utf8), QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (text.isEmpty())
         return {};

@@ -9,5 +9,6 @@
 QString TrimControl(const QString& text);
 
 // Decodes a text file: a UTF-8 or UTF-16 byte-order mark is honoured, else UTF-8;
-// CR LF, LF and a lone CR all end a line, and a final line end adds no empty line.
+// CR LF, LF and a lone CR all end a line, and a final line end adds no empty line. Each bad
+// byte, a sequence cut off at the end included, becomes U+FFFD.
 QStringList DecodeTextLines(const QByteArray& bytes);

@@ -213,45 +213,69 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+25"/>
-        <location line="+172"/>
+        <location line="+31"/>
+        <location line="+179"/>
         <location line="+4"/>
-        <location line="+103"/>
+        <location line="+106"/>
         <location line="+39"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-352"/>
-        <location line="+25"/>
-        <location line="+172"/>
+        <location line="-368"/>
+        <location line="+31"/>
+        <location line="+179"/>
         <location line="+4"/>
-        <location line="+103"/>
+        <location line="+106"/>
         <location line="+39"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-353"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
+        <source>%1: skipped: %2</source>
+        <translation>%1: übersprungen: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 could not be read:
 %2</source>
         <translation>%1 nicht lesbar:
 %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+3"/>
+        <source>%1 not followed:
+%2</source>
+        <translation>%1 nicht verfolgt:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+183"/>
+        <source>link</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <location line="-183"/>
+        <location line="+183"/>
+        <source>links</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message>
+        <location line="-97"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>fill cancelled</source>
         <translation>Ergänzen abgebrochen</translation>
     </message>
@@ -269,6 +293,11 @@
         <location line="+3"/>
         <source>%1 without a name in %2 left out.</source>
         <translation>%1 ohne Namen in %2 ausgelassen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 out of the folder not followed.</source>
+        <translation>%1 aus dem Ordner hinaus nicht verfolgt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -905,7 +934,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>not UTF-8</source>
         <translation>kein UTF-8</translation>
     </message>
@@ -933,8 +962,8 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../qet/collection_fill.cpp" line="+132"/>
-        <location filename="../qet/names_file.cpp" line="+380"/>
+        <location filename="../qet/collection_fill.cpp" line="+131"/>
+        <location filename="../qet/names_file.cpp" line="+425"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: kann nicht gelesen werden: %2</translation>
@@ -1040,17 +1069,22 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>seit dem Ergänzen geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location filename="../qet/collection_scan.cpp" line="+66"/>
+        <location filename="../qet/collection_scan.cpp" line="+76"/>
+        <source>symbolic link outside the folder</source>
+        <translation>symbolische Verknüpfung außerhalb des Ordners</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1: the folder cannot be searched: permission denied</source>
         <translation>%1: der Ordner kann nicht durchsucht werden: Zugriff verweigert</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1: the link leads nowhere (%2)</source>
         <translation>%1: die Verknüpfung führt ins Leere (%2)</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>die Referenz %1 steht für %2, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
@@ -1140,22 +1174,27 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1 beginnt oder endet mit Leerzeichen</translation>
     </message>
     <message>
-        <location filename="../qet/names_file.cpp" line="-163"/>
+        <location filename="../qet/names_file.cpp" line="-188"/>
         <source>the root element is &lt;%1&gt;, not &lt;qet-directory&gt; or &lt;definition&gt;</source>
         <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;qet-directory&gt; oder &lt;definition&gt;</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>a document type declaration (&lt;!DOCTYPE&gt;) or entity declaration is not supported; QElectroTech never writes one</source>
+        <translation>eine Dokumenttyp-Deklaration (&lt;!DOCTYPE&gt;) oder Entity-Deklaration wird nicht unterstützt; QElectroTech schreibt nie eine</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>its encoding is %1; only UTF-8 files are rewritten in place</source>
         <translation>ihre Kodierung ist %1; nur UTF-8-Dateien werden direkt umgeschrieben</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+105"/>
         <source>%1, line %2: not UTF-8 (byte 0x%3)</source>
         <translation>%1, Zeile %2: kein UTF-8 (Byte 0x%3)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>%1: the folder holds no qet_directory file</source>
         <translation>%1: der Ordner enthält keine qet_directory-Datei</translation>
     </message>

@@ -213,45 +213,69 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+25"/>
-        <location line="+172"/>
+        <location line="+31"/>
+        <location line="+179"/>
         <location line="+4"/>
-        <location line="+103"/>
+        <location line="+106"/>
         <location line="+39"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-352"/>
-        <location line="+25"/>
-        <location line="+172"/>
+        <location line="-368"/>
+        <location line="+31"/>
+        <location line="+179"/>
         <location line="+4"/>
-        <location line="+103"/>
+        <location line="+106"/>
         <location line="+39"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-353"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
+        <source>%1: skipped: %2</source>
+        <translation>%1&#xa0;: ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 could not be read:
 %2</source>
         <translation>Impossible de lire %1&#xa0;:
 %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+3"/>
+        <source>%1 not followed:
+%2</source>
+        <translation>Non suivis&#xa0;: %1
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+183"/>
+        <source>link</source>
+        <translation>lien</translation>
+    </message>
+    <message>
+        <location line="-183"/>
+        <location line="+183"/>
+        <source>links</source>
+        <translation>liens</translation>
+    </message>
+    <message>
+        <location line="-97"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>fill cancelled</source>
         <translation>remplissage annulé</translation>
     </message>
@@ -269,6 +293,11 @@
         <location line="+3"/>
         <source>%1 without a name in %2 left out.</source>
         <translation>%1 sans nom en «&#xa0;%2&#xa0;» mis de côté.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 out of the folder not followed.</source>
+        <translation>Non suivis, hors du dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -905,7 +934,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>not UTF-8</source>
         <translation>pas en UTF-8</translation>
     </message>
@@ -933,8 +962,8 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../qet/collection_fill.cpp" line="+132"/>
-        <location filename="../qet/names_file.cpp" line="+380"/>
+        <location filename="../qet/collection_fill.cpp" line="+131"/>
+        <location filename="../qet/names_file.cpp" line="+425"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
@@ -1040,17 +1069,22 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>modifié depuis le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location filename="../qet/collection_scan.cpp" line="+66"/>
+        <location filename="../qet/collection_scan.cpp" line="+76"/>
+        <source>symbolic link outside the folder</source>
+        <translation>lien symbolique hors du dossier</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1: the folder cannot be searched: permission denied</source>
         <translation>%1&#xa0;: impossible de parcourir le dossier&#xa0;: permission refusée</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>%1: the link leads nowhere (%2)</source>
         <translation>%1&#xa0;: le lien ne mène nulle part (%2)</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>la référence %1 représente %2, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
@@ -1140,22 +1174,27 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>%1 commence ou se termine par des espaces</translation>
     </message>
     <message>
-        <location filename="../qet/names_file.cpp" line="-163"/>
+        <location filename="../qet/names_file.cpp" line="-188"/>
         <source>the root element is &lt;%1&gt;, not &lt;qet-directory&gt; or &lt;definition&gt;</source>
         <translation>l’élément racine est &lt;%1&gt;, et non &lt;qet-directory&gt; ou &lt;definition&gt;</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>a document type declaration (&lt;!DOCTYPE&gt;) or entity declaration is not supported; QElectroTech never writes one</source>
+        <translation>une déclaration de type de document (&lt;!DOCTYPE&gt;) ou d’entité n’est pas prise en charge&#xa0;; QElectroTech n’en écrit jamais</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>its encoding is %1; only UTF-8 files are rewritten in place</source>
         <translation>son encodage est %1&#xa0;; seuls les fichiers UTF-8 sont réécrits sur place</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+105"/>
         <source>%1, line %2: not UTF-8 (byte 0x%3)</source>
         <translation>%1, ligne %2&#xa0;: pas en UTF-8 (octet 0x%3)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>%1: the folder holds no qet_directory file</source>
         <translation>%1&#xa0;: le dossier ne contient aucun fichier qet_directory</translation>
     </message>

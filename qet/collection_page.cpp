@@ -303,24 +303,35 @@ void CollectionPage::ScanCommand(bool quiet)
     services_.finishPendingClose(end.pendingClose);
 }
 
-// Unreadable files are told, never passed over.
+// Unreadable files are told, never passed over; so are the links the scan did not follow.
 void CollectionPage::reportUnreadable()
 {
-    QStringList lines;
+    const auto listed = [this](QStringList lines) {
+        const qsizetype count = lines.size();
+        if (count > kListedUnreadable) {
+            lines = lines.mid(0, kListedUnreadable);
+            lines.append(tr("... and %1 more").arg(count - kListedUnreadable));
+        }
+        return lines.join(u'\n');
+    };
+    QStringList unreadable;
     for (const qet::ScannedFile& file : scan_.files) {
         if (file.failure)
-            lines.append(file.failure->detail);
+            unreadable.append(file.failure->detail);
     }
-    if (lines.isEmpty())
-        return;
-    const qsizetype count = lines.size();
-    if (count > kListedUnreadable) {
-        lines = lines.mid(0, kListedUnreadable);
-        lines.append(tr("... and %1 more").arg(count - kListedUnreadable));
-    }
-    services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
-        tr("%1 could not be read:\n%2")
-            .arg(Plural(count, tr("file"), tr("files")), lines.join(u'\n')));
+    QStringList skipped;
+    for (const qet::ScanSkip& skip : scan_.skipped)
+        skipped.append(tr("%1: skipped: %2").arg(QDir::toNativeSeparators(skip.path), skip.reason));
+    QStringList parts;
+    if (!unreadable.isEmpty())
+        parts.append(
+            tr("%1 could not be read:\n%2")
+                .arg(Plural(unreadable.size(), tr("file"), tr("files")), listed(unreadable)));
+    if (!skipped.isEmpty())
+        parts.append(tr("%1 not followed:\n%2")
+                         .arg(Plural(skipped.size(), tr("link"), tr("links")), listed(skipped)));
+    if (!parts.isEmpty())
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, parts.join(u"\n\n"));
 }
 
 // One item per folder that holds a file, and the folders between it and the root; each
@@ -431,6 +442,7 @@ void CollectionPage::FillCommand()
     qet::FillPlan plan;
     qet::ProposalRun proposed;
     bool serviceNeeded = false;
+    qsizetype outsideLinks = 0;
     QStringList memoryWarnings;
     const RunEnd end = runOffThread(
         [&](const qet::FillControl& control) {
@@ -446,6 +458,7 @@ void CollectionPage::FillCommand()
             const qet::ScanResult scan = qet::ScanCollection({ folder }, options);
             if (scan.cancelled || control.cancel->load())
                 return;
+            outsideLinks = scan.skipped.size();
             plan = qet::PlanFill(scan, from_, targets);
             // The memory belongs to this thread, for the length of the run.
             TranslationMemory memory;
@@ -497,6 +510,9 @@ void CollectionPage::FillCommand()
         notes.append(
             tr("%1 without a name in %2 left out.")
                 .arg(Plural(plan.skipped.size() - unreadable, tr("file"), tr("files")), from_));
+    if (outsideLinks > 0)
+        notes.append(tr("%1 out of the folder not followed.")
+                         .arg(Plural(outsideLinks, tr("link"), tr("links"))));
     if (serviceNeeded && noService)
         notes.append(tr("No service could be asked: %1").arg(noService->detail));
     else if (proposed.stoppedBy)

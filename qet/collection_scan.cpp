@@ -34,10 +34,12 @@ ScannedFile Unreadable(const QString& path, Failure failure)
 
 class Walker {
 public:
-    Walker(bool elements, QList<Found>& found, QList<ScannedFile>& failed)
+    Walker(bool elements, QList<Found>& found, QList<ScannedFile>& failed,
+        QList<qet::ScanSkip>& skipped)
         : elements_(elements)
         , found_(found)
         , failed_(failed)
+        , skipped_(skipped)
     {
     }
 
@@ -52,14 +54,35 @@ public:
             info.fileName().endsWith(kElementSuffix) ? FileKind::Element : FileKind::Directory });
     }
 
-    void walk(const QString& path)
+    // A folder given: all that is found below it must resolve to a place inside it.
+    void walkTree(const QString& path)
     {
-        const QFileInfo info(path);
-        const QString canonical = info.canonicalFilePath();
+        root_ = QFileInfo(path).canonicalFilePath();
+        walk(path, root_);
+    }
+
+private:
+    bool inside(const QString& canonical) const
+    {
+        if (canonical.isEmpty()) // not resolved: never followed
+            return false;
+        return canonical == root_
+            || canonical.startsWith(root_.endsWith(u'/') ? root_ : root_ + u'/');
+    }
+
+    void skipOutside(const QString& path)
+    {
+        skipped_.append(
+            { path, QCoreApplication::translate("QetText", "symbolic link outside the folder") });
+    }
+
+    void walk(const QString& path, const QString& canonical)
+    {
         // A link back up the tree, or a second way into a folder already searched.
         if (seenFolders_.contains(canonical))
             return;
         seenFolders_.insert(canonical);
+        const QFileInfo info(path);
         if (!info.isReadable() || !info.isExecutable()) {
             failed_.append(Unreadable(path,
                 Failure::of(Failure::Kind::Unreadable,
@@ -75,7 +98,12 @@ public:
             const QString name = entry.fileName();
             const QString child = path.endsWith(u'/') ? path + name : path + u'/' + name;
             if (entry.isDir()) {
-                walk(child);
+                // Resolved whatever the kind of link (a junction too) that may lead there.
+                const QString target = entry.canonicalFilePath();
+                if (inside(target))
+                    walk(child, target);
+                else
+                    skipOutside(child);
             } else if (name == kDirectoryFile || (elements_ && name.endsWith(kElementSuffix))) {
                 if (entry.isSymLink() && !entry.exists()) {
                     failed_.append(Unreadable(child,
@@ -83,24 +111,27 @@ public:
                             QCoreApplication::translate(
                                 "QetText", "%1: the link leads nowhere (%2)")
                                 .arg(child, entry.symLinkTarget()))));
-                } else {
-                    // Files in a folder searched once are unique; only links need their target.
-                    const QString canonicalChild
-                        = entry.isSymLink() ? entry.canonicalFilePath() : canonical + u'/' + name;
-                    if (!seenFiles_.contains(canonicalChild)) {
-                        seenFiles_.insert(canonicalChild);
-                        found_.append({ child,
-                            name == kDirectoryFile ? FileKind::Directory : FileKind::Element });
-                    }
+                    continue;
+                }
+                // Files in a folder searched once are unique; only links need their target.
+                const QString target
+                    = entry.isSymLink() ? entry.canonicalFilePath() : canonical + u'/' + name;
+                if (!inside(target)) {
+                    skipOutside(child);
+                } else if (!seenFiles_.contains(target)) {
+                    seenFiles_.insert(target);
+                    found_.append({ child,
+                        name == kDirectoryFile ? FileKind::Directory : FileKind::Element });
                 }
             }
         }
     }
 
-private:
     bool elements_;
     QList<Found>& found_;
     QList<ScannedFile>& failed_;
+    QList<qet::ScanSkip>& skipped_;
+    QString root_; // canonical path of the folder being searched
     QSet<QString> seenFolders_;
     QSet<QString> seenFiles_;
 };
@@ -147,7 +178,8 @@ int ScanResult::missingNames() const
 
 std::optional<Problem> UnsafeCharacterProblem(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: bytes that end inside a sequence are an error, not a sequence to go on.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -192,12 +224,12 @@ ScanResult ScanCollection(const QStringList& paths, const ScanOptions& options)
     ScanResult result;
     QList<Found> found;
     QList<ScannedFile> failed;
-    Walker walker(options.elements, found, failed);
+    Walker walker(options.elements, found, failed, result.skipped);
     for (const QString& given : paths) {
         const QString path = given.size() > 1 && given.endsWith(u'/') ? given.chopped(1) : given;
         const QFileInfo info(path);
         if (info.isDir())
-            walker.walk(path);
+            walker.walkTree(path);
         else if (info.exists())
             walker.addFile(path, info);
         else
@@ -278,6 +310,8 @@ ScanResult ScanCollection(const QStringList& paths, const ScanOptions& options)
     result.files += failed;
     std::sort(result.files.begin(), result.files.end(),
         [](const ScannedFile& a, const ScannedFile& b) { return a.path < b.path; });
+    std::sort(result.skipped.begin(), result.skipped.end(),
+        [](const ScanSkip& a, const ScanSkip& b) { return a.path < b.path; });
     return result;
 }
 

@@ -37,17 +37,26 @@ struct ScannedFile {
     QList<Problem> problems; // of CheckNames, in its order
 };
 
+// A path the scan did not follow, and why.
+struct ScanSkip {
+    QString path; // as found, like ScannedFile::path
+    QString reason; // "symbolic link outside the folder"
+};
+
 struct ScanResult {
     QList<ScannedFile> files; // sorted by path
+    QList<ScanSkip> skipped; // sorted by path; neither read nor counted as unreadable
     bool cancelled = false;
 
     int unreadable() const;
     int missingNames() const;
 };
 
-// Scans each path: a folder is searched below it (hidden entries left out, each folder once
-// even where links lead back to it); a file is read as it is. A path that does not exist is
-// listed as a failure.
+// Scans each path: a folder is searched below it (hidden entries left out, each folder and
+// file once even where links lead back to it); a file is read as it is. A symbolic link whose
+// target lies outside the folder searched is skipped, its target never read, so that a
+// collection cannot lead a scan, or a fill after it, to files elsewhere. A path that does not
+// exist is listed as a failure.
 ScanResult ScanCollection(const QStringList& paths, const ScanOptions& options);
 
 // The character that XML 1.0 cannot carry and that stopped the reading of `bytes`, as a

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -59,8 +60,16 @@ qsizetype TagBegin(const QByteArray& bytes, qsizetype end)
 qsizetype FirstInvalidUtf8(const QByteArray& bytes)
 {
     const qsizetype size = bytes.size();
+    const char* data = bytes.constData();
     for (qsizetype i = 0; i < size;) {
-        const auto lead = static_cast<uchar>(bytes.at(i));
+        // Whole files are checked: pass over plain ASCII eight bytes at a time.
+        quint64 word;
+        if (i + 8 <= size
+            && (std::memcpy(&word, data + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+            i += 8;
+            continue;
+        }
+        const auto lead = static_cast<uchar>(data[i]);
         int length = 0;
         char32_t min = 0;
         char32_t c = 0;
@@ -103,16 +112,20 @@ int LineAt(const QByteArray& bytes, qsizetype at)
 }
 
 // Feeds the reader a little at a time: the names of an element stand near its top, and the
-// reader decodes all the data it is given, needed or not.
+// reader decodes all the data it is given, needed or not. The reader sees at most the first
+// `limit` bytes; all the bytes are still checked as UTF-8, so that a file reads alike however
+// much of it is parsed.
 class Parser {
 public:
-    Parser(const QByteArray& bytes, const QString& path, bool complete)
-        : offsets_(bytes)
-        , complete_(complete)
+    Parser(const QByteArray& bytes, const QString& path, qsizetype limit)
+        : whole_(bytes)
+        , offsets_(whole_)
+        , limit_(std::min(limit, bytes.size()))
+        , complete_(limit_ == bytes.size())
     {
         file_.path = path;
-        file_.bytes = bytes;
-        file_.complete = complete;
+        file_.bytes = complete_ ? bytes : bytes.left(limit_);
+        file_.complete = complete_;
     }
 
     // The bytes ended before what was needed, and the file has more.
@@ -122,13 +135,16 @@ public:
     {
         if (!readRoot())
             return failure();
+        // Its encoding is known now; the bytes past the names are checked too.
+        if (notUtf8())
+            return failure();
         // A qet_directory is small and read whole, so that all of it is checked.
         if (file_.kind == FileKind::Directory) {
             if (!complete_) {
                 needsMore_ = true;
                 return failure();
             }
-            feed(file_.bytes.size());
+            feed(limit_);
         }
         for (;;) {
             switch (next()) {
@@ -159,8 +175,8 @@ public:
 private:
     void feed(qsizetype count)
     {
-        count = std::min(count, file_.bytes.size() - fed_);
-        reader_.addData(file_.bytes.mid(fed_, count));
+        count = std::min(count, limit_ - fed_);
+        reader_.addData(whole_.mid(fed_, count));
         fed_ += count;
     }
 
@@ -172,7 +188,7 @@ private:
             if (token != QXmlStreamReader::Invalid
                 || reader_.error() != QXmlStreamReader::PrematureEndOfDocumentError)
                 return token;
-            if (fed_ >= file_.bytes.size()) {
+            if (fed_ >= limit_) {
                 needsMore_ = !complete_;
                 return token;
             }
@@ -209,6 +225,10 @@ private:
                 return false;
             if (token == QXmlStreamReader::StartDocument)
                 noteEncoding();
+            if (token == QXmlStreamReader::DTD) {
+                refuseDtd();
+                return false;
+            }
         }
         const QStringView root = reader_.name();
         if (root == u"qet-directory") {
@@ -226,6 +246,18 @@ private:
             return false;
         }
         return true;
+    }
+
+    // Entities it declares would be expanded when read, and the names written back with the
+    // references the declarations were meant for would no longer read back.
+    void refuseDtd()
+    {
+        const QStringView text = reader_.text();
+        const qsizetype begin = std::max<qsizetype>(0, text.indexOf(u"<!"));
+        refusedLine_ = int(reader_.lineNumber()) - int(text.mid(begin).count(u'\n'));
+        reader_.raiseError(QCoreApplication::translate("QetText",
+            "a document type declaration (<!DOCTYPE>) or entity declaration is not "
+            "supported; QElectroTech never writes one"));
     }
 
     void noteEncoding()
@@ -324,33 +356,46 @@ private:
         return true;
     }
 
-    Failure failure() const
+    // Whether a file taken as UTF-8 holds a byte that is not, anywhere in it.
+    bool notUtf8()
+    {
+        if (!file_.notRewritable.isEmpty() || HasUtf16Bom(whole_))
+            return false;
+        if (firstBad_ == kUnchecked)
+            firstBad_ = FirstInvalidUtf8(whole_);
+        return firstBad_ >= 0;
+    }
+
+    Failure failure()
     {
         // The reader decodes ahead and blames bad bytes on the line it is at; name the right
         // one.
-        if (file_.notRewritable.isEmpty()) {
-            const qsizetype bad = FirstInvalidUtf8(file_.bytes.left(fed_));
-            if (bad >= 0)
-                return Failure::of(Failure::Kind::Invalid,
-                    QCoreApplication::translate("QetText", "%1, line %2: not UTF-8 (byte 0x%3)")
-                        .arg(file_.path)
-                        .arg(LineAt(file_.bytes, bad))
-                        .arg(uchar(file_.bytes.at(bad)), 2, 16, QLatin1Char('0')));
-        }
+        if (notUtf8())
+            return Failure::of(Failure::Kind::Invalid,
+                QCoreApplication::translate("QetText", "%1, line %2: not UTF-8 (byte 0x%3)")
+                    .arg(file_.path)
+                    .arg(LineAt(whole_, firstBad_))
+                    .arg(uchar(whole_.at(firstBad_)), 2, 16, QLatin1Char('0')));
         return Failure::of(Failure::Kind::Invalid,
             QStringLiteral("%1, line %2: %3")
                 .arg(file_.path)
-                .arg(reader_.lineNumber())
+                .arg(refusedLine_ > 0 ? refusedLine_ : reader_.lineNumber())
                 .arg(reader_.errorString()));
     }
 
+    static constexpr qsizetype kUnchecked = -2;
+
+    const QByteArray whole_;
     QXmlStreamReader reader_;
     Utf8Offsets offsets_;
     NamesFile file_;
     qsizetype fed_ = 0;
     qsizetype chunk_ = 4096;
+    qsizetype limit_;
     bool complete_;
     bool needsMore_ = false;
+    qsizetype firstBad_ = kUnchecked;
+    int refusedLine_ = 0;
 };
 
 } // namespace
@@ -385,40 +430,35 @@ Result<NamesFile> ReadNamesFile(const QString& path, ReadScope scope)
             QCoreApplication::translate("QetText", "%1: cannot be read: %2")
                 .arg(filePath, file.errorString()));
     };
-    // A file whose size the system does not tell is read to its end.
+    // One read call where the system tells the size: a scan opens thousands of files. The
+    // whole file is read even to look at names, as all of it must be UTF-8.
     const qint64 size = file.size();
+    QByteArray bytes;
     if (size <= 0) {
-        const QByteArray bytes = file.readAll();
+        bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return unreadable();
-        return ParseNamesFile(bytes, filePath);
+    } else {
+        bytes.resize(size);
+        const qint64 got = file.read(bytes.data(), size);
+        if (got < 0)
+            return unreadable();
+        bytes.truncate(got);
     }
-    // One read call: a scan opens thousands of files. Its names stand in an element's head.
-    constexpr qint64 kHead = 8192;
-    const qint64 first = scope == ReadScope::NamesOnly ? std::min(size, kHead) : size;
-    QByteArray bytes(first, Qt::Uninitialized);
-    qint64 got = file.read(bytes.data(), first);
-    if (got < 0)
-        return unreadable();
-    bytes.truncate(got);
-    if (got < first || got == size)
-        return ParseNamesFile(bytes, filePath);
-
-    Parser head(bytes, filePath, false);
-    Result<NamesFile> read = head.run();
-    if (!head.needsMore())
-        return read;
-    bytes.resize(size);
-    got = file.read(bytes.data() + first, size - first);
-    if (got < 0)
-        return unreadable();
-    bytes.truncate(first + got);
+    // An element's names stand in its head; only that is parsed when that is all that is needed.
+    constexpr qsizetype kHead = 8192;
+    if (scope == ReadScope::NamesOnly && bytes.size() > kHead) {
+        Parser head(bytes, filePath, kHead);
+        Result<NamesFile> read = head.run();
+        if (!head.needsMore())
+            return read;
+    }
     return ParseNamesFile(bytes, filePath);
 }
 
 Result<NamesFile> ParseNamesFile(const QByteArray& bytes, const QString& path)
 {
-    return Parser(bytes, path, true).run();
+    return Parser(bytes, path, bytes.size()).run();
 }
 
 } // namespace qet

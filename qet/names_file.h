@@ -43,7 +43,7 @@ struct NamesFile {
     QString path; // the file read: for a folder, its qet_directory
     FileKind kind = FileKind::Directory;
     QByteArray bytes; // the file as read: all of it, unless `complete` is false
-    bool complete = true; // false when only the head of an element was read, for a scan
+    bool complete = true; // false when only the head of an element was kept, for a scan
     QList<Name> names; // in file order, duplicates and codes QElectroTech drops included
     std::optional<NamesBlock> block; // absent when the file has no <names>
     QList<QPair<QString, QString>> rootAttributes; // of <qet-directory>, in file order
@@ -56,12 +56,15 @@ QString NamesFilePath(const QString& path);
 
 enum class ReadScope {
     WholeFile, // to write it back
-    NamesOnly, // to look at its names: of an element only the head is read, as far as </names>
+    NamesOnly, // to look at its names: of an element only the head is kept, as far as </names>
 };
 
 // Reads a qet_directory file, a folder's qet_directory or an element's <names> block. The
-// kind follows the root element. An element is parsed only up to </names>. A failure's detail
-// names the file and, for malformed content, the line: "PATH, line N: reason".
+// kind follows the root element. An element is parsed only up to </names>, but in either scope
+// the whole file is read and must be UTF-8 (unless it declares another encoding), so that both
+// scopes accept the same files. A document type declaration, and with it any entity
+// declaration, is refused. A failure's detail names the file and, for malformed content, the
+// line: "PATH, line N: reason".
 Result<NamesFile> ReadNamesFile(const QString& path, ReadScope scope = ReadScope::WholeFile);
 
 // The same for bytes already read, all of the file; `path` is only used in messages.

@@ -160,6 +160,9 @@ private Q_SLOTS:
     void check_data();
     void check();
     void scanFindsEveryFileOnce();
+    void linksOutsideAreSkipped();
+    void checkAndFillAgree_data();
+    void checkAndFillAgree();
     void fillWritesOnlyNames_data();
     void fillWritesOnlyNames();
     void interruptedFillResumes_data();
@@ -278,7 +281,7 @@ void TestCollection::scanFindsEveryFileOnce()
     WriteBytes(root + "/a/broken.elmt", "<definition>\n<names>\n</definition>\n");
     WriteBytes(root + "/.git/qet_directory", names); // hidden: left out
     WriteBytes(root + "/a/notes.txt", "not a names file");
-    QVERIFY(QFile::link("../..", root + "/a/up")); // a loop back to the top
+    QVERIFY(QFile::link("..", root + "/a/up")); // a loop back to the top
     QVERIFY(QFile::link(root + "/b", root + "/c")); // a second way into b
     QVERIFY(QFile::link(root + "/gone.elmt", root + "/a/dangling.elmt"));
 
@@ -312,6 +315,128 @@ void TestCollection::scanFindsEveryFileOnce()
     QVERIFY2(failures.at(1).contains("the link leads nowhere"), qPrintable(failures.at(1)));
     QCOMPARE(scan.files.at(3).kind, qet::FileKind::Element);
     QCOMPARE(scan.files.at(3).present, QStringList({ "de", "en" }));
+}
+
+// A link that leads out of the tree is neither read nor written, by check or fill; one that
+// stays inside is taken once.
+void TestCollection::linksOutsideAreSkipped()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    const QString outside = dir.filePath("outside");
+    const QByteArray names
+        = "<qet-directory>\n    <names>\n        <name lang=\"en\">Relays</name>\n"
+          "    </names>\n</qet-directory>\n";
+    const QByteArray element = ReadBytes(kFixtures + "/elmt/crlf.elmt");
+    WriteBytes(outside + "/qet_directory", names);
+    WriteBytes(outside + "/x.elmt", element);
+    WriteBytes(outside + "/sub/qet_directory", names);
+    WriteBytes(root + "/qet_directory", names);
+    WriteBytes(root + "/a/qet_directory", names);
+    WriteBytes(root + "/a/real.elmt", element);
+    QVERIFY(QFile::link("real.elmt", root + "/a/twin.elmt"));
+    QVERIFY(QFile::link("../../outside/x.elmt", root + "/a/away.elmt"));
+    QVERIFY(QDir().mkpath(root + "/b"));
+    QVERIFY(QFile::link(outside + "/qet_directory", root + "/b/qet_directory"));
+    QVERIFY(QFile::link("../outside/sub", root + "/c"));
+    QVERIFY(QFile::link("a", root + "/d"));
+    QVERIFY(QFile::link("..", root + "/e")); // the folder above, which holds the tree
+    const QDateTime past = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    QDirIterator it(outside, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const QMap<QString, QByteArray> before = Snapshot(outside);
+    QString skipped;
+    for (const char* link : { "a/away.elmt", "b/qet_directory", "c", "e" })
+        skipped += root + u'/' + link + ": skipped: symbolic link outside the folder\n";
+
+    const Output checked = Check({ "--elements", "--to", "de,en", root });
+    QCOMPARE(checked.err, skipped);
+    QCOMPARE(Lines(checked.out).last(), "3 files, 0 problems, 2 missing names");
+    QCOMPARE(checked.status, kExitOk);
+
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    const Output filled = filler.run({ "--elements", root });
+    QVERIFY2(filled.status == kExitOk, qPrintable(Why(filled)));
+    for (const QString& line : Lines(skipped))
+        QVERIFY2(filled.err.contains(line + u'\n'), qPrintable(filled.err));
+    QVERIFY2(filled.out.contains(" in 3 files"), qPrintable(filled.out));
+    QCOMPARE(Snapshot(outside), before);
+    QDirIterator again(outside, QDir::Files, QDirIterator::Subdirectories);
+    while (again.hasNext())
+        QCOMPARE(QFileInfo(again.next()).lastModified().toUTC(), past);
+    // The element behind both names got its names once, and the second name is still a link.
+    QCOMPARE(ReadBytes(root + "/a/real.elmt").count("lang=\"ja\""), 1);
+    QCOMPARE(QFileInfo(root + "/a/twin.elmt").symLinkTarget(), root + "/a/real.elmt");
+}
+
+void TestCollection::checkAndFillAgree_data()
+{
+    QTest::addColumn<QString>("file"); // in the tree's folder a
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray element = ReadBytes(kFixtures + "/elmt/crlf.elmt");
+    const auto badAfterNames = [&](int filler) {
+        QByteArray bytes = element;
+        bytes.replace(
+            "</definition>", "<!--" + QByteArray(filler, '.') + "\xe9-->\r\n</definition>");
+        return bytes;
+    };
+    const auto lineOf = [](const QByteArray& bytes, char c) {
+        return int(bytes.left(bytes.indexOf(c)).count('\n')) + 1;
+    };
+    const QString dtd = "a document type declaration (<!DOCTYPE>) or entity declaration is not "
+                        "supported; QElectroTech never writes one";
+
+    // The names stand in the first 4 KiB, the bad byte after them.
+    const QByteArray past4k = badAfterNames(5000);
+    QTest::newRow("a byte not UTF-8 after </names>, past 4 KiB")
+        << "x.elmt" << past4k << lineOf(past4k, '\xe9') << "not UTF-8 (byte 0xe9)";
+    const QByteArray past8k = badAfterNames(9000);
+    QTest::newRow("a byte not UTF-8 after </names>, past 8 KiB")
+        << "x.elmt" << past8k << lineOf(past8k, '\xe9') << "not UTF-8 (byte 0xe9)";
+    QTest::newRow("a sequence cut off at the end")
+        << "x.elmt" << element + "\xc3" << lineOf(element + "\xc3", '\xc3')
+        << "not UTF-8 (byte 0xc3)";
+    QTest::newRow("an entity declared in a qet_directory")
+        << "qet_directory"
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE qet-directory [\n"
+                      "    <!ENTITY r \"Relays\">\n]>\n<qet-directory>\n    <names>\n"
+                      "        <name lang=\"en\">&r;</name>\n    </names>\n</qet-directory>\n")
+        << 2 << dtd;
+    QByteArray entity = element;
+    entity.replace("?>\r\n", "?>\r\n<!DOCTYPE definition [<!ENTITY a \"b\">]>\r\n");
+    QTest::newRow("an entity declared in an element") << "x.elmt" << entity << 2 << dtd;
+}
+
+// Whatever part of a file each reads, check and fill refuse the same files for the same reason,
+// and fill writes nothing into them.
+void TestCollection::checkAndFillAgree()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    const QString path = root + "/a/" + file;
+    WriteBytes(path, bytes);
+    const QString refusal = QString("%1, line %2: %3\n").arg(path).arg(line).arg(reason);
+
+    const Output checked = Check({ "--elements", "--to", "de,en", root });
+    QCOMPARE(checked.err, refusal);
+    QCOMPARE(checked.status, kExitUsage);
+
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    const Output filled = filler.run({ "--elements", root });
+    QVERIFY2(filled.err.contains(refusal), qPrintable(Why(filled)));
+    QCOMPARE(filled.status, kExitUsage);
+    QCOMPARE(ReadBytes(path), bytes);
 }
 
 void TestCollection::fillWritesOnlyNames_data()

@@ -115,6 +115,7 @@ class TestCollectionPage : public QObject {
 private Q_SLOTS:
     void scanCountsAndCoverage_data();
     void scanCountsAndCoverage();
+    void linkOutsideIsTold();
     void fillReviewWriteUndo();
     void fillSelectedFolderOnly();
     void keyOnlyOverTls();
@@ -153,6 +154,21 @@ void TestCollectionPage::scanCountsAndCoverage()
     QCOMPARE(chart->bars(),
         (QList<CoverageChart::Bar> {
             { "en", 1, 1 }, { "de", 0, 1 }, { "fr", 0, 1 }, { "nl", 0, 1 } }));
+}
+
+// A link out of the tree is named, and nothing behind it is counted.
+void TestCollectionPage::linkOutsideIsTold()
+{
+    CollectionWindow w;
+    const QString outside = w.fixture.path("outside");
+    WriteBytes(outside + "/qet_directory", Directory({ { "en", "Elsewhere" } }));
+    QVERIFY(QFile::link(outside, w.tree + "/d"));
+    w.fixture.dialogs().expect("warning");
+    w.click("btn_coll_scan");
+    QCOMPARE(w.fixture.dialogs().transcript(),
+        QStringList { "warning: 1 link not followed:\n" + QDir::toNativeSeparators(w.tree + "/d")
+            + ": skipped: symbolic link outside the folder" });
+    QCOMPARE(w.treeLine("."), "3 5");
 }
 
 void TestCollectionPage::fillReviewWriteUndo()

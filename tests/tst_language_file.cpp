@@ -159,6 +159,10 @@ void TestLanguageFile::decodesLines_data()
     QTest::newRow("text with line end") << QByteArray("a\n") << QStringList { "a" };
     QTest::newRow("text, then an empty line") << QByteArray("a\n\n") << QStringList { "a", "" };
     QTest::newRow("empty line, then text") << QByteArray("\na") << QStringList { "", "a" };
+    // A sequence cut off at the end is a bad byte like one in the middle, not dropped.
+    QTest::newRow("a bad byte") << QByteArray("a\xc3z\n") << QStringList { "a\uFFFDz" };
+    QTest::newRow("a sequence cut off at the end")
+        << QByteArray("a\n\xc3") << QStringList { "a", "\uFFFD" };
 }
 
 void TestLanguageFile::decodesLines()

@@ -432,6 +432,11 @@ private Q_SLOTS:
             << QList<int> { 1, 2 };
         QTest::newRow("not UTF-8") << good1 + "en\tSensors\tde\tSens\xff\xfeoren\n"
                                    << 1 << QList<int> { 2 };
+        // Not cut short at the sequence and kept as reviewed: refused.
+        QTest::newRow("a name ending in a cut sequence")
+            << "en\tSensors\tde\tSensor\xc3\r\n" + good1 << 1 << QList<int> { 1 };
+        QTest::newRow("a cut sequence at the very end")
+            << good1 + "en\tSensors\tde\tSensoren\xe2\x82" << 1 << QList<int> { 2 };
         QTest::newRow("comments, empty lines, CR LF, byte-order mark, no final line end")
             << QByteArray("\xEF\xBB\xBF# header\r\n\r\nen\tValves\tde\tVentile\r\n\n"
                           "en\tPumps\tde\tPumpen")

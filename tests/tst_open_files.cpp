@@ -65,6 +65,7 @@ class TestOpenFiles : public QObject {
 private Q_SLOTS:
     void openTranslateSave();
     void saveWarningsAsk();
+    void malformedFile_data();
     void malformedFile();
     void sortPrefixKept();
     void dropFolder();
@@ -157,19 +158,46 @@ void TestOpenFiles::saveWarningsAsk()
     QCOMPARE(w.f.readFile("wago/qet_directory"), Fixture(kWago));
 }
 
+void TestOpenFiles::malformedFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // with its line
+
+    QTest::newRow("mismatched end tag")
+        << "broken"
+        << QByteArray("<qet-directory>\n    <names>\n        <name lang=\"fr\">x</nam>\n")
+        << "line 3: ";
+    QTest::newRow("an entity declared")
+        << "qet_directory"
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE qet-directory [\n<!ENTITY a \"x\">\n]>\n"
+                      "<qet-directory>\n    <names>\n        <name lang=\"fr\">&a;</name>\n"
+                      "    </names>\n</qet-directory>\n")
+        << "line 2: a document type declaration (<!DOCTYPE>) or entity declaration is not "
+           "supported; QElectroTech never writes one";
+    QTest::newRow("a byte that is not UTF-8, far past the names")
+        << "x.elmt"
+        << QByteArray("<definition type=\"element\">\n    <names>\n        <name lang=\"fr\">x"
+                      "</name>\n    </names>\n    <!--"
+               + QByteArray(9000, '.') + "\xe9-->\n</definition>\n")
+        << "line 5: not UTF-8 (byte 0xe9)";
+}
+
 // A malformed file is named with its line, and the grid stays as it was.
 void TestOpenFiles::malformedFile()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     TranslateWindow w(kFive, WithMemory);
-    w.f.writeFile("broken", "<qet-directory>\n    <names>\n        <name lang=\"fr\">x</nam>\n");
+    w.f.writeFile(name, bytes);
     SetCellText(w.f.transGrid(), 1, kColTranslation, "kept");
     const QStringList before = w.rows();
     w.f.dialogs().expect("error");
-    w.f.window()->openPath(w.f.path("broken"));
+    w.f.window()->openPath(w.f.path(name));
     const QString message = w.f.dialogs().transcript().value(0);
     QVERIFY2(message.startsWith("error: The file cannot be opened.\n\n")
-            && message.contains(QDir::toNativeSeparators(w.f.path("broken")))
-            && message.contains("line 3"),
+            && message.contains(QDir::toNativeSeparators(w.f.path(name)) + ", " + reason),
         qPrintable(message));
     QCOMPARE(w.rows(), before);
     QCOMPARE(Page(w)->openFilePath(), QString());

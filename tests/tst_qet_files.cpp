@@ -651,6 +651,22 @@ void TestQetFiles::malformed_data()
                       "        <name lang=\"fr\">a\xc0\xaf"
                       "b</name>\n    </names>\n</qet-directory>\n")
         << 4 << "not UTF-8 (byte 0xc0)";
+    QTest::newRow("a sequence cut off at the end")
+        << QByteArray("<qet-directory>\n    <names/>\n</qet-directory>\n\xe2\x82") << 4
+        << "not UTF-8 (byte 0xe2)";
+    QTest::newRow("a document type declaration, after a comment")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!-- by hand -->\n<!DOCTYPE qet-directory>\n"
+                      "<qet-directory>\n    <names/>\n</qet-directory>\n")
+        << 3
+        << "a document type declaration (<!DOCTYPE>) or entity declaration is not supported; "
+           "QElectroTech never writes one";
+    QTest::newRow("an entity declaration over several lines")
+        << QByteArray("<!DOCTYPE qet-directory [\n  <!ENTITY a \"Relais\">\n]>\n"
+                      "<qet-directory>\n    <names>\n        <name lang=\"fr\">&a;</name>\n"
+                      "    </names>\n</qet-directory>\n")
+        << 1
+        << "a document type declaration (<!DOCTYPE>) or entity declaration is not supported; "
+           "QElectroTech never writes one";
     QTest::newRow("attribute without quotes")
         << QByteArray("<qet-directory>\n    <names>\n        <name lang=de>x</name>\n") << 3 << "";
     QTest::newRow("another root")

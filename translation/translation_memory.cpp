@@ -776,7 +776,8 @@ Result<TsvImport> TranslationMemory::importTsv(const QString& path)
         const auto bad = [&](const QString& why) {
             report.badLines.append(MemoryText::tr("line %1: %2").arg(n + 1).arg(why));
         };
-        QStringDecoder decoder(QStringConverter::Utf8);
+        // Stateless: a line cut off inside a sequence is an error, not a sequence to go on.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QString line = decoder(raw);
         if (decoder.hasError()) {
             bad(MemoryText::tr("not UTF-8"));
