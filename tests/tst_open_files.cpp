@@ -67,6 +67,7 @@ private Q_SLOTS:
     void saveWarningsAsk();
     void malformedFile();
     void sortPrefixKept();
+    void editChangesOnlyItsText();
     void dropFolder();
     void openButton();
     void handOver();
@@ -201,6 +202,27 @@ void TestOpenFiles::sortPrefixKept()
     QCOMPARE(w.rows().mid(1, 2), QStringList({ "1|de|German|mine", "1|fr|French|10_Électrique" }));
     QCOMPARE(w.f.transGrid()->item(2, kColTranslation)->toolTip(),
         QStringLiteral("from memory (collection)"));
+}
+
+// An edited name changes only its own text in the file, escaped; its line ends stay CR LF.
+void TestOpenFiles::editChangesOnlyItsText()
+{
+    TranslateWindow w(kFive, WithMemory);
+    const QByteArray crlf = Fixture(kWago).replace("\n", "\r\n");
+    const QString folder = WriteFolder(w, "wago", crlf);
+    w.f.window()->openPath(folder);
+    QTableWidget* grid = w.f.transGrid();
+    SetRowTicked(grid, 3, false);
+    SetRowTicked(grid, 4, false);
+    SetCellText(grid, 2, kColTranslation, "WAGO <France> & Co");
+    w.f.dialogs().expect("question", true); // the file's own odd codes
+    w.f.dialogs().expect("question", true); // the overwrite
+    w.f.trigger("cmd_tb00_copy_file");
+    QCOMPARE(w.f.dialogs().transcript().size(), 2);
+    QCOMPARE(w.f.readFile("wago/qet_directory"),
+        QByteArray(crlf).replace("<name lang=\"fr\">WAGO Contact</name>",
+            "<name lang=\"fr\">WAGO &lt;France> &amp; Co</name>"));
+    QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
 }
 
 void TestOpenFiles::dropFolder()
