@@ -1178,6 +1178,11 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1 stimmt mit dem Quelltext überein</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>%1 begins with the folder&apos;s sort prefix %2</source>
+        <translation>%1 beginnt mit dem Sortierpräfix %2 des Ordners</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>%1 begins or ends with blanks</source>
         <translation>%1 beginnt oder endet mit Leerzeichen</translation>

@@ -1178,6 +1178,11 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>%1 est identique au texte source</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>%1 begins with the folder&apos;s sort prefix %2</source>
+        <translation>%1 commence par le préfixe de tri %2 du dossier</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>%1 begins or ends with blanks</source>
         <translation>%1 commence ou se termine par des espaces</translation>

@@ -41,6 +41,7 @@ public:
         qet::CheckOptions options;
         options.sourceCode = sourceCode;
         options.sourceText = sourceText;
+        options.sortPrefix = qet::FolderSortPrefix(file_.path);
         SaveProblems problems;
         for (const qet::Problem& problem : qet::CheckNames(merged(names), options)) {
             if (problem.severity == qet::Severity::Notice)
@@ -106,9 +107,6 @@ NamesFiles QetNamesFiles()
     files.splitSortPrefix = [](const QString& source) {
         const qet::SortPrefixed split = qet::SplitSortPrefix(source);
         return SortPrefixSplit { split.prefix, split.rest };
-    };
-    files.withSortPrefix = [](const QString& prefix, const QString& translation) {
-        return qet::WithSortPrefix(prefix, translation);
     };
     return files;
 }

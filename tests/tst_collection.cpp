@@ -427,17 +427,18 @@ void TestCollection::fillWritesOnlyNames()
                 lacked << code;
         }
         QCOMPARE(AddedCodes(*added), lacked);
-        const QString english = qet::FindName(a.names, "en")->text;
+        // Translated without the source's sort prefix, and not given it.
+        const qet::SortPrefixed english = qet::SplitSortPrefix(qet::FindName(a.names, "en")->text);
         for (const qet::Name& name : now.value().names) {
             if (!qet::FindName(a.names, name.code))
-                QVERIFY2(name.text.endsWith(":" + qet::SplitSortPrefix(english).rest)
-                        && name.text.startsWith(qet::SplitSortPrefix(english).prefix),
+                QVERIFY2(name.text.endsWith(":" + english.rest)
+                        && (english.prefix.isEmpty() || !name.text.contains(english.prefix)),
                     qPrintable(name.text));
         }
     }
     QCOMPARE(changed, 9);
-    QVERIFY(after.value("50_relays/qet_directory").contains(">20_de:Relays, \"safety\"</name>")
-        || after.value("50_relays/qet_directory").contains(">20_DE:Relays, \"safety\"</name>"));
+    QVERIFY(after.value("50_relays/qet_directory").contains(">de:Relays, \"safety\"</name>")
+        || after.value("50_relays/qet_directory").contains(">DE:Relays, \"safety\"</name>"));
 }
 
 void TestCollection::interruptedFillResumes_data()
@@ -665,6 +666,8 @@ void TestCollection::memoryFirstAndChecks()
         QVERIFY(memory.storeMany({
             { "en", "flowcharts", "sk", "vývojové diagramy", MemoryOrigin::Reviewed, {}, {} },
             { "en", "Fuse", "sk", "Fuse", MemoryOrigin::Reviewed, {}, {} },
+            { "en", "Building management", "sk", "30_Správa budov", MemoryOrigin::Reviewed, {},
+                {} },
         }));
     }
     const Output output = filler.run({ "--elements", "--report", dir.filePath("r.csv"), root });
@@ -675,6 +678,12 @@ void TestCollection::memoryFirstAndChecks()
                    "the English name"),
         qPrintable(output.err));
     QVERIFY(!ReadBytes(root + "/20_logic/fuse.elmt").contains("lang=\"sk\""));
+    // Nor one that carries its folder's sort prefix.
+    QVERIFY2(output.err.contains(root
+                 + "/30_building/qet_directory: sk: left out: \"30_Správa budov\" begins with "
+                   "the folder's sort prefix \"30_\""),
+        qPrintable(output.err));
+    QVERIFY(!ReadBytes(root + "/30_building/qet_directory").contains("lang=\"sk\""));
     QVERIFY(ReadBytes(root + "/20_logic/qet_directory")
                 .contains("<name lang=\"sk\">vývojové diagramy</name>"));
     const QString report = QString::fromUtf8(ReadBytes(dir.filePath("r.csv")));
@@ -929,7 +938,7 @@ void TestCollection::reportQuotesFields()
                 "\"\"safety\"\"\",service\r\n"
                 "%1/50_relays/60_more/qet_directory,fr,\"Relays, \"\"safety\"\"\",\"fr:Relays, "
                 "\"\"safety\"\"\",service\r\n"
-                "%1/50_relays/qet_directory,de,\"20_Relays, \"\"safety\"\"\",\"20_de:Relays, "
+                "%1/50_relays/qet_directory,de,\"20_Relays, \"\"safety\"\"\",\"de:Relays, "
                 "\"\"safety\"\"\",service\r\n"
                 "%1/50_relays/qet_directory,fr,\"20_Relays, \"\"safety\"\"\",20_Relais de "
                 "sécurité,kept\r\n")

@@ -66,7 +66,7 @@ private Q_SLOTS:
     void openTranslateSave();
     void saveWarningsAsk();
     void malformedFile();
-    void sortPrefixKept();
+    void sortPrefixLeftOut();
     void editChangesOnlyItsText();
     void dropFolder();
     void openButton();
@@ -176,32 +176,43 @@ void TestOpenFiles::malformedFile()
     QCOMPARE(Page(w)->openFilePath(), QString());
 }
 
-// A source with a sort prefix is sent without it, and each result gets it back.
-void TestOpenFiles::sortPrefixKept()
+// A source with a sort prefix is sent without it, and the results do not get it; a name typed
+// with the folder's prefix is warned of at the save.
+void TestOpenFiles::sortPrefixLeftOut()
 {
     TranslateWindow w(kFive, WithMemory);
     w.service.translateEcho();
-    const QString folder = WriteFolder(w, "10_electric",
-        "<qet-directory>\n    <names>\n        <name lang=\"en\">10_Electric</name>\n"
-        "        <name lang=\"fr\">10_Électrique</name>\n    </names>\n</qet-directory>\n");
+    const QByteArray file
+        = "<qet-directory>\n    <names>\n        <name lang=\"en\">10_Electric</name>\n"
+          "        <name lang=\"fr\">10_Électrique</name>\n    </names>\n</qet-directory>\n";
+    const QString folder = WriteFolder(w, "10_electric", file);
     w.f.window()->openPath(folder);
     w.translate();
     QCOMPARE(Targets(w), QStringList({ "de:Electric", "es:Electric", "it:Electric" }));
     QCOMPARE(w.rows(),
-        QStringList({ "1|en|English|10_Electric", "1|de|German|10_Electric [de]",
-            "1|fr|French|10_Électrique", "1|es|Spanish|10_Electric [es]",
-            "1|it|Italian|10_Electric [it]" }));
+        QStringList(
+            { "1|en|English|10_Electric", "1|de|German|Electric [de]", "1|fr|French|10_Électrique",
+                "1|es|Spanish|Electric [es]", "1|it|Italian|Electric [it]" }));
 
     // A cleared cell is filled again, and only that one: from the name the file had, which the
     // memory keeps without its prefix.
     w.service.service().clearRequests();
     SetCellText(w.f.transGrid(), 2, kColTranslation, QString());
-    SetCellText(w.f.transGrid(), 1, kColTranslation, "mine");
+    SetCellText(w.f.transGrid(), 1, kColTranslation, "10_Elektrik");
     w.translate();
     QCOMPARE(w.service.service().requests().size(), 0);
-    QCOMPARE(w.rows().mid(1, 2), QStringList({ "1|de|German|mine", "1|fr|French|10_Électrique" }));
+    QCOMPARE(
+        w.rows().mid(1, 2), QStringList({ "1|de|German|10_Elektrik", "1|fr|French|Électrique" }));
     QCOMPARE(w.f.transGrid()->item(2, kColTranslation)->toolTip(),
         QStringLiteral("from memory (collection)"));
+
+    w.f.dialogs().expect("question", false);
+    w.f.trigger("cmd_tb00_copy_file");
+    const QString asked = w.f.dialogs().transcript().value(0);
+    QVERIFY2(asked.contains("de: \"10_Elektrik\" begins with the folder's sort prefix \"10_\"")
+            && !asked.contains("fr:") && !asked.contains("es:"),
+        qPrintable(asked));
+    QCOMPARE(w.f.readFile("10_electric/qet_directory"), file);
 }
 
 // An edited name changes only its own text in the file, escaped; its line ends stay CR LF.

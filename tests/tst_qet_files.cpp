@@ -820,7 +820,7 @@ void TestQetFiles::checks_data()
 {
     QTest::addColumn<qet::NamesFile>("file");
     QTest::addColumn<QString>("added");
-    QTest::addColumn<QString>("options"); // languages;sourceCode;sourceText;all
+    QTest::addColumn<QString>("options"); // languages;sourceCode;sourceText;all[;sortPrefix]
     QTest::addColumn<QStringList>("problems");
 
     const auto fixture = [](const char* name) { return Read(kDirectories + name); };
@@ -877,6 +877,12 @@ void TestQetFiles::checks_data()
         << QString("de=a\x01|fr=b") + QChar(0xD800) + "|it=c" + QChar(0xFFFE) << QString()
         << QStringList { "0|name not XML-safe|de|refused", "0|name not XML-safe|fr|refused",
                "0|name not XML-safe|it|refused" };
+    QTest::newRow("new names with the folder's sort prefix; the file's own are left")
+        << DirectoryWith("        <name lang=\"en\">Electric</name>\n"
+                         "        <name lang=\"zh\">10_电气</name>\n")
+        << "de=10_Elektrik|fr=10 _ Électrique|it=100_Elettrica|nl=Elektrisch 10_"
+        << ";en;Electric;all;10_"
+        << QStringList { "0|sort prefix in name|de|warning", "0|sort prefix in name|fr|warning" };
     QTest::newRow("missing languages")
         << DirectoryWith("        <name lang=\"de\">Stecker</name>\n"
                          "        <name lang=\"zn\">插头</name>\n")
@@ -894,11 +900,12 @@ void TestQetFiles::checks()
 
     qet::CheckOptions check;
     const QStringList parts = options.split(u';');
-    if (parts.size() == 4) {
+    if (parts.size() >= 4) {
         check.languages = parts.at(0).split(u',', Qt::SkipEmptyParts);
         check.sourceCode = parts.at(1);
         check.sourceText = parts.at(2);
         check.existingEqualsEnglish = parts.at(3) == u"all";
+        check.sortPrefix = parts.value(4);
     }
     check.blockLine = file.block ? file.block->line : 0;
     QList<Name> names = file.names;
@@ -1015,63 +1022,33 @@ void TestQetFiles::sortPrefix_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("rest");
-    QTest::addColumn<QString>("translation");
-    QTest::addColumn<QString>("result");
     QTest::newRow("prefix") << "10_Electric"
                             << "10_"
-                            << "Electric"
-                            << "电气"
-                            << "10_电气";
+                            << "Electric";
     QTest::newRow("three digits") << "010_Controller PFC"
                                   << "010_"
-                                  << "Controller PFC"
-                                  << "可编程控制器"
-                                  << "010_可编程控制器";
+                                  << "Controller PFC";
     QTest::newRow("none") << "Electric"
                           << ""
-                          << "Electric"
-                          << "Elektrik"
-                          << "Elektrik";
+                          << "Electric";
     QTest::newRow("blanks around the source") << " 80_Building management "
                                               << "80_"
-                                              << "Building management"
-                                              << " Gebäudetechnik "
-                                              << "80_Gebäudetechnik";
-    QTest::newRow("the service kept the prefix") << "10_Electric"
-                                                 << "10_"
-                                                 << "Electric"
-                                                 << "10_Elektrik"
-                                                 << "10_Elektrik";
-    QTest::newRow("the service spaced the prefix out") << "10_Electric"
-                                                       << "10_"
-                                                       << "Electric"
-                                                       << "10 _ Elektrik"
-                                                       << "10_Elektrik";
-    QTest::newRow("other digits are text") << "10_Electric"
-                                           << "10_"
-                                           << "Electric"
-                                           << "100_Elektrik"
-                                           << "10_100_Elektrik";
+                                              << "Building management";
     QTest::newRow("only a prefix") << "10_"
                                    << ""
-                                   << "10_"
-                                   << "10_"
                                    << "10_";
     QTest::newRow("no digits") << "_Electric"
                                << ""
-                               << "_Electric"
-                               << "_Elektrik"
-                               << "_Elektrik";
+                               << "_Electric";
     QTest::newRow("not a prefix: blank before _") << "08 _x"
                                                   << ""
-                                                  << "08 _x"
-                                                  << "y"
-                                                  << "y";
+                                                  << "08 _x";
     QTest::newRow("not a prefix: hyphen") << "08- Symbol elements"
                                           << ""
-                                          << "08- Symbol elements"
-                                          << "08- Symbolelemente"
-                                          << "08- Symbolelemente";
+                                          << "08- Symbol elements";
+    QTest::newRow("a folder name") << "10_electric"
+                                   << "10_"
+                                   << "electric";
 }
 
 void TestQetFiles::sortPrefix()
@@ -1079,12 +1056,12 @@ void TestQetFiles::sortPrefix()
     QFETCH(QString, source);
     QFETCH(QString, prefix);
     QFETCH(QString, rest);
-    QFETCH(QString, translation);
-    QFETCH(QString, result);
     const qet::SortPrefixed split = qet::SplitSortPrefix(source);
     QCOMPARE(split.prefix, prefix);
     QCOMPARE(split.rest, rest);
-    QCOMPARE(qet::WithSortPrefix(split.prefix, translation), result);
+    // The folder's prefix is that of the folder holding the file, a qet_directory or element.
+    QCOMPARE(qet::FolderSortPrefix("/c/" + source + "/qet_directory"), prefix);
+    QCOMPARE(qet::FolderSortPrefix("/c/" + source + "/relay.elmt"), prefix);
 }
 
 void TestQetFiles::cleanNewName_data()
