@@ -53,6 +53,11 @@ public:
             (problem.severity == qet::Severity::Refused ? problems.refusals : problems.warnings)
                 .append(line);
         }
+        // A file that cannot take the names in place is refused before anything is asked.
+        if (problems.refusals.isEmpty()) {
+            if (const Result<QByteArray> bytes = qet::SavedBytes(file_, merged(names)); !bytes)
+                problems.refusals.append(bytes.failure().detail);
+        }
         return problems;
     }
 

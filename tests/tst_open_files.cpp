@@ -68,6 +68,7 @@ private Q_SLOTS:
     void malformedFile();
     void sortPrefixLeftOut();
     void editChangesOnlyItsText();
+    void blockThatCannotTakeNamesIsRefused();
     void dropFolder();
     void openButton();
     void handOver();
@@ -234,6 +235,27 @@ void TestOpenFiles::editChangesOnlyItsText()
         QByteArray(crlf).replace("<name lang=\"fr\">WAGO Contact</name>",
             "<name lang=\"fr\">WAGO &lt;France> &amp; Co</name>"));
     QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
+}
+
+// A file whose names share a line cannot take new lines: the save says why, and asks nothing.
+void TestOpenFiles::blockThatCannotTakeNamesIsRefused()
+{
+    TranslateWindow w(kFive, WithMemory);
+    w.service.translateEcho();
+    const QByteArray file = "<qet-directory>\n    <names><name lang=\"en\">Fuse</name><name "
+                            "lang=\"de\">Sicherung</name></names>\n</qet-directory>\n";
+    const QString folder = WriteFolder(w, "fuse", file);
+    w.f.window()->openPath(folder);
+    w.translate();
+    w.f.dialogs().expect("error");
+    w.f.trigger("cmd_tb00_copy_file");
+    const QStringList transcript = w.f.dialogs().transcript();
+    QCOMPARE(transcript.size(), 1);
+    QVERIFY2(transcript.first().startsWith("error: Nothing was written to ")
+            && transcript.first().contains(
+                "qet_directory, line 2: the name shares its line with other markup"),
+        qPrintable(transcript.first()));
+    QCOMPARE(w.f.readFile("fuse/qet_directory"), file);
 }
 
 void TestOpenFiles::dropFolder()
