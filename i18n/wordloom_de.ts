@@ -963,7 +963,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     <name>QetText</name>
     <message>
         <location filename="../qet/collection_fill.cpp" line="+131"/>
-        <location filename="../qet/names_file.cpp" line="+425"/>
+        <location filename="../qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: kann nicht gelesen werden: %2</translation>
@@ -1029,7 +1029,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
     </message>
@@ -1059,7 +1059,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-508"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1099,32 +1099,82 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1: Datei oder Ordner nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../qet/element_names.cpp" line="+180"/>
         <source>%1: not an element</source>
-        <translation>%1: kein Element</translation>
+        <translation type="vanished">%1: kein Element</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../qet/names_splice.cpp" line="+247"/>
         <source>%1: the element has no &lt;names&gt; block; nothing was written</source>
         <translation>%1: das Element hat keinen &lt;names&gt;-Block; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-22"/>
         <source>%1: only the head of the file was read; nothing was written</source>
         <translation>%1: nur der Anfang der Datei wurde gelesen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-106"/>
+        <source>%1, line %2: %3; nothing was written</source>
+        <translation>%1, Zeile %2: %3; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+109"/>
         <source>%1: %2; nothing was written</source>
         <translation>%1: %2; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1, line %2: the &lt;names&gt; block holds more than names; nothing was written</source>
-        <translation>%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
+        <location line="-91"/>
+        <source>&lt;names&gt; shares its line with other markup, so new names cannot go in as lines of their own</source>
+        <translation>&lt;names&gt; teilt seine Zeile mit anderem Markup, daher können neue Namen nicht als eigene Zeilen eingefügt werden</translation>
     </message>
     <message>
-        <location filename="../qet/name_checks.cpp" line="+105"/>
+        <location line="+27"/>
+        <source>the &lt;names&gt; block&apos;s lines cannot take new names as lines of their own</source>
+        <translation>in die Zeilen des &lt;names&gt;-Blocks können neue Namen nicht als eigene Zeilen eingefügt werden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the name shares its line with other markup, so new names cannot go in as lines of their own</source>
+        <translation>der Name teilt seine Zeile mit anderem Markup, daher können neue Namen nicht als eigene Zeilen eingefügt werden</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>%1: the file has no &lt;names&gt; block; nothing was written</source>
+        <translation>%1: die Datei hat keinen &lt;names&gt;-Block; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a second &lt;names&gt; block, whose names QElectroTech reads too</source>
+        <translation>ein zweiter &lt;names&gt;-Block, dessen Namen QElectroTech ebenfalls liest</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the &lt;names&gt; block holds CDATA</source>
+        <translation>der &lt;names&gt;-Block enthält CDATA</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>an edited name is not in the file</source>
+        <translation>ein bearbeiteter Name steht nicht in der Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name for &quot;%1&quot; holds more than text</source>
+        <translation>der Name für &quot;%1&quot; enthält mehr als Text</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+23"/>
+        <source>the new names could not be placed</source>
+        <translation>die neuen Namen konnten nicht eingefügt werden</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the &lt;names&gt; block holds more than names; nothing was written</source>
+        <translation type="vanished">%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../qet/name_checks.cpp" line="+108"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 enthält ein Zeichen, das XML 1.0 nicht darstellen kann</translation>
     </message>
@@ -1170,11 +1220,16 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>%1 begins with the folder&apos;s sort prefix %2</source>
+        <translation>%1 beginnt mit dem Sortierpräfix %2 des Ordners</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 begins or ends with blanks</source>
         <translation>%1 beginnt oder endet mit Leerzeichen</translation>
     </message>
     <message>
-        <location filename="../qet/names_file.cpp" line="-188"/>
+        <location filename="../qet/names_file.cpp" line="-207"/>
         <source>the root element is &lt;%1&gt;, not &lt;qet-directory&gt; or &lt;definition&gt;</source>
         <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;qet-directory&gt; oder &lt;definition&gt;</translation>
     </message>
@@ -1189,7 +1244,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>ihre Kodierung ist %1; nur UTF-8-Dateien werden direkt umgeschrieben</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+124"/>
         <source>%1, line %2: not UTF-8 (byte 0x%3)</source>
         <translation>%1, Zeile %2: kein UTF-8 (Byte 0x%3)</translation>
     </message>
@@ -1204,7 +1259,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1: Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../qet/names_save.cpp" line="+16"/>
+        <location filename="../qet/names_save.cpp" line="+15"/>
         <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
         <translation>%1: der Name für „%2“ enthält ein Zeichen, das XML 1.0 nicht darstellen kann; es wurde nichts geschrieben</translation>
     </message>
@@ -2092,13 +2147,13 @@ Trotzdem schreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+346"/>
+        <location line="+343"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+348"/>
+        <location line="-339"/>
+        <location line="+345"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2107,18 +2162,18 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-344"/>
-        <location line="+349"/>
+        <location line="-341"/>
+        <location line="+346"/>
         <source>copied to file</source>
         <translation>in die Datei kopiert</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-276"/>
         <source> (%1 from memory)</source>
         <translation> (%1 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+74"/>
         <source>from %1</source>
         <translation>von %1</translation>
     </message>

@@ -963,7 +963,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     <name>QetText</name>
     <message>
         <location filename="../qet/collection_fill.cpp" line="+131"/>
-        <location filename="../qet/names_file.cpp" line="+425"/>
+        <location filename="../qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
@@ -1029,7 +1029,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
@@ -1059,7 +1059,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-508"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1099,32 +1099,82 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>%1&#xa0;: fichier ou dossier introuvable</translation>
     </message>
     <message>
-        <location filename="../qet/element_names.cpp" line="+180"/>
         <source>%1: not an element</source>
-        <translation>%1&#xa0;: ce n’est pas un élément</translation>
+        <translation type="vanished">%1&#xa0;: ce n’est pas un élément</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../qet/names_splice.cpp" line="+247"/>
         <source>%1: the element has no &lt;names&gt; block; nothing was written</source>
         <translation>%1&#xa0;: l’élément n’a pas de bloc &lt;names&gt;&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-22"/>
         <source>%1: only the head of the file was read; nothing was written</source>
         <translation>%1&#xa0;: seul le début du fichier a été lu&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-106"/>
+        <source>%1, line %2: %3; nothing was written</source>
+        <translation>%1, ligne %2&#xa0;: %3&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+109"/>
         <source>%1: %2; nothing was written</source>
         <translation>%1&#xa0;: %2&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1, line %2: the &lt;names&gt; block holds more than names; nothing was written</source>
-        <translation>%1, ligne %2&#xa0;: le bloc &lt;names&gt; contient autre chose que des noms&#xa0;; rien n’a été écrit</translation>
+        <location line="-91"/>
+        <source>&lt;names&gt; shares its line with other markup, so new names cannot go in as lines of their own</source>
+        <translation>&lt;names&gt; partage sa ligne avec d’autres balises, les nouveaux noms ne peuvent donc pas y entrer sur des lignes à eux</translation>
     </message>
     <message>
-        <location filename="../qet/name_checks.cpp" line="+105"/>
+        <location line="+27"/>
+        <source>the &lt;names&gt; block&apos;s lines cannot take new names as lines of their own</source>
+        <translation>les lignes du bloc &lt;names&gt; ne peuvent pas recevoir de nouveaux noms sur des lignes à eux</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the name shares its line with other markup, so new names cannot go in as lines of their own</source>
+        <translation>le nom partage sa ligne avec d’autres balises, les nouveaux noms ne peuvent donc pas y entrer sur des lignes à eux</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>%1: the file has no &lt;names&gt; block; nothing was written</source>
+        <translation>%1&#xa0;: le fichier n’a pas de bloc &lt;names&gt;&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a second &lt;names&gt; block, whose names QElectroTech reads too</source>
+        <translation>un second bloc &lt;names&gt;, dont QElectroTech lit aussi les noms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the &lt;names&gt; block holds CDATA</source>
+        <translation>le bloc &lt;names&gt; contient du CDATA</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>an edited name is not in the file</source>
+        <translation>un nom modifié n’est pas dans le fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name for &quot;%1&quot; holds more than text</source>
+        <translation>le nom pour «&#xa0;%1&#xa0;» contient plus que du texte</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+23"/>
+        <source>the new names could not be placed</source>
+        <translation>les nouveaux noms n’ont pas pu être placés</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the &lt;names&gt; block holds more than names; nothing was written</source>
+        <translation type="vanished">%1, ligne %2&#xa0;: le bloc &lt;names&gt; contient autre chose que des noms&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <location filename="../qet/name_checks.cpp" line="+108"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 contient un caractère que XML 1.0 n’admet pas</translation>
     </message>
@@ -1170,11 +1220,16 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>%1 begins with the folder&apos;s sort prefix %2</source>
+        <translation>%1 commence par le préfixe de tri %2 du dossier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 begins or ends with blanks</source>
         <translation>%1 commence ou se termine par des espaces</translation>
     </message>
     <message>
-        <location filename="../qet/names_file.cpp" line="-188"/>
+        <location filename="../qet/names_file.cpp" line="-207"/>
         <source>the root element is &lt;%1&gt;, not &lt;qet-directory&gt; or &lt;definition&gt;</source>
         <translation>l’élément racine est &lt;%1&gt;, et non &lt;qet-directory&gt; ou &lt;definition&gt;</translation>
     </message>
@@ -1189,7 +1244,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>son encodage est %1&#xa0;; seuls les fichiers UTF-8 sont réécrits sur place</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+124"/>
         <source>%1, line %2: not UTF-8 (byte 0x%3)</source>
         <translation>%1, ligne %2&#xa0;: pas en UTF-8 (octet 0x%3)</translation>
     </message>
@@ -1204,7 +1259,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>%1&#xa0;: fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../qet/names_save.cpp" line="+16"/>
+        <location filename="../qet/names_save.cpp" line="+15"/>
         <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
         <translation>%1&#xa0;: le nom pour «&#xa0;%2&#xa0;» contient un caractère que XML 1.0 n’admet pas&#xa0;; rien n’a été écrit</translation>
     </message>
@@ -2092,13 +2147,13 @@ L’écrire quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+346"/>
+        <location line="+343"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+348"/>
+        <location line="-339"/>
+        <location line="+345"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2107,18 +2162,18 @@ L’écrire quand même&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-344"/>
-        <location line="+349"/>
+        <location line="-341"/>
+        <location line="+346"/>
         <source>copied to file</source>
         <translation>copié dans le fichier</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-276"/>
         <source> (%1 from memory)</source>
         <translation> (%1 de la mémoire)</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+74"/>
         <source>from %1</source>
         <translation>via %1</translation>
     </message>

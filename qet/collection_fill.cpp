@@ -664,7 +664,7 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
                 run.failed.append({ file.path, code, file.source, failure });
                 continue;
             }
-            name = CleanNewName(WithSortPrefix(file.split.prefix, name));
+            name = CleanNewName(name);
             (origin == ProposalOrigin::Memory ? run.fromMemory : run.fromService) += 1;
             proposals.append({ file.path, code, file.source, name, origin, QString(), true });
             filled.append(NewName(code, name));
@@ -674,6 +674,7 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
             CheckOptions check;
             check.sourceCode = plan.from;
             check.sourceText = file.source;
+            check.sortPrefix = FolderSortPrefix(file.path);
             for (const Problem& problem : CheckNames(MergeNames(file.names, filled), check)) {
                 if (problem.kind == ProblemKind::MissingLanguages
                     || problem.kind == ProblemKind::DuplicateCode)

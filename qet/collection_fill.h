@@ -71,7 +71,7 @@ struct Proposal {
     QString path;
     QString lang;
     QString source;
-    QString name; // with the source's sort prefix in front
+    QString name; // without the source's sort prefix
     ProposalOrigin origin = ProposalOrigin::Service;
     QString warning; // what the checks say against the name; empty when they say nothing
     bool accepted = true; // only accepted names are written; at first, those without a warning

@@ -1,6 +1,7 @@
 #include "qet/name_checks.h"
 
 #include "qet/names_merge.h"
+#include "qet/sort_prefix.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -47,6 +48,8 @@ QString KindName(ProblemKind kind)
         return QStringLiteral("blanks at the ends");
     case ProblemKind::MissingLanguages:
         return QStringLiteral("missing languages");
+    case ProblemKind::SortPrefixInName:
+        return QStringLiteral("sort prefix in name");
     }
     return {};
 }
@@ -147,6 +150,10 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
                     QCoreApplication::translate("QetText", "%1 equals the source text")
                         .arg(Quoted(text)));
         }
+        if (name.isNew && BeginsWithSortPrefix(text, options.sortPrefix))
+            report(ProblemKind::SortPrefixInName, Severity::Warning, name,
+                QCoreApplication::translate("QetText", "%1 begins with the folder's sort prefix %2")
+                    .arg(Quoted(text), Quoted(options.sortPrefix)));
         if (text.size() != name.text.size())
             report(ProblemKind::BlanksAtEnds, Severity::Warning, name,
                 QCoreApplication::translate("QetText", "%1 begins or ends with blanks")

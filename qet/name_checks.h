@@ -16,6 +16,7 @@ enum class ProblemKind {
     EqualsEnglish, // equals the English name or the source text
     BlanksAtEnds,
     MissingLanguages,
+    SortPrefixInName, // a new name begins with its folder's sort prefix
 };
 
 enum class Severity {
@@ -33,7 +34,8 @@ struct Problem {
 };
 
 // The stable name of a kind, as the check command prints it: "invalid code", "duplicate code",
-// "name not XML-safe", "name equals English", "blanks at the ends", "missing languages".
+// "name not XML-safe", "name equals English", "blanks at the ends", "missing languages",
+// "sort prefix in name".
 QString KindName(ProblemKind kind);
 
 struct CheckOptions {
@@ -41,6 +43,7 @@ struct CheckOptions {
     QString sourceCode; // the language the source text is in
     QString sourceText; // a new name equal to it, in another language, is reported
     bool existingEqualsEnglish = false; // also report names in the file that copy English
+    QString sortPrefix; // the folder's, such as "10_"; a new name that begins with it is reported
     int blockLine = 0; // line given for missing languages
 };
 

@@ -41,6 +41,7 @@ public:
         qet::CheckOptions options;
         options.sourceCode = sourceCode;
         options.sourceText = sourceText;
+        options.sortPrefix = qet::FolderSortPrefix(file_.path);
         SaveProblems problems;
         for (const qet::Problem& problem : qet::CheckNames(merged(names), options)) {
             if (problem.severity == qet::Severity::Notice)
@@ -51,6 +52,11 @@ public:
             line += problem.detail;
             (problem.severity == qet::Severity::Refused ? problems.refusals : problems.warnings)
                 .append(line);
+        }
+        // A file that cannot take the names in place is refused before anything is asked.
+        if (problems.refusals.isEmpty()) {
+            if (const Result<QByteArray> bytes = qet::SavedBytes(file_, merged(names)); !bytes)
+                problems.refusals.append(bytes.failure().detail);
         }
         return problems;
     }
@@ -106,9 +112,6 @@ NamesFiles QetNamesFiles()
     files.splitSortPrefix = [](const QString& source) {
         const qet::SortPrefixed split = qet::SplitSortPrefix(source);
         return SortPrefixSplit { split.prefix, split.rest };
-    };
-    files.withSortPrefix = [](const QString& prefix, const QString& translation) {
-        return qet::WithSortPrefix(prefix, translation);
     };
     return files;
 }

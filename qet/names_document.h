@@ -2,6 +2,6 @@
 
 #include "translation/names_document.h"
 
-// Files of names as QElectroTech writes them: opened with ReadNamesFile, checked with
-// CheckNames, merged and written back with SavedBytes, atomically.
+// Files of names as QElectroTech reads them: opened with ReadNamesFile, checked with
+// CheckNames, merged and written back with SavedBytes, which changes only the names, atomically.
 NamesFiles QetNamesFiles();

@@ -288,7 +288,7 @@ private:
             switch (next()) {
             case QXmlStreamReader::StartElement:
                 if (reader_.name() == u"name") {
-                    if (!readName())
+                    if (!readName(block))
                         return false;
                 } else {
                     noteOther(block);
@@ -303,8 +303,12 @@ private:
                     = block.selfClosing ? block.openEnd : TagBegin(file_.bytes, block.closeEnd);
                 if (!file_.block)
                     file_.block = block;
+                else if (file_.secondBlockLine == 0)
+                    file_.secondBlockLine = block.line;
                 return true;
             case QXmlStreamReader::Characters:
+                if (reader_.isCDATA() && block.cdataLine == 0)
+                    block.cdataLine = int(reader_.lineNumber());
                 if (!reader_.isWhitespace())
                     noteOther(block);
                 break;
@@ -323,34 +327,49 @@ private:
             block.otherLine = int(reader_.lineNumber());
     }
 
-    bool readName()
+    bool readName(NamesBlock& block)
     {
         Name name;
         name.line = int(reader_.lineNumber());
         name.code = reader_.attributes().value(QLatin1String("lang")).toString();
         const qsizetype startEnd = byteAt(reader_.characterOffset());
+        bool plainText = true; // only text and entity references, which a save may replace
         // QElectroTech takes the text of the whole element, children included.
         for (int depth = 1; depth > 0;) {
             switch (next()) {
             case QXmlStreamReader::StartElement:
                 ++depth;
+                plainText = false;
                 break;
             case QXmlStreamReader::EndElement:
                 --depth;
                 break;
             case QXmlStreamReader::Characters:
+                if (reader_.isCDATA()) {
+                    plainText = false;
+                    if (block.cdataLine == 0)
+                        block.cdataLine = int(reader_.lineNumber());
+                }
+                name.text += reader_.text();
+                break;
             case QXmlStreamReader::EntityReference:
                 name.text += reader_.text();
                 break;
             case QXmlStreamReader::Invalid:
                 return false;
-            default:
+            default: // comments, processing instructions
+                plainText = false;
                 break;
             }
         }
         if (startEnd >= 0) {
             name.begin = TagBegin(file_.bytes, startEnd);
             name.end = byteAt(reader_.characterOffset());
+            // <name lang="x"/> ends where its start tag does: no content to replace.
+            if (plainText && name.end > startEnd) {
+                name.textBegin = startEnd;
+                name.textEnd = TagBegin(file_.bytes, name.end);
+            }
         }
         file_.names.append(std::move(name));
         return true;

@@ -21,10 +21,14 @@ struct Name {
     QString code;
     QString text;
     int line = 0; // line of its start tag in the file; 0 for a name the file does not hold
-    // Its <name> element's bytes in the file, so that untouched names can be copied byte for
-    // byte; -1 for a new or edited name, and for a file that cannot be rewritten in place.
+    // Its <name> element's bytes in the file, so that a save changes it in place or not at all;
+    // -1 for a new name, and for a file that cannot be rewritten in place.
     qsizetype begin = -1;
     qsizetype end = -1;
+    // Its content, between the tags, when that is only text and entity references; -1 when it
+    // holds anything else (CDATA, a comment, an element) or the element is empty-tagged.
+    qsizetype textBegin = -1;
+    qsizetype textEnd = -1;
     bool isNew = false; // added or edited, not yet in the file
 };
 
@@ -37,6 +41,7 @@ struct NamesBlock {
     qsizetype closeEnd = 0; // after the '>' of </names>; equal to openEnd when self-closing
     bool selfClosing = false;
     int otherLine = 0; // line of the first comment, text or element in it besides <name>
+    int cdataLine = 0; // line of the first CDATA section in it, in a name or not
 };
 
 struct NamesFile {
@@ -46,6 +51,9 @@ struct NamesFile {
     bool complete = true; // false when only the head of an element was kept, for a scan
     QList<Name> names; // in file order, duplicates and codes QElectroTech drops included
     std::optional<NamesBlock> block; // absent when the file has no <names>
+    // Line of a second <names> block in a qet_directory (whose names are in `names` too); 0
+    // when there is none. An element is read only up to the end of its first.
+    int secondBlockLine = 0;
     QList<QPair<QString, QString>> rootAttributes; // of <qet-directory>, in file order
     // Why the bytes cannot be rewritten in place (an encoding other than UTF-8); empty if they can.
     QString notRewritable;

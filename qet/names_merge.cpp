@@ -71,9 +71,9 @@ QList<Name> MergeNames(
         if (at < 0) {
             result.append(NewName(edit.code, text));
         } else if (result.at(at).text != text) {
+            // It keeps its place in the file, where only its text is to change.
             Name& name = result[at];
             name.text = text;
-            name.begin = name.end = -1;
             name.isNew = true;
         }
     }

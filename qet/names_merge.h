@@ -19,9 +19,10 @@ Name NewName(const QString& code, const QString& text);
 const Name* FindName(const QList<Name>& names, const QString& code);
 
 // The names to write, sorted by code. Every existing name survives, whatever its language.
-// `edited` replaces the text of an existing name (or adds it, if the code is absent); `filled`
-// only adds languages the file lacks. Both are cleaned; one that is empty then is ignored. A
-// name whose text does not change stays as read, so that its bytes can be kept.
+// `edited` replaces the text of an existing name, which keeps its place in the file (or adds
+// it, if the code is absent); `filled` only adds languages the file lacks. Both are cleaned;
+// one that is empty then is ignored. A name whose text does not change stays as read, so that
+// its bytes are kept.
 QList<Name> MergeNames(
     const QList<Name>& existing, const QList<Name>& filled, const QList<Name>& edited = {});
 

@@ -1,8 +1,7 @@
 #include "qet/names_save.h"
 
-#include "qet/element_names.h"
 #include "qet/name_checks.h"
-#include "qet/qet_directory_writer.h"
+#include "qet/names_splice.h"
 
 #include <QCoreApplication>
 
@@ -18,9 +17,7 @@ Result<QByteArray> SavedBytes(const NamesFile& file, const QList<Name>& names)
                     "carry; nothing was written")
                     .arg(file.path, name.code));
     }
-    if (file.kind == FileKind::Element)
-        return ElementBytesWithNames(file, names);
-    return QetDirectoryBytes(names, file.rootAttributes);
+    return SplicedNames(file, names);
 }
 
 } // namespace qet

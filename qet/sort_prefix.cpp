@@ -1,5 +1,8 @@
 #include "qet/sort_prefix.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -40,16 +43,20 @@ SortPrefixed SplitSortPrefix(const QString& source)
     return { text.left(length), rest };
 }
 
-QString WithSortPrefix(const QString& prefix, const QString& translation)
+QString FolderSortPrefix(const QString& path)
 {
-    const QString text = translation.trimmed();
-    if (prefix.isEmpty() || text.startsWith(prefix))
-        return text;
+    return SplitSortPrefix(QFileInfo(path).absoluteDir().dirName()).prefix;
+}
+
+bool BeginsWithSortPrefix(const QString& text, const QString& prefix)
+{
+    if (prefix.isEmpty())
+        return false;
+    const QString trimmed = text.trimmed();
+    if (trimmed.startsWith(prefix))
+        return true;
     QString digits;
-    const qsizetype length = PrefixLength(text, true, &digits);
-    if (length > 0 && digits + u'_' == prefix)
-        return prefix + text.mid(length);
-    return prefix + text;
+    return PrefixLength(trimmed, true, &digits) > 0 && digits + u'_' == prefix;
 }
 
 } // namespace qet

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// Folder names such as "10_电气" carry the folder's sort prefix; translations keep it as it is.
+// Folder names such as "10_electric" carry a sort prefix. QElectroTech orders folders by their
+// folder names, so a prefix in a shown name is only noise: it is not translated, and new names
+// do not get it.
 namespace qet {
 
 struct SortPrefixed {
@@ -13,8 +15,11 @@ struct SortPrefixed {
 // "10_Electric" gives {"10_", "Electric"}. A text that is only a prefix has none.
 SortPrefixed SplitSortPrefix(const QString& source);
 
-// The translation with the prefix in front, once: a service that kept it, or spaced it out
-// ("10 _ Elektrik"), does not get it twice.
-QString WithSortPrefix(const QString& prefix, const QString& translation);
+// The sort prefix of the folder that holds `path` (a qet_directory or an element), such as
+// "10_" for "…/10_electric/qet_directory"; empty when its name has none.
+QString FolderSortPrefix(const QString& path);
+
+// The text begins with `prefix`, also spaced out as a service may give it ("10 _ Elektrik").
+bool BeginsWithSortPrefix(const QString& text, const QString& prefix);
 
 } // namespace qet

@@ -4,6 +4,7 @@
 #include "qet/collection_fill.h"
 #include "qet/collection_scan.h"
 #include "qet/names_file.h"
+#include "qet/names_merge.h"
 #include "qet/qet_directory_writer.h"
 #include "support/collection_benchmark.h"
 #include "support/file_bytes.h"
@@ -17,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,7 +46,12 @@ void MakeTree(const QString& root)
     copy("elmt/terre.elmt", "10_electric/terre.elmt");
     copy("qet_directory/20_logic__2020_flow_chart__qet_directory", "20_logic/qet_directory");
     copy("elmt/crlf.elmt", "20_logic/crlf.elmt");
-    copy("elmt/one_line.elmt", "20_logic/one_line.elmt");
+    // Its names one a line, not in code order.
+    WriteBytes(QDir(root).filePath("20_logic/fuse.elmt"),
+        ReadBytes(kFixtures + "/elmt/one_line.elmt")
+            .replace("<names><name lang=\"en\">Fuse</name><name lang=\"de\">Sicherung</name>",
+                "<names>\n        <name lang=\"en\">Fuse</name>\n"
+                "        <name lang=\"de\">Sicherung</name>\n    "));
     copy("elmt/tabs_bom.elmt", "20_logic/tabs_bom.elmt");
     copy("qet_directory/10_electric__20_manufacturers_articles__siemens__80_building_management__"
          "qet_directory",
@@ -151,6 +160,51 @@ qet::ProposalRun EngineFill(const QString& root, ScriptedTranslator& translator,
 
 QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
 
+// The lines, each with its line end.
+QByteArrayList LinesOf(const QByteArray& bytes)
+{
+    QByteArrayList lines;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        lines.append(bytes.mid(at, next - at));
+        at = next;
+    }
+    return lines;
+}
+
+// The lines of `now` that `old` lacks, when `old` is `now` with only lines taken out: what a
+// line diff shows as added, with nothing deleted.
+std::optional<QByteArrayList> AddedLines(const QByteArray& old, const QByteArray& now)
+{
+    const QByteArrayList before = LinesOf(old);
+    QByteArrayList added;
+    qsizetype kept = 0;
+    for (const QByteArray& line : LinesOf(now)) {
+        if (kept < before.size() && line == before.at(kept))
+            ++kept;
+        else
+            added.append(line);
+    }
+    if (kept < before.size())
+        return std::nullopt;
+    return added;
+}
+
+// The codes of added name lines, in code order; a line that is not one name gives "?".
+QStringList AddedCodes(const QByteArrayList& lines)
+{
+    static const QRegularExpression nameLine(
+        QStringLiteral("^[ \\t]*<name lang=\"([^\"]+)\">[^<]*</name>\r?\n$"));
+    QStringList codes;
+    for (const QByteArray& line : lines) {
+        const QRegularExpressionMatch match = nameLine.match(QString::fromUtf8(line));
+        codes.append(match.hasMatch() ? match.captured(1) : QStringLiteral("?"));
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
 } // namespace
 
 class TestCollection : public QObject {
@@ -175,6 +229,7 @@ private Q_SLOTS:
     void memoryFirstAndChecks();
     void noServiceNeededOrBadKey();
     void undoRestoresEveryByte();
+    void realCollectionDiffAddsNamesOnly();
     void undoLeavesLaterEdits();
     void dryRunTouchesNothing();
     void reportQuotesFields();
@@ -482,69 +537,33 @@ void TestCollection::fillWritesOnlyNames()
     int changed = 0;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const QString path = QDir(root).filePath(it.key());
-        const Result<qet::NamesFile> old = qet::ParseNamesFile(it.value(), path);
-        const Result<qet::NamesFile> now = qet::ParseNamesFile(after.value(it.key()), path);
-        QVERIFY2(now.ok(), qPrintable(it.key()));
-        QVERIFY(old.ok());
         if (after.value(it.key()) == it.value())
             continue;
         ++changed;
-        const qet::NamesFile& a = old.value();
-        const qet::NamesFile& b = now.value();
-        // Every byte outside <names> is as it was.
-        QCOMPARE(b.bytes.left(b.block->openBegin), a.bytes.left(a.block->openBegin));
-        QCOMPARE(b.bytes.mid(b.block->closeEnd), a.bytes.mid(a.block->closeEnd));
-        // The old names unchanged, to the byte where the file kept them.
-        QStringList codes;
-        for (const qet::Name& name : b.names)
-            codes << name.code;
-        for (const qet::Name& name : a.names) {
-            const qet::Name* kept = nullptr;
-            for (const qet::Name& candidate : b.names) {
-                if (candidate.code == name.code)
-                    kept = &candidate;
-            }
-            QVERIFY2(kept && kept->text == name.text, qPrintable(it.key() + ": " + name.code));
-            if (a.kind == qet::FileKind::Element)
-                QVERIFY(b.bytes.contains(a.bytes.mid(name.begin, name.end - name.begin)));
-        }
-        // The new ones: exactly the targets it lacked, from the source, sorted with the rest.
-        const QString english = [&] {
-            for (const qet::Name& name : a.names) {
-                if (name.code == "en")
-                    return name.text;
-            }
-            return QString();
-        }();
-        QStringList added;
-        for (const qet::Name& name : b.names) {
-            const bool old = std::any_of(a.names.begin(), a.names.end(),
-                [&](const qet::Name& n) { return n.code == name.code; });
-            if (old)
-                continue;
-            added << name.code;
-            QVERIFY2(name.text.endsWith(":" + qet::SplitSortPrefix(english).rest),
-                qPrintable(name.text));
-            QVERIFY(name.text.startsWith(qet::SplitSortPrefix(english).prefix));
-        }
+        const qet::NamesFile a = qet::ParseNamesFile(it.value(), path).value();
+        const Result<qet::NamesFile> now = qet::ParseNamesFile(after.value(it.key()), path);
+        QVERIFY2(now.ok(), qPrintable(it.key()));
+        // Every line of the file stays; the new ones are names, exactly the targets it lacked.
+        const std::optional<QByteArrayList> added = AddedLines(it.value(), after.value(it.key()));
+        QVERIFY2(added, qPrintable(it.key() + ": a line of it was changed or removed"));
         QStringList lacked;
         for (const QString& code : kTargets) {
-            if (!std::any_of(a.names.begin(), a.names.end(),
-                    [&](const qet::Name& n) { return n.code == code; }))
+            if (!qet::FindName(a.names, code))
                 lacked << code;
         }
-        QCOMPARE(added, lacked);
-        QStringList sorted;
-        for (const qet::Name& name : qet::SortedByCode(b.names))
-            sorted << name.code;
-        if (it.key() != "10_electric/qet_directory") // zn after zh, as a person wrote it
-            QCOMPARE(codes, sorted);
-        if (b.kind == qet::FileKind::Directory && it.key() != "10_electric/qet_directory")
-            QCOMPARE(b.bytes, qet::QetDirectoryBytes(qet::SortedByCode(b.names)));
+        QCOMPARE(AddedCodes(*added), lacked);
+        // Translated without the source's sort prefix, and not given it.
+        const qet::SortPrefixed english = qet::SplitSortPrefix(qet::FindName(a.names, "en")->text);
+        for (const qet::Name& name : now.value().names) {
+            if (!qet::FindName(a.names, name.code))
+                QVERIFY2(name.text.endsWith(":" + english.rest)
+                        && (english.prefix.isEmpty() || !name.text.contains(english.prefix)),
+                    qPrintable(name.text));
+        }
     }
     QCOMPARE(changed, 9);
-    QVERIFY(after.value("50_relays/qet_directory").contains(">20_de:Relays, \"safety\"</name>")
-        || after.value("50_relays/qet_directory").contains(">20_DE:Relays, \"safety\"</name>"));
+    QVERIFY(after.value("50_relays/qet_directory").contains(">de:Relays, \"safety\"</name>")
+        || after.value("50_relays/qet_directory").contains(">DE:Relays, \"safety\"</name>"));
 }
 
 void TestCollection::interruptedFillResumes_data()
@@ -772,16 +791,24 @@ void TestCollection::memoryFirstAndChecks()
         QVERIFY(memory.storeMany({
             { "en", "flowcharts", "sk", "vývojové diagramy", MemoryOrigin::Reviewed, {}, {} },
             { "en", "Fuse", "sk", "Fuse", MemoryOrigin::Reviewed, {}, {} },
+            { "en", "Building management", "sk", "30_Správa budov", MemoryOrigin::Reviewed, {},
+                {} },
         }));
     }
     const Output output = filler.run({ "--elements", "--report", dir.filePath("r.csv"), root });
     QVERIFY2(output.status == 0, qPrintable(Why(output)));
     // A name that only copies the English one is not written.
     QVERIFY2(output.err.contains(root
-                 + "/20_logic/one_line.elmt: sk: left out: \"Fuse\" equals "
+                 + "/20_logic/fuse.elmt: sk: left out: \"Fuse\" equals "
                    "the English name"),
         qPrintable(output.err));
-    QVERIFY(!ReadBytes(root + "/20_logic/one_line.elmt").contains("lang=\"sk\""));
+    QVERIFY(!ReadBytes(root + "/20_logic/fuse.elmt").contains("lang=\"sk\""));
+    // Nor one that carries its folder's sort prefix.
+    QVERIFY2(output.err.contains(root
+                 + "/30_building/qet_directory: sk: left out: \"30_Správa budov\" begins with "
+                   "the folder's sort prefix \"30_\""),
+        qPrintable(output.err));
+    QVERIFY(!ReadBytes(root + "/30_building/qet_directory").contains("lang=\"sk\""));
     QVERIFY(ReadBytes(root + "/20_logic/qet_directory")
                 .contains("<name lang=\"sk\">vývojové diagramy</name>"));
     const QString report = QString::fromUtf8(ReadBytes(dir.filePath("r.csv")));
@@ -791,7 +818,7 @@ void TestCollection::memoryFirstAndChecks()
         report.contains(root + "/20_logic/qet_directory,de,flowcharts,Ablaufdiagramme,kept\r\n"));
     QVERIFY(
         report.contains(root + "/20_logic/qet_directory,uk,flowcharts,uk:flowcharts,service\r\n"));
-    QVERIFY(!report.contains("one_line.elmt,sk"));
+    QVERIFY(!report.contains("fuse.elmt,sk"));
     // What the memory has is not asked for.
     QVERIFY(filler.translator.requests() > 0);
     for (const ScriptedTranslator::Sent& sent : filler.translator.sent()) {
@@ -851,6 +878,114 @@ void TestCollection::undoRestoresEveryByte()
     QCOMPARE(again.status, kExitSomeFailed);
     QVERIFY2(again.err.contains("was undone already"), qPrintable(again.err));
     QCOMPARE(Snapshot(root), before);
+}
+
+namespace {
+
+// git in `repo`, without the user's or the system's settings; its output, or null on a failure.
+std::optional<QString> Git(const QString& repo, const QStringList& arguments)
+{
+    QProcess git;
+    git.setWorkingDirectory(repo);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("GIT_CONFIG_NOSYSTEM", "1");
+    environment.insert("GIT_CONFIG_GLOBAL", "/dev/null");
+    git.setProcessEnvironment(environment);
+    git.start("git",
+        QStringList { "-c", "user.name=wordloom tests", "-c", "user.email=tests@localhost", "-c",
+            "core.autocrlf=false", "-c", "init.defaultBranch=main" }
+            + arguments);
+    if (!git.waitForFinished(60000) || git.exitStatus() != QProcess::NormalExit
+        || git.exitCode() != 0) {
+        qWarning("git %s: %s", qPrintable(arguments.join(' ')), git.readAllStandardError().data());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(git.readAllStandardOutput());
+}
+
+} // namespace
+
+// The collection's own files at their places, in a git repository, as a contributor has it: a
+// fill shows in `git diff` as added name lines only, one for each name filled, and undo leaves
+// the work tree clean.
+void TestCollection::realCollectionDiffAddsNamesOnly()
+{
+    if (QStandardPaths::findExecutable("git").isEmpty())
+        QSKIP("git is not installed");
+    QTemporaryDir dir;
+    const QString root = dir.filePath("qelectrotech-elements");
+    const QDir fixtures(kFixtures + "/qet_directory");
+    const QStringList files = fixtures.entryList({ "*__qet_directory" }, QDir::Files);
+    QVERIFY(files.size() >= 12);
+    for (const QString& file : files)
+        WriteBytes(QDir(root).filePath(QString(file).replace("__", "/")),
+            ReadBytes(fixtures.filePath(file)));
+    WriteBytes(root + "/10_electric/10_allpole/114_connections/corner.elmt",
+        ReadBytes(kFixtures + "/elmt/corner.elmt"));
+    WriteBytes(root + "/10_electric/10_allpole/110_network_supplies/terre.elmt",
+        ReadBytes(kFixtures + "/elmt/terre.elmt"));
+    QVERIFY(Git(root, { "init", "-q" }));
+    QVERIFY(Git(root, { "add", "-A" }));
+    QVERIFY(Git(root, { "commit", "-q", "-m", "collection" }));
+
+    qet::ScanOptions options;
+    options.elements = true;
+    options.languages = kTargets;
+    const qet::FillPlan plan
+        = qet::PlanFill(qet::ScanCollection({ root }, options), "en", kTargets);
+    ScriptedTranslator translator(Kind::Azure);
+    const std::unique_ptr<TranslationService> service = translator.makeService();
+    const qet::ProposalRun run = qet::ProposeNames(plan, nullptr, service.get(), {});
+    qet::WriteOptions write;
+    write.journalFolder = dir.filePath("journal");
+    const qet::WriteRun written = qet::WriteProposals(run.proposals, write);
+    QVERIFY2(written.refused.isEmpty(), qPrintable(written.refused.value(0).reason));
+    QVERIFY(written.written.size() >= 10);
+
+    // What each file was given, as the name lines the diff must add.
+    QMap<QString, QStringList> filled;
+    for (const qet::Proposal& proposal : run.proposals) {
+        if (proposal.origin != qet::ProposalOrigin::Kept && proposal.accepted)
+            filled[QDir(root).relativeFilePath(proposal.path)].append(
+                qet::NameElement(proposal.lang, proposal.name));
+    }
+    QMap<QString, int> addedNames;
+    for (const qet::WrittenFile& file : written.written)
+        addedNames[QDir(root).relativeFilePath(file.path)] = int(file.added.size());
+
+    const std::optional<QString> numstat = Git(root, { "diff", "--numstat" });
+    QVERIFY(numstat);
+    QMap<QString, int> added;
+    for (const QString& line : Lines(*numstat)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 3);
+        QVERIFY2(fields.at(1) == "0", qPrintable(line));
+        added[fields.at(2)] = fields.at(0).toInt();
+    }
+    QCOMPARE(added, addedNames);
+
+    // The added lines are the names, to the character.
+    for (auto it = filled.cbegin(); it != filled.cend(); ++it) {
+        const std::optional<QString> diff
+            = Git(root, { "diff", "-U0", "--no-color", "--", it.key() });
+        QVERIFY(diff);
+        QStringList lines;
+        for (const QString& line : diff->split('\n')) {
+            if (line.startsWith('+') && !line.startsWith("+++"))
+                lines.append(line.mid(1).trimmed());
+        }
+        QStringList expected = it.value();
+        std::sort(lines.begin(), lines.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(lines, expected);
+    }
+
+    const qet::UndoRun undone = qet::UndoLastFill(write.journalFolder);
+    QVERIFY(!undone.failure);
+    QCOMPARE(undone.restored.size(), written.written.size());
+    const std::optional<QString> status = Git(root, { "status", "--porcelain" });
+    QVERIFY(status);
+    QCOMPARE(*status, QString());
 }
 
 void TestCollection::undoLeavesLaterEdits()
@@ -928,7 +1063,7 @@ void TestCollection::reportQuotesFields()
                 "\"\"safety\"\"\",service\r\n"
                 "%1/50_relays/60_more/qet_directory,fr,\"Relays, \"\"safety\"\"\",\"fr:Relays, "
                 "\"\"safety\"\"\",service\r\n"
-                "%1/50_relays/qet_directory,de,\"20_Relays, \"\"safety\"\"\",\"20_de:Relays, "
+                "%1/50_relays/qet_directory,de,\"20_Relays, \"\"safety\"\"\",\"de:Relays, "
                 "\"\"safety\"\"\",service\r\n"
                 "%1/50_relays/qet_directory,fr,\"20_Relays, \"\"safety\"\"\",20_Relais de "
                 "sécurité,kept\r\n")

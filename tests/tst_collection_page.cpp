@@ -194,8 +194,10 @@ void TestCollectionPage::fillReviewWriteUndo()
     QCOMPARE(w.fixture.dialogs().transcript(),
         QStringList { "information: Wrote 4 names in 2 files.\nUndo restores the files as they "
                       "were." });
+    // The new names go into each file as lines of their own: after the others where those are
+    // not in code order, else among them.
     QCOMPARE(ReadBytes(w.tree + "/a/qet_directory"),
-        Directory({ { "de", "Relais" }, { "en", "Relays" }, { "nl", "Relays [nl]" } }));
+        Directory({ { "en", "Relays" }, { "de", "Relais" }, { "nl", "Relays [nl]" } }));
     QCOMPARE(ReadBytes(w.tree + "/a/b/qet_directory"),
         Directory({ { "de", "Schalter" }, { "en", "Switches" }, { "fr", "Switches [fr]" },
             { "nl", "Switches [nl]" } }));

@@ -67,7 +67,9 @@ private Q_SLOTS:
     void saveWarningsAsk();
     void malformedFile_data();
     void malformedFile();
-    void sortPrefixKept();
+    void sortPrefixLeftOut();
+    void editChangesOnlyItsText();
+    void blockThatCannotTakeNamesIsRefused();
     void dropFolder();
     void openButton();
     void handOver();
@@ -203,32 +205,85 @@ void TestOpenFiles::malformedFile()
     QCOMPARE(Page(w)->openFilePath(), QString());
 }
 
-// A source with a sort prefix is sent without it, and each result gets it back.
-void TestOpenFiles::sortPrefixKept()
+// A source with a sort prefix is sent without it, and the results do not get it; a name typed
+// with the folder's prefix is warned of at the save.
+void TestOpenFiles::sortPrefixLeftOut()
 {
     TranslateWindow w(kFive, WithMemory);
     w.service.translateEcho();
-    const QString folder = WriteFolder(w, "10_electric",
-        "<qet-directory>\n    <names>\n        <name lang=\"en\">10_Electric</name>\n"
-        "        <name lang=\"fr\">10_Électrique</name>\n    </names>\n</qet-directory>\n");
+    const QByteArray file
+        = "<qet-directory>\n    <names>\n        <name lang=\"en\">10_Electric</name>\n"
+          "        <name lang=\"fr\">10_Électrique</name>\n    </names>\n</qet-directory>\n";
+    const QString folder = WriteFolder(w, "10_electric", file);
     w.f.window()->openPath(folder);
     w.translate();
     QCOMPARE(Targets(w), QStringList({ "de:Electric", "es:Electric", "it:Electric" }));
     QCOMPARE(w.rows(),
-        QStringList({ "1|en|English|10_Electric", "1|de|German|10_Electric [de]",
-            "1|fr|French|10_Électrique", "1|es|Spanish|10_Electric [es]",
-            "1|it|Italian|10_Electric [it]" }));
+        QStringList(
+            { "1|en|English|10_Electric", "1|de|German|Electric [de]", "1|fr|French|10_Électrique",
+                "1|es|Spanish|Electric [es]", "1|it|Italian|Electric [it]" }));
 
     // A cleared cell is filled again, and only that one: from the name the file had, which the
     // memory keeps without its prefix.
     w.service.service().clearRequests();
     SetCellText(w.f.transGrid(), 2, kColTranslation, QString());
-    SetCellText(w.f.transGrid(), 1, kColTranslation, "mine");
+    SetCellText(w.f.transGrid(), 1, kColTranslation, "10_Elektrik");
     w.translate();
     QCOMPARE(w.service.service().requests().size(), 0);
-    QCOMPARE(w.rows().mid(1, 2), QStringList({ "1|de|German|mine", "1|fr|French|10_Électrique" }));
+    QCOMPARE(
+        w.rows().mid(1, 2), QStringList({ "1|de|German|10_Elektrik", "1|fr|French|Électrique" }));
     QCOMPARE(w.f.transGrid()->item(2, kColTranslation)->toolTip(),
         QStringLiteral("from memory (collection)"));
+
+    w.f.dialogs().expect("question", false);
+    w.f.trigger("cmd_tb00_copy_file");
+    const QString asked = w.f.dialogs().transcript().value(0);
+    QVERIFY2(asked.contains("de: \"10_Elektrik\" begins with the folder's sort prefix \"10_\"")
+            && !asked.contains("fr:") && !asked.contains("es:"),
+        qPrintable(asked));
+    QCOMPARE(w.f.readFile("10_electric/qet_directory"), file);
+}
+
+// An edited name changes only its own text in the file, escaped; its line ends stay CR LF.
+void TestOpenFiles::editChangesOnlyItsText()
+{
+    TranslateWindow w(kFive, WithMemory);
+    const QByteArray crlf = Fixture(kWago).replace("\n", "\r\n");
+    const QString folder = WriteFolder(w, "wago", crlf);
+    w.f.window()->openPath(folder);
+    QTableWidget* grid = w.f.transGrid();
+    SetRowTicked(grid, 3, false);
+    SetRowTicked(grid, 4, false);
+    SetCellText(grid, 2, kColTranslation, "WAGO <France> & Co");
+    w.f.dialogs().expect("question", true); // the file's own odd codes
+    w.f.dialogs().expect("question", true); // the overwrite
+    w.f.trigger("cmd_tb00_copy_file");
+    QCOMPARE(w.f.dialogs().transcript().size(), 2);
+    QCOMPARE(w.f.readFile("wago/qet_directory"),
+        QByteArray(crlf).replace("<name lang=\"fr\">WAGO Contact</name>",
+            "<name lang=\"fr\">WAGO &lt;France> &amp; Co</name>"));
+    QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
+}
+
+// A file whose names share a line cannot take new lines: the save says why, and asks nothing.
+void TestOpenFiles::blockThatCannotTakeNamesIsRefused()
+{
+    TranslateWindow w(kFive, WithMemory);
+    w.service.translateEcho();
+    const QByteArray file = "<qet-directory>\n    <names><name lang=\"en\">Fuse</name><name "
+                            "lang=\"de\">Sicherung</name></names>\n</qet-directory>\n";
+    const QString folder = WriteFolder(w, "fuse", file);
+    w.f.window()->openPath(folder);
+    w.translate();
+    w.f.dialogs().expect("error");
+    w.f.trigger("cmd_tb00_copy_file");
+    const QStringList transcript = w.f.dialogs().transcript();
+    QCOMPARE(transcript.size(), 1);
+    QVERIFY2(transcript.first().startsWith("error: Nothing was written to ")
+            && transcript.first().contains(
+                "qet_directory, line 2: the name shares its line with other markup"),
+        qPrintable(transcript.first()));
+    QCOMPARE(w.f.readFile("fuse/qet_directory"), file);
 }
 
 void TestOpenFiles::dropFolder()

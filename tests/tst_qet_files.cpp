@@ -1,4 +1,4 @@
-#include "qet/element_names.h"
+#include "qet/collection_fill.h"
 #include "qet/name_checks.h"
 #include "qet/names_file.h"
 #include "qet/names_merge.h"
@@ -96,6 +96,22 @@ qet::NamesFile DirectoryWith(const QByteArray& nameLines)
     return std::move(file).value();
 }
 
+// A line to insert before the first occurrence of an anchor.
+using Insertion = QPair<QByteArray, QByteArray>;
+
+// The bytes with each line inserted before its anchor, in turn: lines before the same anchor
+// come out in the order given.
+QByteArray Inserted(QByteArray bytes, const QList<Insertion>& insertions)
+{
+    for (const auto& [anchor, line] : insertions) {
+        const qsizetype at = bytes.indexOf(anchor);
+        if (at < 0)
+            qFatal("bad test input: no %s", anchor.constData());
+        bytes.insert(at, line);
+    }
+    return bytes;
+}
+
 // "code=text", with "+" for a name not yet in the file.
 QStringList Described(const QList<Name>& names)
 {
@@ -152,6 +168,14 @@ private Q_SLOTS:
     void elementFailures_data();
     void elementFailures();
     void elementReadStopsAfterNames();
+    void minimalWrite_data();
+    void minimalWrite();
+    void undoRoundTrip_data();
+    void undoRoundTrip();
+    void refusedBlocks_data();
+    void refusedBlocks();
+    void editChangesOnlyText_data();
+    void editChangesOnlyText();
     void headOnly_data();
     void headOnly();
     void unsafeNamesAreRefused();
@@ -176,8 +200,8 @@ void TestQetFiles::roundTrip_data()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-// Opened and saved unchanged, QElectroTech's own files come out byte for byte; the others
-// come out as QElectroTech would write their names.
+// Opened and saved unchanged, every file comes out byte for byte. QElectroTech's own writer
+// gives the same bytes only for the files it wrote as they are.
 void TestQetFiles::roundTrip()
 {
     QFETCH(QString, file);
@@ -187,16 +211,8 @@ void TestQetFiles::roundTrip()
 
     const Result<QByteArray> saved = qet::SavedBytes(read, read.names);
     QVERIFY2(saved.ok(), Why(saved).constData());
-    QCOMPARE(saved.value(), QDomQetDirectory(read.names));
-    if (NotInQetForm().contains(file)) {
-        QVERIFY2(saved.value() != original, "listed as hand-edited, yet in QElectroTech's form");
-        // The normal form holds the same names and is its own normal form.
-        const qet::NamesFile again = qet::ParseNamesFile(saved.value(), file).value();
-        QCOMPARE(Described(again.names), Described(qet::SortedByCode(read.names)));
-        QCOMPARE(qet::SavedBytes(again, again.names).value(), saved.value());
-    } else {
-        QCOMPARE(saved.value(), original);
-    }
+    QCOMPARE(saved.value(), original);
+    QCOMPARE(QDomQetDirectory(read.names) == original, !NotInQetForm().contains(file));
 }
 
 void TestQetFiles::writerAsQDom_data()
@@ -286,11 +302,12 @@ void TestQetFiles::merge()
     const QList<Name> names
         = qet::MergeNames(DirectoryWith(existing).names, NewNames(filled), NewNames(edited));
     QCOMPARE(Described(names), merged);
+    // Names of the file keep their place in it, edited ones too.
     for (const Name& name : names)
-        QCOMPARE(name.isNew, name.begin < 0);
+        QCOMPARE(name.begin < 0, name.line == 0);
 }
 
-// Three names in a file plus two filled ones give QElectroTech's sorted file.
+// Three names in a file, not in code order, plus two filled ones: the new ones go after them.
 void TestQetFiles::mergedFile()
 {
     const qet::NamesFile file = DirectoryWith("        <name lang=\"zn\">开关</name>\n"
@@ -300,11 +317,11 @@ void TestQetFiles::mergedFile()
     QCOMPARE(qet::SavedBytes(file, names).value(),
         QByteArray("<qet-directory>\n"
                    "    <names>\n"
-                   "        <name lang=\"cs\">Spínač</name>\n"
-                   "        <name lang=\"de\">Schalter</name>\n"
-                   "        <name lang=\"en\">Switch</name>\n"
-                   "        <name lang=\"fr\">Interrupteur</name>\n"
                    "        <name lang=\"zn\">开关</name>\n"
+                   "        <name lang=\"en\">Switch</name>\n"
+                   "        <name lang=\"de\">Schalter</name>\n"
+                   "        <name lang=\"cs\">Spínač</name>\n"
+                   "        <name lang=\"fr\">Interrupteur</name>\n"
                    "    </names>\n"
                    "</qet-directory>\n"));
 }
@@ -313,114 +330,69 @@ void TestQetFiles::elements_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("filled");
-    QTest::addColumn<QByteArray>("block"); // the expected block, from "<names" to its end
-    QTest::addColumn<QByteArrayList>("newLines"); // lines the block must hold, line ends included
+    QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("real element, unchanged")
-        << "corner.elmt" << QString() << QByteArray() << QByteArrayList();
-    QTest::newRow("real element, two new languages")
+    const auto bytes = [](const char* file) { return ReadBytes(kElements + file); };
+    QTest::newRow("real element, unchanged") << "corner.elmt" << QString() << bytes("corner.elmt");
+    QTest::newRow("real element, two new languages, in code order")
         << "corner.elmt"
-        << "he=פינה|id=Sudut" << QByteArray()
-        << QByteArrayList { "        <name lang=\"he\">פינה</name>\n",
-               "        <name lang=\"id\">Sudut</name>\n" };
-    // Written by an older QElectroTech, in hash order: the block comes out sorted.
+        << "id=Sudut|he=פינה"
+        << Inserted(bytes("corner.elmt"),
+               { { "        <name lang=\"hr\">", "        <name lang=\"he\">פינה</name>\n" },
+                   { "        <name lang=\"it\">", "        <name lang=\"id\">Sudut</name>\n" } });
+    // Written by an older QElectroTech, in hash order: new names go at the end.
     QTest::newRow("real element, names unsorted")
         << "terre.elmt"
-        << "zh=接地" << QByteArray()
-        << QByteArrayList { "        <name lang=\"zh\">接地</name>\n" };
-    QTest::newRow("CR LF, unchanged")
-        << "crlf.elmt" << QString() << QByteArray() << QByteArrayList();
-    QTest::newRow("CR LF") << "crlf.elmt"
-                           << "it=Interruttore|cs=Spínač"
-                           << QByteArray("<names>\r\n"
-                                         "        <name lang=\"cs\">Spínač</name>\r\n"
-                                         "        <name lang=\"de\">Schalter</name>\r\n"
-                                         "        <name lang=\"en\">Switch</name>\r\n"
-                                         "        <name lang=\"fr\">Interrupteur</name>\r\n"
-                                         "        <name lang=\"it\">Interruttore</name>\r\n"
-                                         "    </names>")
-                           << QByteArrayList();
+        << "zh=接地|ca=Terra"
+        << Inserted(bytes("terre.elmt"),
+               { { "    </names>", "        <name lang=\"ca\">Terra</name>\n" },
+                   { "    </names>", "        <name lang=\"zh\">接地</name>\n" } });
+    QTest::newRow("CR LF and a declaration")
+        << "crlf.elmt"
+        << "it=Interruttore|cs=Spínač"
+        << Inserted(bytes("crlf.elmt"),
+               { { "        <name lang=\"de\">", "        <name lang=\"cs\">Spínač</name>\r\n" },
+                   { "    </names>", "        <name lang=\"it\">Interruttore</name>\r\n" } });
     QTest::newRow("self-closing <names/>") << "self_closing.elmt"
                                            << "fr=Lampe|en=Lamp"
-                                           << QByteArray("<names>\n"
-                                                         "        <name lang=\"en\">Lamp</name>\n"
-                                                         "        <name lang=\"fr\">Lampe</name>\n"
-                                                         "    </names>")
-                                           << QByteArrayList();
+                                           << bytes("self_closing.elmt")
+                                                  .replace("    <names/>\n",
+                                                      "    <names>\n"
+                                                      "        <name lang=\"en\">Lamp</name>\n"
+                                                      "        <name lang=\"fr\">Lampe</name>\n"
+                                                      "    </names>\n");
     QTest::newRow("odd indentation: new lines take the most common one")
         << "odd_indent.elmt"
         << "de=Lampe|ru=Лампа"
-        << QByteArray("<names>\n"
-                      "   <name lang=\"de\">Lampe</name>\n"
-                      "   <name lang=\"fr\">Lampe</name>\n"
-                      "     <name lang=\"it\">Lampada</name>\n"
-                      "   <name lang=\"pt_BR\">Lâmpada</name>\n"
-                      "   <name lang=\"ru\">Лампа</name>\n"
-                      "  </names>")
-        << QByteArrayList();
+        << Inserted(bytes("odd_indent.elmt"),
+               { { "   <name lang=\"fr\">", "   <name lang=\"de\">Lampe</name>\n" },
+                   { "  </names>", "   <name lang=\"ru\">Лампа</name>\n" } });
     QTest::newRow("tabs, byte-order mark and multi-byte text before the block")
         << "tabs_bom.elmt"
         << "de=Widerstand"
-        << QByteArray("<names>\n"
-                      "\t\t<name lang=\"de\">Widerstand</name>\n"
-                      "\t\t<name lang=\"en\">Resistor</name>\n"
-                      "\t\t<name lang=\"fr\">Résistance</name>\n"
-                      "\t</names>")
-        << QByteArrayList();
-    QTest::newRow("the block on one line is laid out afresh")
-        << "one_line.elmt"
-        << "fr=Fusible"
-        << QByteArray("<names>\n"
-                      "        <name lang=\"de\">Sicherung</name>\n"
-                      "        <name lang=\"en\">Fuse</name>\n"
-                      "        <name lang=\"fr\">Fusible</name>\n"
-                      "    </names>")
-        << QByteArrayList();
+        << Inserted(bytes("tabs_bom.elmt"),
+               { { "\t\t<name lang=\"en\">", "\t\t<name lang=\"de\">Widerstand</name>\n" } });
+    QTest::newRow("a comment in the block stays")
+        << "comment_in_names.elmt"
+        << "fr=Diode|de=Diode"
+        << Inserted(bytes("comment_in_names.elmt"),
+               { { "        <name lang=\"en\">", "        <name lang=\"de\">Diode</name>\n" },
+                   { "        <!--", "        <name lang=\"fr\">Diode</name>\n" } });
 }
 
-// Only the <names> block changes; every byte before and after it stays.
+// Only new lines go into the <names> block; every other byte stays.
 void TestQetFiles::elements()
 {
     QFETCH(QString, file);
     QFETCH(QString, filled);
-    QFETCH(QByteArray, block);
-    QFETCH(QByteArrayList, newLines);
-
-    const QByteArray original = ReadBytes(kElements + file);
-    const qsizetype begin = original.indexOf("<names");
-    const qsizetype close = original.indexOf("</names>");
-    const qsizetype end = close >= 0 ? close + 8 : original.indexOf("/>", begin) + 2;
-    QVERIFY(begin > 0 && end > begin);
+    QFETCH(QByteArray, expected);
 
     const qet::NamesFile read = Read(kElements + file);
     QCOMPARE(read.kind, qet::FileKind::Element);
     const QList<Name> names = qet::MergeNames(read.names, NewNames(filled));
     const Result<QByteArray> saved = qet::SavedBytes(read, names);
     QVERIFY2(saved.ok(), Why(saved).constData());
-    const QByteArray& out = saved.value();
-
-    if (filled.isEmpty() && !file.startsWith(u"terre"))
-        QCOMPARE(out, original);
-    QCOMPARE(out.left(begin), original.left(begin));
-    QVERIFY(out.endsWith(original.mid(end)));
-    const QByteArray outBlock = out.mid(begin, out.size() - begin - (original.size() - end));
-    if (!block.isEmpty())
-        QCOMPARE(outBlock, block);
-    for (const QByteArray& line : newLines)
-        QVERIFY2(outBlock.contains(line), line.constData());
-    // Names read from the file keep their bytes.
-    for (const Name& name : read.names)
-        QVERIFY(outBlock.contains(original.mid(name.begin, name.end - name.begin)));
-
-    const Result<qet::NamesFile> again = qet::ParseNamesFile(out, file);
-    QVERIFY2(again.ok(), Why(again).constData());
-    QStringList expected;
-    for (const Name& name : names)
-        expected.append(name.code + u'=' + name.text);
-    QStringList got;
-    for (const Name& name : again.value().names)
-        got.append(name.code + u'=' + name.text);
-    QCOMPARE(got, expected);
+    QCOMPARE(saved.value(), expected);
 }
 
 void TestQetFiles::elementFailures_data()
@@ -430,9 +402,9 @@ void TestQetFiles::elementFailures_data()
     QTest::newRow("no <names> block")
         << "no_names.elmt"
         << "no_names.elmt: the element has no <names> block; nothing was written";
-    QTest::newRow("a comment in the block")
-        << "comment_in_names.elmt"
-        << "comment_in_names.elmt, line 4: the <names> block holds more than names";
+    QTest::newRow("the names on one line")
+        << "one_line.elmt"
+        << "one_line.elmt, line 3: the name shares its line with other markup";
     QTest::newRow("not UTF-8") << "latin1.elmt"
                                << "latin1.elmt: its encoding is ISO-8859-1";
 }
@@ -461,6 +433,328 @@ void TestQetFiles::elementReadStopsAfterNames()
 
     const qet::NamesFile latin1 = Read(kElements + "latin1.elmt");
     QCOMPARE(Described(latin1.names), QStringList { "fr=Bobine à noyau" });
+}
+
+void TestQetFiles::minimalWrite_data()
+{
+    QTest::addColumn<QString>("file"); // its name: qet_directory or an element's
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray plain = "<qet-directory>\n"
+                             "    <names>\n"
+                             "        <name lang=\"de\">Schalter</name>\n"
+                             "        <name lang=\"en\">Switch</name>\n"
+                             "    </names>\n"
+                             "</qet-directory>\n";
+    const QList<Insertion> csFr {
+        { "        <name lang=\"de\">", "        <name lang=\"cs\">Spínač</name>\n" },
+        { "    </names>", "        <name lang=\"fr\">Interrupteur</name>\n" },
+    };
+    const QString csFrNames = "fr=Interrupteur|cs=Spínač";
+
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + plain;
+    QTest::newRow("XML declaration")
+        << "qet_directory" << declaration << csFrNames << Inserted(declaration, csFr);
+
+    const QByteArray comments = "<!-- named by hand -->\n"
+                                "<qet-directory>\n"
+                                "    <!-- the names -->\n"
+                                "    <names>\n"
+                                "        <name lang=\"de\">Schalter</name>\n"
+                                "        <name lang=\"en\">Switch</name>\n"
+                                "        <!-- nl to come -->\n"
+                                "    </names>\n"
+                                "</qet-directory>\n";
+    QTest::newRow("comments, before the root and in the block")
+        << "qet_directory" << comments << csFrNames
+        << Inserted(comments,
+               { csFr.first(),
+                   { "        <!-- nl", "        <name lang=\"fr\">Interrupteur</name>\n" } });
+
+    const QByteArray sibling = "<qet-directory>\n"
+                               "    <names>\n"
+                               "        <name lang=\"de\">Schalter</name>\n"
+                               "        <name lang=\"en\">Switch</name>\n"
+                               "    </names>\n"
+                               "    <note>keep me</note>\n"
+                               "</qet-directory>\n";
+    QTest::newRow("a sibling element")
+        << "qet_directory" << sibling << csFrNames << Inserted(sibling, csFr);
+
+    const QByteArray tabs = "<qet-directory>\n"
+                            "\t<names>\n"
+                            "\t\t<name lang=\"de\">Schalter</name>\n"
+                            "\t\t<name lang=\"en\">Switch</name>\n"
+                            "\t</names>\n"
+                            "</qet-directory>\n";
+    QTest::newRow("tabs")
+        << "qet_directory" << tabs << csFrNames
+        << Inserted(tabs,
+               { { "\t\t<name lang=\"de\">", "\t\t<name lang=\"cs\">Spínač</name>\n" },
+                   { "\t</names>", "\t\t<name lang=\"fr\">Interrupteur</name>\n" } });
+
+    QByteArray crlf = plain;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("CR LF")
+        << "qet_directory" << crlf << csFrNames
+        << Inserted(crlf,
+               { { "        <name lang=\"de\">", "        <name lang=\"cs\">Spínač</name>\r\n" },
+                   { "    </names>", "        <name lang=\"fr\">Interrupteur</name>\r\n" } });
+
+    QByteArray blanks = plain;
+    blanks.replace(">Schalter<", ">  Blanks around  <");
+    QTest::newRow("blanks in a name")
+        << "qet_directory" << blanks << csFrNames << Inserted(blanks, csFr);
+
+    const QByteArray unsorted = "<qet-directory>\n"
+                                "    <names>\n"
+                                "        <name lang=\"fr\">Interrupteur</name>\n"
+                                "        <name lang=\"en\">Switch</name>\n"
+                                "    </names>\n"
+                                "</qet-directory>\n";
+    QTest::newRow("an unsorted block: at its end, in code order")
+        << "qet_directory" << unsorted << "de=Schalter|cs=Spínač"
+        << Inserted(unsorted,
+               { { "    </names>", "        <name lang=\"cs\">Spínač</name>\n" },
+                   { "    </names>", "        <name lang=\"de\">Schalter</name>\n" } });
+
+    const QByteArray trailing = plain + "    ";
+    QTest::newRow("bytes after the root")
+        << "qet_directory" << trailing << csFrNames << Inserted(trailing, csFr);
+
+    const QByteArray odd = "<qet-directory>\n"
+                           "    <names>\n"
+                           "        <name lang=\"de\">Schalter</name>  \n"
+                           "         <name lang=\"en\">Switch</name>\n"
+                           "        <name lang=\"fr\">les \n"
+                           "tubes</name>\n"
+                           "        <name lang=\"it\">Interruttore</name>\n"
+                           "    </names>\n"
+                           "</qet-directory>";
+    QTest::newRow("a name over two lines, odd indentation, no final newline")
+        << "qet_directory" << odd << "nl=Schakelaar|es=Interruptor"
+        << Inserted(odd,
+               { { "        <name lang=\"fr\">", "        <name lang=\"es\">Interruptor</name>\n" },
+                   { "    </names>", "        <name lang=\"nl\">Schakelaar</name>\n" } });
+
+    const QByteArray empty = "<qet-directory>\n    <names/>\n</qet-directory>\n";
+    QTest::newRow("an empty <names/>")
+        << "qet_directory" << empty << "fr=Interrupteur|de=Schalter"
+        << QByteArray("<qet-directory>\n"
+                      "    <names>\n"
+                      "        <name lang=\"de\">Schalter</name>\n"
+                      "        <name lang=\"fr\">Interrupteur</name>\n"
+                      "    </names>\n"
+                      "</qet-directory>\n");
+    const QByteArray emptyPair
+        = "<qet-directory>\r\n\t<names>\r\n\t</names>\r\n</qet-directory>\r\n";
+    QTest::newRow("an empty block, tabs and CR LF")
+        << "qet_directory" << emptyPair << "fr=Interrupteur|de=Schalter"
+        << Inserted(emptyPair,
+               { { "\t</names>", "\t\t<name lang=\"de\">Schalter</name>\r\n" },
+                   { "\t</names>", "\t\t<name lang=\"fr\">Interrupteur</name>\r\n" } });
+
+    const QByteArray element = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<definition type=\"element\" version=\"0.100.0\">\n"
+                               "  <uuid uuid=\"{00000000-0000-4000-8000-000000000009}\"/>\n"
+                               "  <names>\n"
+                               "    <name lang=\"de\">Schalter</name>\n"
+                               "    <name lang=\"en\">Switch</name>\n"
+                               "  </names>\n"
+                               "  <informations>names &amp; more</informations>\n"
+                               "  <description>\n"
+                               "    <line x1=\"-10\" y1=\"0\" x2=\"10\" y2=\"0\"/>\n"
+                               "  </description>\n"
+                               "</definition>\n";
+    QTest::newRow("an element")
+        << "switch.elmt" << element << csFrNames
+        << Inserted(element,
+               { { "    <name lang=\"de\">", "    <name lang=\"cs\">Spínač</name>\n" },
+                   { "  </names>", "    <name lang=\"fr\">Interrupteur</name>\n" } });
+}
+
+// Read, filled with two languages, written: the input plus exactly the new lines.
+void TestQetFiles::minimalWrite()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, filled);
+    QFETCH(QByteArray, expected);
+    const Result<qet::NamesFile> read = qet::ParseNamesFile(bytes, file);
+    QVERIFY2(read.ok(), Why(read).constData());
+    const Result<QByteArray> saved
+        = qet::SavedBytes(read.value(), qet::MergeNames(read.value().names, NewNames(filled)));
+    QVERIFY2(saved.ok(), Why(saved).constData());
+    QCOMPARE(saved.value(), expected);
+    // And saving it again as it is changes nothing.
+    const Result<qet::NamesFile> again = qet::ParseNamesFile(saved.value(), file);
+    QVERIFY2(again.ok(), Why(again).constData());
+    QCOMPARE(qet::SavedBytes(again.value(), again.value().names).value(), expected);
+}
+
+void TestQetFiles::undoRoundTrip_data() { minimalWrite_data(); }
+
+// The same files through the fill's write, with its journal, and back through undo.
+void TestQetFiles::undoRoundTrip()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, filled);
+    QFETCH(QByteArray, expected);
+    const qet::NamesFile read = qet::ParseNamesFile(bytes, file).value();
+    const Name* source = qet::FindName(read.names, "en");
+    if (!source)
+        QSKIP("a fill needs a name to translate from");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("folder/" + file);
+    WriteBytes(path, bytes);
+    QList<qet::Proposal> proposals;
+    for (const Name& name : NewNames(filled))
+        proposals.append({ path, name.code, source->text.trimmed(), name.text,
+            qet::ProposalOrigin::Service, QString(), true });
+    qet::WriteOptions options;
+    options.journalFolder = dir.filePath("journal");
+    const qet::WriteRun written = qet::WriteProposals(proposals, options);
+    QVERIFY2(written.refused.isEmpty(), qPrintable(written.refused.value(0).reason));
+    QCOMPARE(written.written.size(), 1);
+    QCOMPARE(ReadBytes(path), expected);
+
+    const qet::UndoRun undone = qet::UndoLastFill(options.journalFolder);
+    QVERIFY(!undone.failure);
+    QCOMPARE(undone.restored, QStringList { path });
+    QCOMPARE(ReadBytes(path), bytes);
+}
+
+void TestQetFiles::refusedBlocks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("reason"); // after "PATH, line N: "
+
+    const auto directory = [](const QByteArray& inner) {
+        return "<qet-directory>\n" + inner + "</qet-directory>\n";
+    };
+    QTest::newRow("two <names> blocks")
+        << directory("    <names>\n        <name lang=\"en\">Switch</name>\n    </names>\n"
+                     "    <names>\n        <name lang=\"fr\">Interrupteur</name>\n    </names>\n")
+        << "de=Schalter" << QString()
+        << "line 5: a second <names> block, whose names QElectroTech reads too";
+    QTest::newRow("a name in CDATA")
+        << directory("    <names>\n        <name lang=\"en\"><![CDATA[Switch & plug]]></name>\n"
+                     "    </names>\n")
+        << "de=Schalter" << QString() << "line 3: the <names> block holds CDATA";
+    QTest::newRow("the block on one line")
+        << directory("    <names><name lang=\"en\">Switch</name></names>\n") << "de=Schalter"
+        << QString() << "line 2: the name shares its line with other markup";
+    QTest::newRow("two names on a line")
+        << directory("    <names>\n        <name lang=\"en\">Switch</name> <name "
+                     "lang=\"fr\">Interrupteur</name>\n    </names>\n")
+        << "de=Schalter" << QString() << "line 3: the name shares its line with other markup";
+    QTest::newRow("a name spread over the end tag's line")
+        << directory("    <names>\n        <name lang=\"en\">Switch</name></names>\n")
+        << "de=Schalter" << QString() << "line 3: the name shares its line with other markup";
+    QTest::newRow("<names/> behind other markup")
+        << QByteArray("<qet-directory><names/></qet-directory>\n") << "de=Schalter" << QString()
+        << "line 1: <names> shares its line with other markup";
+    QTest::newRow("no <names> at all") << directory("    <note>none</note>\n") << "de=Schalter"
+                                       << QString() << "the file has no <names> block";
+    QTest::newRow("an edited name holding an element")
+        << directory("    <names>\n        <name lang=\"en\">Switch <b>A</b></name>\n"
+                     "    </names>\n")
+        << QString() << "en=Switch B"
+        << "line 3: the name for \"en\" holds more than text";
+}
+
+// A block that cannot take the change in place is refused with the reason, and the file stays.
+void TestQetFiles::refusedBlocks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, filled);
+    QFETCH(QString, edited);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("qet_directory");
+    WriteBytes(path, bytes);
+    const qet::NamesFile read = Read(path);
+    const Result<QByteArray> saved
+        = qet::SavedBytes(read, qet::MergeNames(read.names, NewNames(filled), NewNames(edited)));
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.failure().kind, Failure::Kind::Invalid);
+    const QString separator = reason.startsWith("line ") ? ", " : ": ";
+    QVERIFY2(saved.failure().detail.startsWith(path + separator + reason),
+        qPrintable(saved.failure().detail));
+    QVERIFY2(saved.failure().detail.endsWith("; nothing was written"),
+        qPrintable(saved.failure().detail));
+
+    // The fill refuses it too, and writes nothing.
+    const Name* source = qet::FindName(read.names, "en");
+    if (filled.isEmpty() || !source)
+        return;
+    QList<qet::Proposal> proposals;
+    for (const Name& name : NewNames(filled))
+        proposals.append({ path, name.code, source->text.trimmed(), name.text,
+            qet::ProposalOrigin::Service, QString(), true });
+    qet::WriteOptions options;
+    options.journalFolder = dir.filePath("journal");
+    const qet::WriteRun written = qet::WriteProposals(proposals, options);
+    QCOMPARE(written.written.size(), 0);
+    QCOMPARE(written.refused.size(), 1);
+    QCOMPARE(written.refused.first().reason, saved.failure().detail);
+    QVERIFY(written.journal.isEmpty());
+    QCOMPARE(ReadBytes(path), bytes);
+}
+
+void TestQetFiles::editChangesOnlyText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray crlf = "<qet-directory>\r\n"
+                            "    <names>\r\n"
+                            "        <name lang=\"de\">  Blanks around  </name>\r\n"
+                            "        <name lang=\"en\">Gestion d'immeubles &amp; co</name>\r\n"
+                            "        <name lang=\"fr\">les \r\ntubes</name>\r\n"
+                            "    </names>\r\n"
+                            "</qet-directory>\r\n";
+    QTest::newRow("markup characters escaped")
+        << crlf << "en=Building <management> & co" << QString()
+        << QByteArray(crlf).replace(
+               ">Gestion d'immeubles &amp; co<", ">Building &lt;management> &amp; co<");
+    QTest::newRow("a name over two lines")
+        << crlf << "fr=Les tubes" << QString()
+        << QByteArray(crlf).replace(">les \r\ntubes<", ">Les tubes<");
+    QTest::newRow("an edit and a new name")
+        << crlf << "de=Blanks"
+        << "it=Spazi"
+        << Inserted(QByteArray(crlf).replace(">  Blanks around  <", ">Blanks<"),
+               { { "    </names>", "        <name lang=\"it\">Spazi</name>\r\n" } });
+    const QByteArray empty
+        = "<qet-directory>\n    <names>\n        <name lang=\"de\"></name>\n"
+          "        <name lang=\"en\">Plug</name>\n    </names>\n</qet-directory>\n";
+    QTest::newRow("an empty name gets its text")
+        << empty << "de=Stecker" << QString()
+        << QByteArray(empty).replace(
+               "<name lang=\"de\"></name>", "<name lang=\"de\">Stecker</name>");
+}
+
+// An edited name changes only its text; the other bytes of the file stay.
+void TestQetFiles::editChangesOnlyText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, edited);
+    QFETCH(QString, filled);
+    QFETCH(QByteArray, expected);
+    const qet::NamesFile read = qet::ParseNamesFile(bytes, "qet_directory").value();
+    const QList<Name> names = qet::MergeNames(read.names, NewNames(filled), NewNames(edited));
+    const Result<QByteArray> saved = qet::SavedBytes(read, names);
+    QVERIFY2(saved.ok(), Why(saved).constData());
+    QCOMPARE(saved.value(), expected);
 }
 
 void TestQetFiles::headOnly_data()
@@ -526,7 +820,7 @@ void TestQetFiles::checks_data()
 {
     QTest::addColumn<qet::NamesFile>("file");
     QTest::addColumn<QString>("added");
-    QTest::addColumn<QString>("options"); // languages;sourceCode;sourceText;all
+    QTest::addColumn<QString>("options"); // languages;sourceCode;sourceText;all[;sortPrefix]
     QTest::addColumn<QStringList>("problems");
 
     const auto fixture = [](const char* name) { return Read(kDirectories + name); };
@@ -583,6 +877,12 @@ void TestQetFiles::checks_data()
         << QString("de=a\x01|fr=b") + QChar(0xD800) + "|it=c" + QChar(0xFFFE) << QString()
         << QStringList { "0|name not XML-safe|de|refused", "0|name not XML-safe|fr|refused",
                "0|name not XML-safe|it|refused" };
+    QTest::newRow("new names with the folder's sort prefix; the file's own are left")
+        << DirectoryWith("        <name lang=\"en\">Electric</name>\n"
+                         "        <name lang=\"zh\">10_电气</name>\n")
+        << "de=10_Elektrik|fr=10 _ Électrique|it=100_Elettrica|nl=Elektrisch 10_"
+        << ";en;Electric;all;10_"
+        << QStringList { "0|sort prefix in name|de|warning", "0|sort prefix in name|fr|warning" };
     QTest::newRow("missing languages")
         << DirectoryWith("        <name lang=\"de\">Stecker</name>\n"
                          "        <name lang=\"zn\">插头</name>\n")
@@ -600,11 +900,12 @@ void TestQetFiles::checks()
 
     qet::CheckOptions check;
     const QStringList parts = options.split(u';');
-    if (parts.size() == 4) {
+    if (parts.size() >= 4) {
         check.languages = parts.at(0).split(u',', Qt::SkipEmptyParts);
         check.sourceCode = parts.at(1);
         check.sourceText = parts.at(2);
         check.existingEqualsEnglish = parts.at(3) == u"all";
+        check.sortPrefix = parts.value(4);
     }
     check.blockLine = file.block ? file.block->line : 0;
     QList<Name> names = file.names;
@@ -737,63 +1038,33 @@ void TestQetFiles::sortPrefix_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("rest");
-    QTest::addColumn<QString>("translation");
-    QTest::addColumn<QString>("result");
     QTest::newRow("prefix") << "10_Electric"
                             << "10_"
-                            << "Electric"
-                            << "电气"
-                            << "10_电气";
+                            << "Electric";
     QTest::newRow("three digits") << "010_Controller PFC"
                                   << "010_"
-                                  << "Controller PFC"
-                                  << "可编程控制器"
-                                  << "010_可编程控制器";
+                                  << "Controller PFC";
     QTest::newRow("none") << "Electric"
                           << ""
-                          << "Electric"
-                          << "Elektrik"
-                          << "Elektrik";
+                          << "Electric";
     QTest::newRow("blanks around the source") << " 80_Building management "
                                               << "80_"
-                                              << "Building management"
-                                              << " Gebäudetechnik "
-                                              << "80_Gebäudetechnik";
-    QTest::newRow("the service kept the prefix") << "10_Electric"
-                                                 << "10_"
-                                                 << "Electric"
-                                                 << "10_Elektrik"
-                                                 << "10_Elektrik";
-    QTest::newRow("the service spaced the prefix out") << "10_Electric"
-                                                       << "10_"
-                                                       << "Electric"
-                                                       << "10 _ Elektrik"
-                                                       << "10_Elektrik";
-    QTest::newRow("other digits are text") << "10_Electric"
-                                           << "10_"
-                                           << "Electric"
-                                           << "100_Elektrik"
-                                           << "10_100_Elektrik";
+                                              << "Building management";
     QTest::newRow("only a prefix") << "10_"
                                    << ""
-                                   << "10_"
-                                   << "10_"
                                    << "10_";
     QTest::newRow("no digits") << "_Electric"
                                << ""
-                               << "_Electric"
-                               << "_Elektrik"
-                               << "_Elektrik";
+                               << "_Electric";
     QTest::newRow("not a prefix: blank before _") << "08 _x"
                                                   << ""
-                                                  << "08 _x"
-                                                  << "y"
-                                                  << "y";
+                                                  << "08 _x";
     QTest::newRow("not a prefix: hyphen") << "08- Symbol elements"
                                           << ""
-                                          << "08- Symbol elements"
-                                          << "08- Symbolelemente"
-                                          << "08- Symbolelemente";
+                                          << "08- Symbol elements";
+    QTest::newRow("a folder name") << "10_electric"
+                                   << "10_"
+                                   << "electric";
 }
 
 void TestQetFiles::sortPrefix()
@@ -801,12 +1072,12 @@ void TestQetFiles::sortPrefix()
     QFETCH(QString, source);
     QFETCH(QString, prefix);
     QFETCH(QString, rest);
-    QFETCH(QString, translation);
-    QFETCH(QString, result);
     const qet::SortPrefixed split = qet::SplitSortPrefix(source);
     QCOMPARE(split.prefix, prefix);
     QCOMPARE(split.rest, rest);
-    QCOMPARE(qet::WithSortPrefix(split.prefix, translation), result);
+    // The folder's prefix is that of the folder holding the file, a qet_directory or element.
+    QCOMPARE(qet::FolderSortPrefix("/c/" + source + "/qet_directory"), prefix);
+    QCOMPARE(qet::FolderSortPrefix("/c/" + source + "/relay.elmt"), prefix);
 }
 
 void TestQetFiles::cleanNewName_data()

@@ -39,15 +39,14 @@ public:
     virtual Result<void> save(const QList<FileName>& names) = 0;
 };
 
-// A source's sort prefix, such as "10_", and the text to translate.
+// A source's sort prefix, such as "10_", and the text to translate; results do not get it.
 struct SortPrefixSplit {
     QString prefix;
     QString rest;
 };
 
-// How the page opens files of names and keeps sort prefixes; the window fills it in.
+// How the page opens files of names and finds sort prefixes; the window fills it in.
 struct NamesFiles {
     std::function<Result<std::unique_ptr<NamesDocument>>(const QString& path)> open;
     std::function<SortPrefixSplit(const QString& source)> splitSortPrefix;
-    std::function<QString(const QString& prefix, const QString& translation)> withSortPrefix;
 };

@@ -683,10 +683,7 @@ TranslationPage::RunOutcome TranslationPage::probeAndRun(
 
 QString TranslationPage::composed(const QString& translation) const
 {
-    const QString prefixed = lastRun_.prefix.isEmpty() || !files_.withSortPrefix
-        ? translation
-        : files_.withSortPrefix(lastRun_.prefix, translation);
-    return ComposeResult(lastRun_.fields, prefixed);
+    return ComposeResult(lastRun_.fields, translation);
 }
 
 // Memory hits fill their rows at once; the misses go to the service, and each answer fills
