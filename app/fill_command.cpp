@@ -109,8 +109,12 @@ QString BadCode(const QString& code)
         return QStringLiteral("\"%1\" is not a code QElectroTech keeps: it takes 2 characters, "
                               "or 5 with '_' third, such as pt_BR")
             .arg(code);
-    if (!qet::CodeNamesLanguage(code))
-        return QStringLiteral("\"%1\" names no language").arg(code);
+    if (!qet::CodeNamesLanguage(code)) {
+        const QString intended = qet::IntendedCode(code);
+        return QStringLiteral("\"%1\" names no language").arg(code)
+            + (intended.isEmpty() ? QString()
+                                  : QStringLiteral("; did you mean \"%1\"?").arg(intended));
+    }
     return {};
 }
 

@@ -19,6 +19,7 @@ struct ScanOptions {
     bool elements = false; // also .elmt files found in folders
     QStringList languages; // the languages a file should name
     bool existingEqualsEnglish = true; // report names in the file that copy the English one
+    QetVersion qet = QetVersion::Current; // whose rules decide what is read and what is missing
     int threads = 0; // 0: as many as the machine has, at most 8
     const std::atomic_bool* cancel = nullptr; // set from any thread; the scan then ends early
     // Files read so far, of all found; called on the scanning thread.

@@ -79,7 +79,7 @@ Output Check(
     Output output;
     QTextStream out(&output.out);
     QTextStream err(&output.err);
-    output.status = RunCheck(Parse(QStringList { "check" } + arguments), list, out, err);
+    output.status = RunCheck(Parse(QStringList { "check" } + arguments), { list, {} }, out, err);
     return output;
 }
 
@@ -192,14 +192,14 @@ void TestCollection::check_data()
         << QStringList { "problems" }
         << QStringList {
                "problems/qet_directory:3: invalid code: QElectroTech drops the code \"C\": it "
-               "takes 2 characters, or 5 with '_' third",
+               "takes 2 characters, or 5 with '_' third; did you mean \"en\"?",
                "problems/qet_directory:5: duplicate code: the code \"de\" is also at line 4; "
                "QElectroTech uses the last one",
                "problems/qet_directory:5: blanks at the ends: \"Relais \" begins or ends with "
                "blanks",
                "problems/qet_directory:7: name equals English: \"Relays\" equals the English name",
-               "problems/qet_directory:8: invalid code: the code \"zn\" names no language; "
-               "QElectroTech keeps it but never shows it",
+               "problems/qet_directory:8: invalid code: \"zn\" names no language; did you mean "
+               "\"zh\"?",
                "problems/qet_directory:2: missing languages: 2 of 5: nl, pl",
                "1 file, 5 problems, 2 missing names",
            }
@@ -212,7 +212,7 @@ void TestCollection::check_data()
     QTest::newRow("missing languages with --strict")
         << QStringList { "--strict", "missing" }
         << QStringList { "missing/qet_directory:2: missing languages: 3 of 5: fr, nl, pl",
-               "1 file, 0 problems, 3 missing names" }
+               "1 file, 1 problem, 3 missing names" }
         << QString() << 1;
     QTest::newRow("--to narrows the languages")
         << QStringList { "--strict", "--to", "de,en", "missing" }

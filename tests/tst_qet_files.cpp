@@ -538,9 +538,9 @@ void TestQetFiles::checks_data()
     QTest::newRow("zn: kept, but no language")
         << fixture("10_electric__qet_directory") << QString() << QString()
         << QStringList { "17|invalid code|zn|warning" };
-    QTest::newRow("ch and cn: no language; no and sv are")
+    QTest::newRow("cn: no language; ch (Chamorro) and sv are; no is not QElectroTech's")
         << fixture("10_electric__20_manufacturers_articles__wago__qet_directory") << QString()
-        << QString() << QStringList { "3|invalid code|ch|warning", "4|invalid code|cn|warning" };
+        << QString() << QStringList { "4|invalid code|cn|warning", "13|invalid code|no|warning" };
     QTest::newRow("names copied from English, in a check of the file")
         << DirectoryWith("        <name lang=\"de\">SPS</name>\n"
                          "        <name lang=\"en\">SPS</name>\n"
