@@ -130,6 +130,9 @@ CommandLine ParseCommand(const QString& command, const QStringList& arguments)
         QStringLiteral("Write a CSV report of every name."), QStringLiteral("FILE.csv"));
     const QCommandLineOption undo
         = option(QStringLiteral("undo"), QStringLiteral("Restore the files of the last fill."));
+    const QCommandLineOption fixCodes = option(QStringLiteral("fix-codes"),
+        QStringLiteral("Rename the known wrong codes: zn and cn to zh, no to nb, be to nl_BE, C "
+                       "to en."));
     const QCommandLineOption qetVersion = option(QStringLiteral("qet"),
         QStringLiteral("Follow the rules of QElectroTech 0.9 or of the current version "
                        "(default: [qet] version= of wordloom.ini, else current)."),
@@ -152,7 +155,7 @@ CommandLine ParseCommand(const QString& command, const QStringList& arguments)
         parser.addPositionalArgument(
             QStringLiteral("PATH"), QStringLiteral("Folders or files."), QStringLiteral("PATH..."));
     } else {
-        options = { service, from, to, noMemory, elements, dryRun, report, undo };
+        options = { service, from, to, noMemory, elements, dryRun, report, undo, fixCodes };
         parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder."));
     }
 
@@ -189,6 +192,7 @@ CommandLine ParseCommand(const QString& command, const QStringList& arguments)
     line.strict = isSet(strict);
     line.dryRun = isSet(dryRun);
     line.undo = isSet(undo);
+    line.fixCodes = isSet(fixCodes);
     line.report = value(report);
     line.qet = value(qetVersion);
     line.ignore = isSet(ignore) ? SplitKinds(parser.values(ignore)) : QStringList();

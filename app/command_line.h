@@ -25,6 +25,7 @@ struct CommandLine {
     bool strict = false;
     bool dryRun = false;
     bool undo = false;
+    bool fixCodes = false;
     QString report;
     QString qet; // check: "0.9" or "current"; empty: the setting's
     QStringList ignore; // check: the kinds left out, by their names

@@ -173,6 +173,7 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     scanOptions.elements = line.elements;
     scanOptions.languages = targets;
     scanOptions.cancel = setup.cancel;
+    scanOptions.renameKnownCodes = line.fixCodes;
     scanOptions.progress = [&control](int done, int total) {
         control.progress({ FillProgress::Phase::Scan, done, total });
     };
@@ -183,6 +184,16 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
         return finish(kExitSomeFailed);
     }
     const qet::FillPlan plan = qet::PlanFill(scan, from, targets);
+    const QList<qet::Proposal> renames = qet::RenameProposals(scan, from);
+    int clashes = 0;
+    for (const qet::ScannedFile& file : scan.files) {
+        for (const qet::CodeRename& rename : file.renames) {
+            if (!rename.clash.isEmpty()) {
+                err << file.path << ": " << qet::ClashText(rename) << '\n';
+                ++clashes;
+            }
+        }
+    }
     int unreadable = 0;
     for (const qet::SkippedFile& skipped : plan.skipped) {
         if (skipped.unreadable) {
@@ -265,7 +276,8 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     writeOptions.from = from;
     writeOptions.journalFolder = setup.journalFolder;
     writeOptions.dryRun = line.dryRun;
-    const qet::WriteRun written = qet::WriteProposals(proposed.proposals, writeOptions, control);
+    const qet::WriteRun written
+        = qet::WriteProposals(proposed.proposals + renames, writeOptions, control);
     printer.end();
     if (written.failure)
         err << "wordloom: " << written.failure->detail << '\n';
@@ -274,9 +286,16 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
 
     QHash<QString, QSet<QString>> added;
     int names = 0;
+    int renamed = 0;
     for (const qet::WrittenFile& file : written.written) {
         added[file.path] = QSet<QString>(file.added.begin(), file.added.end());
         names += int(file.added.size());
+        for (const qet::CodeRename& rename : file.renamed) {
+            out << file.path << ": \"" << rename.from
+                << (line.dryRun ? "\" would be renamed to \"" : "\" renamed to \"") << rename.to
+                << "\"\n";
+            ++renamed;
+        }
     }
     QList<qet::Proposal> rows;
     int fromMemory = 0;
@@ -311,6 +330,11 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
         out << "; " << notFilled << " not filled";
     if (leftOut > 0)
         out << "; " << leftOut << " left out by the checks";
+    if (renamed > 0)
+        out << "; " << renamed << (renamed == 1 ? " code" : " codes")
+            << (line.dryRun ? " to rename" : " renamed");
+    if (clashes > 0)
+        out << "; " << clashes << (clashes == 1 ? " code" : " codes") << " not renamed";
     if (!plan.skipped.isEmpty())
         out << "; " << plan.skipped.size() << (plan.skipped.size() == 1 ? " file" : " files")
             << " skipped";
@@ -323,7 +347,7 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
         return finish(kExitRefused);
     if (unreadable > 0 || reportFailed)
         return finish(kExitUsage);
-    if (notFilled > 0 || !written.refused.isEmpty() || written.failure)
+    if (notFilled > 0 || clashes > 0 || !written.refused.isEmpty() || written.failure)
         return finish(kExitSomeFailed);
     return finish(kExitOk);
 }

@@ -261,6 +261,8 @@ QString ProposalOriginName(ProposalOrigin origin)
         return QStringLiteral("service");
     case ProposalOrigin::Kept:
         return QStringLiteral("kept");
+    case ProposalOrigin::Renamed:
+        return QStringLiteral("renamed");
     }
     return {};
 }
@@ -537,6 +539,7 @@ WriteRun WriteProposals(
         QByteArray oldBytes;
         QByteArray newBytes;
         QStringList added;
+        QList<CodeRename> renamed {};
     };
     QList<Change> changes;
     int done = 0;
@@ -544,14 +547,29 @@ WriteRun WriteProposals(
     for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
         Report(control, FillProgress::Phase::Write, done++, total);
         const QString& path = it.key();
-        const Result<NamesFile> read = ReadNamesFile(path, ReadScope::WholeFile);
+        const Result<NamesFile> original = ReadNamesFile(path, ReadScope::WholeFile);
+        if (!original.ok()) {
+            run.refused.append({ path, original.failure().detail, true });
+            continue;
+        }
+        QList<CodeRename> renames;
+        QList<const Proposal*> named;
+        for (const Proposal* proposal : it.value()) {
+            if (proposal->origin == ProposalOrigin::Renamed)
+                renames.append({ proposal->renamedFrom, proposal->lang, 0, {} });
+            else
+                named.append(proposal);
+        }
+        // The renames first: the names are merged into the file as they leave it.
+        const Result<NamesFile> read
+            = renames.isEmpty() ? original : RenameCodes(original.value(), renames);
         if (!read.ok()) {
-            run.refused.append({ path, read.failure().detail, true });
+            run.refused.append({ path, read.failure().detail, false });
             continue;
         }
         // Names made for a source text that has changed since are not its names.
         const Name* source = FindName(read.value().names, options.from);
-        if (!source || source->text.trimmed() != it.value().first()->source) {
+        if (!named.isEmpty() && (!source || source->text.trimmed() != named.first()->source)) {
             run.refused.append({ path,
                 QCoreApplication::translate(
                     "QetText", "its name in \"%1\" changed while the fill ran; left as it is")
@@ -560,12 +578,12 @@ WriteRun WriteProposals(
             continue;
         }
         QList<Name> filled;
-        for (const Proposal* proposal : it.value())
+        for (const Proposal* proposal : std::as_const(named))
             filled.append(NewName(proposal->lang, proposal->name));
         const QList<Name> merged = MergeNames(read.value().names, filled);
         CheckOptions check;
         check.sourceCode = options.from;
-        check.sourceText = it.value().first()->source;
+        check.sourceText = named.isEmpty() ? QString() : named.first()->source;
         const QList<Problem> problems = CheckNames(merged, check);
         const auto refusal = std::find_if(problems.begin(), problems.end(),
             [](const Problem& problem) { return problem.severity == Severity::Refused; });
@@ -577,7 +595,9 @@ WriteRun WriteProposals(
                 false });
             continue;
         }
-        const Result<QByteArray> bytes = SavedBytes(read.value(), merged);
+        // A file that only has codes renamed keeps every other byte.
+        const Result<QByteArray> bytes
+            = filled.isEmpty() ? read.value().bytes : SavedBytes(read.value(), merged);
         if (!bytes.ok()) {
             run.refused.append({ path, bytes.failure().detail, false });
             continue;
@@ -587,14 +607,14 @@ WriteRun WriteProposals(
             if (name.isNew)
                 added.append(name.code);
         }
-        if (bytes.value() == read.value().bytes || added.isEmpty()) {
+        if (bytes.value() == original.value().bytes || (added.isEmpty() && renames.isEmpty())) {
             ++run.unchanged;
             continue;
         }
-        changes.append({ path, read.value().bytes, bytes.value(), added });
+        changes.append({ path, original.value().bytes, bytes.value(), added, renames });
     }
     for (const Change& change : std::as_const(changes))
-        run.written.append({ change.path, change.added });
+        run.written.append({ change.path, change.added, change.renamed });
     if (options.dryRun || changes.isEmpty()) {
         Report(control, FillProgress::Phase::Write, total, total);
         return run;
@@ -664,7 +684,7 @@ WriteRun WriteProposals(
             run.refused.append({ change.path, saved.failure().detail, false });
             continue;
         }
-        run.written.append({ change.path, change.added });
+        run.written.append({ change.path, change.added, change.renamed });
     }
     Report(control, FillProgress::Phase::Write, total, total);
     return run;
@@ -756,6 +776,23 @@ QString DefaultJournalFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("fill-journal"));
+}
+
+QList<Proposal> RenameProposals(const ScanResult& scan, const QString& from)
+{
+    QList<Proposal> proposals;
+    for (const ScannedFile& file : scan.files) {
+        const Name* source = FindName(file.names, from);
+        for (const CodeRename& rename : file.renames) {
+            const Name* name
+                = FindName(file.names, rename.clash.isEmpty() ? rename.to : rename.from);
+            proposals.append({ file.path, rename.to, source ? source->text.trimmed() : QString(),
+                name ? name->text : QString(), ProposalOrigin::Renamed,
+                rename.clash.isEmpty() ? QString() : ClashText(rename), rename.clash.isEmpty(),
+                rename.from });
+        }
+    }
+    return proposals;
 }
 
 QByteArray ReportCsv(const QList<Proposal>& rows)

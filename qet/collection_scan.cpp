@@ -246,6 +246,10 @@ ScanResult ScanCollection(const QStringList& paths, const ScanOptions& options)
                 check.blockLine = file.blockLine > 0 ? file.blockLine : 1;
                 check.qet = options.qet;
                 file.problems = CheckNames(file.names, check);
+                if (options.renameKnownCodes) {
+                    file.renames = PlanCodeRenames(file.names);
+                    file.names = RenamedNames(file.names, file.renames);
+                }
                 QSet<QString> codes;
                 for (const Name& name : file.names)
                     codes.insert(name.code);

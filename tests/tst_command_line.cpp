@@ -68,6 +68,8 @@ void TestCommandLine::modes_data()
     QTest::newRow("--format of no format")
         << QStringList { "wordloom", "check", "--format", "xml", "x" } << M::Usage << QStringList {}
         << QString("--format takes text, github or json, not \"xml\".");
+    QTest::newRow("--fix-codes is fill's") << QStringList { "wordloom", "check", "--fix-codes",
+        "x" } << M::Usage << QStringList {} << QString("fix-codes");
     QTest::newRow("fill") << QStringList { "wordloom", "fill", "dir" } << M::Fill
                           << QStringList { "dir" } << QString();
     QTest::newRow("fill undo without folder")
@@ -126,6 +128,9 @@ void TestCommandLine::options()
     QCOMPARE(
         ci.ignore, QStringList({ "name equals English", "blanks at the ends", "invalid code" }));
     QCOMPARE(ci.format, QStringLiteral("github"));
+
+    QVERIFY(ParseCommandLine({ "wordloom", "fill", "--fix-codes", "dir" }).fixCodes);
+    QVERIFY(!fill.fixCodes);
 }
 
 void TestCommandLine::console_data()
