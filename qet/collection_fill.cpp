@@ -280,6 +280,8 @@ QString PhaseName(FillProgress::Phase phase)
         return QCoreApplication::translate("QetText", "writing");
     case FillProgress::Phase::Undo:
         return QCoreApplication::translate("QetText", "restoring");
+    case FillProgress::Phase::Plan:
+        return QCoreApplication::translate("QetText", "planning");
     }
     return {};
 }
@@ -544,8 +546,11 @@ WriteRun WriteProposals(
     QList<Change> changes;
     int done = 0;
     const int total = int(byFile.size());
+    // A dry run writes nothing: it only works out what would be written.
+    const FillProgress::Phase phase
+        = options.dryRun ? FillProgress::Phase::Plan : FillProgress::Phase::Write;
     for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
-        Report(control, FillProgress::Phase::Write, done++, total);
+        Report(control, phase, done++, total);
         const QString& path = it.key();
         const Result<NamesFile> original = ReadNamesFile(path, ReadScope::WholeFile);
         if (!original.ok()) {
@@ -616,7 +621,7 @@ WriteRun WriteProposals(
     for (const Change& change : std::as_const(changes))
         run.written.append({ change.path, change.added, change.renamed });
     if (options.dryRun || changes.isEmpty()) {
-        Report(control, FillProgress::Phase::Write, total, total);
+        Report(control, phase, total, total);
         return run;
     }
 

@@ -86,13 +86,14 @@ struct FailedName {
 };
 
 struct FillProgress {
-    enum class Phase { Scan, Lookup, Translate, Write, Undo };
+    enum class Phase { Scan, Lookup, Translate, Write, Undo, Plan };
     Phase phase = Phase::Scan;
     int done = 0;
     int total = 0;
 };
 
-// "scanning", "looking up", "translating", "writing", "restoring".
+// "scanning", "looking up", "translating", "writing", "restoring", "planning" (a dry run's
+// writing).
 QString PhaseName(FillProgress::Phase phase);
 
 struct FillControl {

@@ -775,6 +775,11 @@ void TestCollection::dryRunTouchesNothing()
         qPrintable(output.out));
     QVERIFY(output.out.contains("Would fill 40 names in 9 files"));
     QVERIFY(!output.out.contains("--undo"));
+    // Its last phase works out the files' bytes and writes none.
+    QVERIFY2(
+        output.err.contains("\nplanning: 0 of 9\n") && output.err.contains("\nplanning: 9 of 9\n"),
+        qPrintable(output.err));
+    QVERIFY2(!output.err.contains("writing"), qPrintable(output.err));
     QCOMPARE(Snapshot(root), before);
     QDirIterator again(root, QDir::Files, QDirIterator::Subdirectories);
     while (again.hasNext()) {
