@@ -157,6 +157,11 @@
         <translation>Dienst</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>rename</source>
+        <translation>Umbenennung</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>behalten</translation>
@@ -214,27 +219,27 @@
     <message>
         <location line="+1"/>
         <location line="+25"/>
-        <location line="+167"/>
+        <location line="+176"/>
         <location line="+4"/>
-        <location line="+101"/>
-        <location line="+39"/>
+        <location line="+122"/>
+        <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-377"/>
         <location line="+25"/>
-        <location line="+167"/>
+        <location line="+176"/>
         <location line="+4"/>
-        <location line="+101"/>
-        <location line="+39"/>
+        <location line="+122"/>
+        <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-356"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -251,7 +256,7 @@
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>fill cancelled</source>
         <translation>Ergänzen abgebrochen</translation>
     </message>
@@ -261,7 +266,7 @@
         <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
@@ -296,7 +301,7 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -307,35 +312,50 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+89"/>
-        <location line="+15"/>
+        <location line="+109"/>
+        <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-104"/>
-        <location line="+89"/>
-        <location line="+15"/>
+        <location line="-126"/>
+        <location line="+109"/>
+        <location line="+17"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-120"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+84"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Wrote %1 in %2.</source>
         <translation>%1 in %2 geschrieben.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Renamed %1.</source>
+        <translation>%1 umbenannt.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1: not written: %2</source>
         <translation>%1: nicht geschrieben: %2</translation>
     </message>
@@ -953,7 +973,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>scanning</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -978,6 +998,11 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>planning</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
         <location line="+166"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
@@ -993,12 +1018,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+84"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>; no file was written, as the old bytes could not be kept</source>
         <translation>; es wurde keine Datei geschrieben, da die alten Bytes nicht gesichert werden konnten</translation>
     </message>
@@ -1083,7 +1108,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../qet/name_checks.cpp" line="+105"/>
+        <location filename="../qet/name_checks.cpp" line="+167"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 enthält ein Zeichen, das XML 1.0 nicht darstellen kann</translation>
     </message>
@@ -1098,17 +1123,47 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>der Code</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>; did you mean %1?</source>
+        <translation>; meinten Sie %1?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>QElectroTech drops the code %1: it takes 2 characters, or 5 with &apos;_&apos; third</source>
         <translation>QElectroTech verwirft den Code %1: Es nimmt 2 Zeichen an, oder 5 mit &apos;_&apos; an dritter Stelle</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>%1 is Norwegian, which QElectroTech names &quot;nb&quot;</source>
+        <translation>%1 ist Norwegisch, das QElectroTech &quot;nb&quot; nennt</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>%1 is Belarusian; QElectroTech used it for Belgian Dutch, &quot;nl_BE&quot; since 2025</source>
+        <translation>%1 ist Belarussisch; QElectroTech nahm ihn für belgisches Niederländisch, seit 2025 &quot;nl_BE&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the code %1 names no language; QElectroTech keeps it but never shows it</source>
         <translation>der Code %1 bezeichnet keine Sprache; QElectroTech behält ihn, zeigt ihn aber nie an</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>%1 names no language</source>
+        <translation>%1 bezeichnet keine Sprache</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>QElectroTech 0.9 reads only codes of 2 characters: it shows the %1 name instead, and drops this one when it saves the file</source>
+        <translation>QElectroTech 0.9 liest nur Codes mit 2 Zeichen: Es zeigt stattdessen den Namen für %1 an und verwirft diesen beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QElectroTech 0.9 reads only codes of 2 characters: there is no %1 name to show instead, and it drops this one when it saves the file</source>
+        <translation>QElectroTech 0.9 liest nur Codes mit 2 Zeichen: Es gibt keinen Namen für %1, den es stattdessen zeigen könnte, und es verwirft diesen beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the code %1 is also at line %2; QElectroTech uses the last one</source>
         <translation>der Code %1 steht auch in Zeile %2; QElectroTech verwendet den letzten</translation>
     </message>
@@ -1161,6 +1216,41 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <location filename="../qet/names_save.cpp" line="+16"/>
         <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
         <translation>%1: der Name für „%2“ enthält ein Zeichen, das XML 1.0 nicht darstellen kann; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../qet/code_renames.cpp" line="+86"/>
+        <source>%1 is already there</source>
+        <translation>%1 ist schon vorhanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is there twice</source>
+        <translation>er steht zweimal darin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 becomes %2</source>
+        <translation>%1 wird zu %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 is no longer there</source>
+        <translation>%1 ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 at line %2 cannot be renamed in place</source>
+        <translation>%1 in Zeile %2 lässt sich nicht an Ort und Stelle umbenennen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>the codes cannot be renamed in place</source>
+        <translation>die Codes lassen sich nicht an Ort und Stelle umbenennen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 not renamed: %2</source>
+        <translation>%1 nicht umbenannt: %2</translation>
     </message>
 </context>
 <context>
