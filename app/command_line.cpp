@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "qet/name_checks.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -40,6 +42,44 @@ QStringList SplitCodes(const QStringList& values)
     return codes;
 }
 
+// Kind names hold blanks, so only commas part them.
+QStringList SplitKinds(const QStringList& values)
+{
+    QStringList kinds;
+    for (const QString& value : values) {
+        for (const QString& kind : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!kind.trimmed().isEmpty())
+                kinds.append(kind.trimmed());
+        }
+    }
+    return kinds;
+}
+
+QString KindList()
+{
+    QStringList names;
+    for (const qet::ProblemKind kind : qet::AllKinds())
+        names.append(qet::KindName(kind));
+    return names.join(QStringLiteral(", "));
+}
+
+// The kinds for the help, indented and cut into lines that fit a terminal.
+QString WrappedKindList()
+{
+    QString text;
+    QString row = QStringLiteral(" ");
+    for (const qet::ProblemKind kind : qet::AllKinds()) {
+        const QString item = u' ' + qet::KindName(kind) + u',';
+        if (row.size() + item.size() > 78) {
+            text += row + u'\n';
+            row = QStringLiteral(" ");
+        }
+        row += item;
+    }
+    row.chop(1);
+    return text + row;
+}
+
 CommandLine Usage(const QString& error, const QString& help)
 {
     CommandLine line;
@@ -65,7 +105,10 @@ CommandLine ParseCommand(const QString& command, const QStringList& arguments)
             ? QStringLiteral("Translates TEXT into every language of wordloom.lang, or into --to.\n"
                              "Prints one line per language: code, a tab, the translation.")
             : command == kCheck
-            ? QStringLiteral("Reports each problem as path:line: kind: detail, then a summary.")
+            ? QStringLiteral("Reports each problem as path:line: kind: detail, then a summary.\n"
+                             "The kinds, as --ignore takes them:\n")
+                + WrappedKindList()
+
             : QStringLiteral("Fills the missing languages of every file under FOLDER."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption service = option(QStringLiteral("service"),
@@ -87,17 +130,32 @@ CommandLine ParseCommand(const QString& command, const QStringList& arguments)
         QStringLiteral("Write a CSV report of every name."), QStringLiteral("FILE.csv"));
     const QCommandLineOption undo
         = option(QStringLiteral("undo"), QStringLiteral("Restore the files of the last fill."));
+    const QCommandLineOption fixCodes = option(QStringLiteral("fix-codes"),
+        QStringLiteral("Rename the known wrong codes: zn and cn to zh, no to nb, be to nl_BE, C "
+                       "to en."));
+    const QCommandLineOption qetVersion = option(QStringLiteral("qet"),
+        QStringLiteral("Follow the rules of QElectroTech 0.9 or of the current version "
+                       "(default: [qet] version= of wordloom.ini, else current)."),
+        QStringLiteral("VERSION"));
+    const QCommandLineOption ignore = option(QStringLiteral("ignore"),
+        QStringLiteral("Leave out these kinds of problem, separated by commas, besides those "
+                       "of [check] ignore= in wordloom.ini."),
+        QStringLiteral("KINDS"));
+    const QCommandLineOption format = option(QStringLiteral("format"),
+        QStringLiteral("text (the default), github (GitHub Actions annotations) or json (one "
+                       "object a line)."),
+        QStringLiteral("FORMAT"));
 
     QList<QCommandLineOption> options;
     if (command == kTranslate) {
         options = { service, from, to, noMemory };
         parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The text."));
     } else if (command == kCheck) {
-        options = { to, elements, strict };
+        options = { to, elements, strict, qetVersion, ignore, format };
         parser.addPositionalArgument(
             QStringLiteral("PATH"), QStringLiteral("Folders or files."), QStringLiteral("PATH..."));
     } else {
-        options = { service, from, to, noMemory, elements, dryRun, report, undo };
+        options = { service, from, to, noMemory, elements, dryRun, report, undo, fixCodes };
         parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder."));
     }
 
@@ -134,11 +192,32 @@ CommandLine ParseCommand(const QString& command, const QStringList& arguments)
     line.strict = isSet(strict);
     line.dryRun = isSet(dryRun);
     line.undo = isSet(undo);
+    line.fixCodes = isSet(fixCodes);
     line.report = value(report);
+    line.qet = value(qetVersion);
+    line.ignore = isSet(ignore) ? SplitKinds(parser.values(ignore)) : QStringList();
+    line.format = value(format);
     line.arguments = parser.positionalArguments();
 
     if (isSet(to) && line.to.isEmpty())
         return Usage(QStringLiteral("--to names no language."), usage);
+    if (isSet(qetVersion) && !qet::QetVersionFromName(line.qet))
+        return Usage(
+            QStringLiteral("--qet takes 0.9 or current, not \"%1\".").arg(line.qet), usage);
+    for (const QString& kind : std::as_const(line.ignore)) {
+        if (!qet::KindFromName(kind))
+            return Usage(
+                QStringLiteral("--ignore: \"%1\" is no kind of problem; the kinds are: %2.")
+                    .arg(kind, KindList()),
+                usage);
+    }
+    if (isSet(ignore) && line.ignore.isEmpty())
+        return Usage(QStringLiteral("--ignore names no kind."), usage);
+    if (isSet(format) && line.format != u"text" && line.format != u"github"
+        && line.format != u"json")
+        return Usage(
+            QStringLiteral("--format takes text, github or json, not \"%1\".").arg(line.format),
+            usage);
     if (command == kTranslate) {
         line.mode = CommandLine::Mode::Translate;
         if (line.arguments.size() != 1 || line.arguments.first().trimmed().isEmpty())

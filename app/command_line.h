@@ -25,7 +25,11 @@ struct CommandLine {
     bool strict = false;
     bool dryRun = false;
     bool undo = false;
+    bool fixCodes = false;
     QString report;
+    QString qet; // check: "0.9" or "current"; empty: the setting's
+    QStringList ignore; // check: the kinds left out, by their names
+    QString format; // check: "text" (also when empty), "github" or "json"
     QStringList arguments; // translate: the text; check and fill: paths; window: paths to open
 
     QString output; // Help and Version: the text to print; Usage: the error and the usage

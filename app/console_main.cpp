@@ -87,7 +87,7 @@ int ConsoleMain(int argc, char* argv[])
     case CommandLine::Mode::Translate:
         return RunTranslate(line, files, out, err);
     case CommandLine::Mode::Check:
-        return RunCheck(line, ListCodes(files.languageList), out, err);
+        return RunCheck(line, { ListCodes(files.languageList), files.settings }, out, err);
     case CommandLine::Mode::Fill:
         return RunFillCommand(line, files, out, err);
     case CommandLine::Mode::Window:

@@ -109,8 +109,12 @@ QString BadCode(const QString& code)
         return QStringLiteral("\"%1\" is not a code QElectroTech keeps: it takes 2 characters, "
                               "or 5 with '_' third, such as pt_BR")
             .arg(code);
-    if (!qet::CodeNamesLanguage(code))
-        return QStringLiteral("\"%1\" names no language").arg(code);
+    if (!qet::CodeNamesLanguage(code)) {
+        const QString intended = qet::IntendedCode(code);
+        return QStringLiteral("\"%1\" names no language").arg(code)
+            + (intended.isEmpty() ? QString()
+                                  : QStringLiteral("; did you mean \"%1\"?").arg(intended));
+    }
     return {};
 }
 
@@ -173,6 +177,7 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     scanOptions.elements = line.elements;
     scanOptions.languages = targets;
     scanOptions.cancel = setup.cancel;
+    scanOptions.renameKnownCodes = line.fixCodes;
     scanOptions.progress = [&control](int done, int total) {
         control.progress({ FillProgress::Phase::Scan, done, total });
     };
@@ -185,6 +190,16 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     const qet::FillPlan plan = qet::PlanFill(scan, from, targets);
     for (const qet::ScanSkip& skipped : scan.skipped)
         err << skipped.path << ": skipped: " << skipped.reason << '\n';
+    const QList<qet::Proposal> renames = qet::RenameProposals(scan, from);
+    int clashes = 0;
+    for (const qet::ScannedFile& file : scan.files) {
+        for (const qet::CodeRename& rename : file.renames) {
+            if (!rename.clash.isEmpty()) {
+                err << file.path << ": " << qet::ClashText(rename) << '\n';
+                ++clashes;
+            }
+        }
+    }
     int unreadable = 0;
     for (const qet::SkippedFile& skipped : plan.skipped) {
         if (skipped.unreadable) {
@@ -273,7 +288,8 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     writeOptions.root = folder;
     // A stop or a cancel leaves names to ask for: the run that goes on is part of this fill.
     writeOptions.finishesFill = !proposed.stoppedBy && !noService && !IsCancelled(setup.cancel);
-    const qet::WriteRun written = qet::WriteProposals(proposed.proposals, writeOptions, control);
+    const qet::WriteRun written
+        = qet::WriteProposals(proposed.proposals + renames, writeOptions, control);
     printer.end();
     if (written.failure)
         err << "wordloom: " << written.failure->detail << '\n';
@@ -282,9 +298,16 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
 
     QHash<QString, QSet<QString>> added;
     int names = 0;
+    int renamed = 0;
     for (const qet::WrittenFile& file : written.written) {
         added[file.path] = QSet<QString>(file.added.begin(), file.added.end());
         names += int(file.added.size());
+        for (const qet::CodeRename& rename : file.renamed) {
+            out << file.path << ": \"" << rename.from
+                << (line.dryRun ? "\" would be renamed to \"" : "\" renamed to \"") << rename.to
+                << "\"\n";
+            ++renamed;
+        }
     }
     QList<qet::Proposal> rows;
     int fromMemory = 0;
@@ -317,6 +340,11 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
         out << "; " << notFilled << " not filled";
     if (leftOut > 0)
         out << "; " << leftOut << " left out by the checks";
+    if (renamed > 0)
+        out << "; " << renamed << (renamed == 1 ? " code" : " codes")
+            << (line.dryRun ? " to rename" : " renamed");
+    if (clashes > 0)
+        out << "; " << clashes << (clashes == 1 ? " code" : " codes") << " not renamed";
     if (!plan.skipped.isEmpty())
         out << "; " << plan.skipped.size() << (plan.skipped.size() == 1 ? " file" : " files")
             << " skipped";
@@ -332,7 +360,7 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     if (unreadable > 0 || reportFailed || written.failure
         || (noService && noService->kind == Failure::Kind::Invalid))
         return finish(kExitUsage);
-    if (notFilled > 0 || !written.refused.isEmpty() || written.failure)
+    if (notFilled > 0 || clashes > 0 || !written.refused.isEmpty() || written.failure)
         return finish(kExitSomeFailed);
     return finish(kExitOk);
 }

@@ -37,3 +37,34 @@ Result<StartupSettings> ReadStartupSettings(const QString& iniPath)
         return loaded.failure();
     return StartupSettings { ini.value(kElementsSection, kElementsKey), ReadServiceConfig(ini) };
 }
+
+Result<qet::QetVersion> ReadQetVersion(const IniFile& ini)
+{
+    const QString value = ini.value(kQetSection, kQetVersionKey);
+    if (value.isEmpty())
+        return qet::QetVersion::Current;
+    if (const std::optional<qet::QetVersion> version = qet::QetVersionFromName(value))
+        return *version;
+    return Failure::of(Failure::Kind::Invalid,
+        QStringLiteral("[qet] version=%1 is no version wordloom knows; it takes 0.9 or current")
+            .arg(value));
+}
+
+Result<QList<qet::ProblemKind>> ReadIgnoredKinds(const IniFile& ini)
+{
+    QList<qet::ProblemKind> kinds;
+    const QString value = ini.value(kCheckSection, kCheckIgnoreKey);
+    for (const QString& part : value.split(u',', Qt::SkipEmptyParts)) {
+        const QString name = part.trimmed();
+        if (name.isEmpty())
+            continue;
+        const std::optional<qet::ProblemKind> kind = qet::KindFromName(name);
+        if (!kind)
+            return Failure::of(Failure::Kind::Invalid,
+                QStringLiteral("[check] ignore= names \"%1\", which is no kind of problem")
+                    .arg(name));
+        if (!kinds.contains(*kind))
+            kinds.append(*kind);
+    }
+    return kinds;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "qet/name_checks.h"
 #include "translation/service_config.h"
 
 #include <QString>
@@ -32,3 +33,19 @@ struct StartupSettings {
 
 // Fails as Unreadable when the file exists but cannot be read.
 Result<StartupSettings> ReadStartupSettings(const QString& iniPath);
+
+class IniFile;
+
+// Whose rules `check` follows: [qet] version=, "0.9" or "current"; empty or absent: current.
+inline const QString kQetSection = QStringLiteral("qet");
+inline const QString kQetVersionKey = QStringLiteral("version");
+
+// Kinds of problem `check` leaves out: [check] ignore=, kind names separated by commas.
+inline const QString kCheckSection = QStringLiteral("check");
+inline const QString kCheckIgnoreKey = QStringLiteral("ignore");
+
+// Fails as Invalid, naming the setting and its value, for a version wordloom does not know.
+Result<qet::QetVersion> ReadQetVersion(const IniFile& ini);
+
+// Fails as Invalid, naming the setting and the text, for a name that is no kind.
+Result<QList<qet::ProblemKind>> ReadIgnoredKinds(const IniFile& ini);

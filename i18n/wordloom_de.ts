@@ -157,6 +157,11 @@
         <translation>Dienst</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>rename</source>
+        <translation>Umbenennung</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>behalten</translation>
@@ -214,27 +219,27 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+179"/>
+        <location line="+188"/>
         <location line="+4"/>
-        <location line="+106"/>
-        <location line="+39"/>
+        <location line="+127"/>
+        <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-400"/>
         <location line="+31"/>
-        <location line="+179"/>
+        <location line="+188"/>
         <location line="+4"/>
-        <location line="+106"/>
-        <location line="+39"/>
+        <location line="+127"/>
+        <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-385"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -259,23 +264,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+183"/>
+        <location line="+192"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-183"/>
-        <location line="+183"/>
+        <location line="-192"/>
+        <location line="+192"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-106"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>fill cancelled</source>
         <translation>Ergänzen abgebrochen</translation>
     </message>
@@ -285,7 +290,7 @@
         <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
@@ -325,7 +330,7 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -336,35 +341,50 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+91"/>
-        <location line="+15"/>
+        <location line="+111"/>
+        <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+91"/>
-        <location line="+15"/>
+        <location line="-128"/>
+        <location line="+111"/>
+        <location line="+17"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-122"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+84"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Wrote %1 in %2.</source>
         <translation>%1 in %2 geschrieben.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Renamed %1.</source>
+        <translation>%1 umbenannt.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1: not written: %2</source>
         <translation>%1: nicht geschrieben: %2</translation>
     </message>
@@ -989,7 +1009,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>scanning</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -1014,6 +1034,11 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>planning</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
         <location line="+166"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
@@ -1029,12 +1054,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+85"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>; no file was written, as the old bytes could not be kept</source>
         <translation>; es wurde keine Datei geschrieben, da die alten Bytes nicht gesichert werden konnten</translation>
     </message>
@@ -1059,7 +1084,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-508"/>
+        <location line="-533"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1174,7 +1199,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation type="vanished">%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../qet/name_checks.cpp" line="+108"/>
+        <location filename="../qet/name_checks.cpp" line="+170"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 enthält ein Zeichen, das XML 1.0 nicht darstellen kann</translation>
     </message>
@@ -1189,17 +1214,47 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>der Code</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>; did you mean %1?</source>
+        <translation>; meinten Sie %1?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>QElectroTech drops the code %1: it takes 2 characters, or 5 with &apos;_&apos; third</source>
         <translation>QElectroTech verwirft den Code %1: Es nimmt 2 Zeichen an, oder 5 mit &apos;_&apos; an dritter Stelle</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>%1 is Norwegian, which QElectroTech names &quot;nb&quot;</source>
+        <translation>%1 ist Norwegisch, das QElectroTech &quot;nb&quot; nennt</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>%1 is Belarusian; QElectroTech used it for Belgian Dutch, &quot;nl_BE&quot; since 2025</source>
+        <translation>%1 ist Belarussisch; QElectroTech nahm ihn für belgisches Niederländisch, seit 2025 &quot;nl_BE&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the code %1 names no language; QElectroTech keeps it but never shows it</source>
         <translation>der Code %1 bezeichnet keine Sprache; QElectroTech behält ihn, zeigt ihn aber nie an</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>%1 names no language</source>
+        <translation>%1 bezeichnet keine Sprache</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>QElectroTech 0.9 reads only codes of 2 characters: it shows the %1 name instead, and drops this one when it saves the file</source>
+        <translation>QElectroTech 0.9 liest nur Codes mit 2 Zeichen: Es zeigt stattdessen den Namen für %1 an und verwirft diesen beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QElectroTech 0.9 reads only codes of 2 characters: there is no %1 name to show instead, and it drops this one when it saves the file</source>
+        <translation>QElectroTech 0.9 liest nur Codes mit 2 Zeichen: Es gibt keinen Namen für %1, den es stattdessen zeigen könnte, und es verwirft diesen beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the code %1 is also at line %2; QElectroTech uses the last one</source>
         <translation>der Code %1 steht auch in Zeile %2; QElectroTech verwendet den letzten</translation>
     </message>
@@ -1262,6 +1317,41 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <location filename="../qet/names_save.cpp" line="+15"/>
         <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
         <translation>%1: der Name für „%2“ enthält ein Zeichen, das XML 1.0 nicht darstellen kann; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../qet/code_renames.cpp" line="+86"/>
+        <source>%1 is already there</source>
+        <translation>%1 ist schon vorhanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is there twice</source>
+        <translation>er steht zweimal darin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 becomes %2</source>
+        <translation>%1 wird zu %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 is no longer there</source>
+        <translation>%1 ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 at line %2 cannot be renamed in place</source>
+        <translation>%1 in Zeile %2 lässt sich nicht an Ort und Stelle umbenennen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>the codes cannot be renamed in place</source>
+        <translation>die Codes lassen sich nicht an Ort und Stelle umbenennen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 not renamed: %2</source>
+        <translation>%1 nicht umbenannt: %2</translation>
     </message>
 </context>
 <context>

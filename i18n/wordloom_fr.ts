@@ -157,6 +157,11 @@
         <translation>service</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>rename</source>
+        <translation>renommage</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>conservé</translation>
@@ -214,27 +219,27 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+179"/>
+        <location line="+188"/>
         <location line="+4"/>
-        <location line="+106"/>
-        <location line="+39"/>
+        <location line="+127"/>
+        <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-400"/>
         <location line="+31"/>
-        <location line="+179"/>
+        <location line="+188"/>
         <location line="+4"/>
-        <location line="+106"/>
-        <location line="+39"/>
+        <location line="+127"/>
+        <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-385"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -259,23 +264,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+183"/>
+        <location line="+192"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-183"/>
-        <location line="+183"/>
+        <location line="-192"/>
+        <location line="+192"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-106"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>fill cancelled</source>
         <translation>remplissage annulé</translation>
     </message>
@@ -285,7 +290,7 @@
         <translation>Le remplissage a été annulé&#xa0;; rien n’a été écrit. Les noms reçus sont dans la mémoire, le prochain remplissage ne les redemandera donc pas.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1 could not be read.</source>
         <translation>Impossible de lire %1.</translation>
     </message>
@@ -325,7 +330,7 @@
         <translation>noms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
@@ -336,35 +341,50 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+91"/>
-        <location line="+15"/>
+        <location line="+111"/>
+        <location line="+17"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+91"/>
-        <location line="+15"/>
+        <location line="-128"/>
+        <location line="+111"/>
+        <location line="+17"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-122"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+84"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Wrote %1 in %2.</source>
         <translation>Écriture terminée&#xa0;: %1 dans %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Renamed %1.</source>
+        <translation>Renommé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>codes</source>
+        <translation>codes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1: not written: %2</source>
         <translation>%1&#xa0;: non écrit&#xa0;: %2</translation>
     </message>
@@ -989,7 +1009,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>scanning</source>
         <translation>analyse</translation>
     </message>
@@ -1014,6 +1034,11 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>restauration</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>planning</source>
+        <translation>planification</translation>
+    </message>
+    <message>
         <location line="+166"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
@@ -1029,12 +1054,12 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+85"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>; no file was written, as the old bytes could not be kept</source>
         <translation>; aucun fichier n’a été écrit, car les anciens octets n’ont pas pu être conservés</translation>
     </message>
@@ -1059,7 +1084,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-508"/>
+        <location line="-533"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1174,7 +1199,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation type="vanished">%1, ligne %2&#xa0;: le bloc &lt;names&gt; contient autre chose que des noms&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../qet/name_checks.cpp" line="+108"/>
+        <location filename="../qet/name_checks.cpp" line="+170"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 contient un caractère que XML 1.0 n’admet pas</translation>
     </message>
@@ -1189,17 +1214,47 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>le code</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>; did you mean %1?</source>
+        <translation>&#xa0;; vouliez-vous dire %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>QElectroTech drops the code %1: it takes 2 characters, or 5 with &apos;_&apos; third</source>
         <translation>QElectroTech écarte le code %1&#xa0;: il n’accepte que 2 caractères, ou 5 avec «&#xa0;_&#xa0;» en troisième position</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>%1 is Norwegian, which QElectroTech names &quot;nb&quot;</source>
+        <translation>%1 est le norvégien, que QElectroTech nomme «&#xa0;nb&#xa0;»</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>%1 is Belarusian; QElectroTech used it for Belgian Dutch, &quot;nl_BE&quot; since 2025</source>
+        <translation>%1 est le biélorusse&#xa0;; QElectroTech l’employait pour le néerlandais de Belgique, «&#xa0;nl_BE&#xa0;» depuis 2025</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>the code %1 names no language; QElectroTech keeps it but never shows it</source>
         <translation>le code %1 ne désigne aucune langue&#xa0;; QElectroTech le conserve mais ne l’affiche jamais</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>%1 names no language</source>
+        <translation>%1 ne désigne aucune langue</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>QElectroTech 0.9 reads only codes of 2 characters: it shows the %1 name instead, and drops this one when it saves the file</source>
+        <translation>QElectroTech 0.9 ne lit que les codes de 2 caractères&#xa0;: il affiche le nom %1 à la place, et écarte celui-ci en enregistrant le fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>QElectroTech 0.9 reads only codes of 2 characters: there is no %1 name to show instead, and it drops this one when it saves the file</source>
+        <translation>QElectroTech 0.9 ne lit que les codes de 2 caractères&#xa0;: il n’y a pas de nom %1 à afficher à la place, et il écarte celui-ci en enregistrant le fichier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the code %1 is also at line %2; QElectroTech uses the last one</source>
         <translation>le code %1 figure aussi à la ligne %2&#xa0;; QElectroTech utilise le dernier</translation>
     </message>
@@ -1262,6 +1317,41 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <location filename="../qet/names_save.cpp" line="+15"/>
         <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
         <translation>%1&#xa0;: le nom pour «&#xa0;%2&#xa0;» contient un caractère que XML 1.0 n’admet pas&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <location filename="../qet/code_renames.cpp" line="+86"/>
+        <source>%1 is already there</source>
+        <translation>%1 est déjà présent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is there twice</source>
+        <translation>il figure deux fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 becomes %2</source>
+        <translation>%1 devient %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 is no longer there</source>
+        <translation>%1 n’est plus présent</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 at line %2 cannot be renamed in place</source>
+        <translation>%1 à la ligne %2 ne peut pas être renommé sur place</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>the codes cannot be renamed in place</source>
+        <translation>les codes ne peuvent pas être renommés sur place</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 not renamed: %2</source>
+        <translation>%1 non renommé&#xa0;: %2</translation>
     </message>
 </context>
 <context>

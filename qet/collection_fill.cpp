@@ -432,6 +432,8 @@ QString ProposalOriginName(ProposalOrigin origin)
         return QStringLiteral("service");
     case ProposalOrigin::Kept:
         return QStringLiteral("kept");
+    case ProposalOrigin::Renamed:
+        return QStringLiteral("renamed");
     }
     return {};
 }
@@ -449,6 +451,8 @@ QString PhaseName(FillProgress::Phase phase)
         return QCoreApplication::translate("QetText", "writing");
     case FillProgress::Phase::Undo:
         return QCoreApplication::translate("QetText", "restoring");
+    case FillProgress::Phase::Plan:
+        return QCoreApplication::translate("QetText", "planning");
     }
     return {};
 }
@@ -709,21 +713,40 @@ WriteRun WriteProposals(
         QByteArray oldBytes;
         QByteArray newBytes;
         QStringList added;
+        QList<CodeRename> renamed {};
     };
     QList<Change> changes;
     int done = 0;
     const int total = int(byFile.size());
+    // A dry run writes nothing: it only works out what would be written.
+    const FillProgress::Phase phase
+        = options.dryRun ? FillProgress::Phase::Plan : FillProgress::Phase::Write;
     for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
-        Report(control, FillProgress::Phase::Write, done++, total);
+        Report(control, phase, done++, total);
         const QString& path = it.key();
-        const Result<NamesFile> read = ReadNamesFile(path, ReadScope::WholeFile);
+        const Result<NamesFile> original = ReadNamesFile(path, ReadScope::WholeFile);
+        if (!original.ok()) {
+            run.refused.append({ path, original.failure().detail, true });
+            continue;
+        }
+        QList<CodeRename> renames;
+        QList<const Proposal*> named;
+        for (const Proposal* proposal : it.value()) {
+            if (proposal->origin == ProposalOrigin::Renamed)
+                renames.append({ proposal->renamedFrom, proposal->lang, 0, {} });
+            else
+                named.append(proposal);
+        }
+        // The renames first: the names are merged into the file as they leave it.
+        const Result<NamesFile> read
+            = renames.isEmpty() ? original : RenameCodes(original.value(), renames);
         if (!read.ok()) {
-            run.refused.append({ path, read.failure().detail, true });
+            run.refused.append({ path, read.failure().detail, false });
             continue;
         }
         // Names made for a source text that has changed since are not its names.
         const Name* source = FindName(read.value().names, options.from);
-        if (!source || source->text.trimmed() != it.value().first()->source) {
+        if (!named.isEmpty() && (!source || source->text.trimmed() != named.first()->source)) {
             run.refused.append({ path,
                 QCoreApplication::translate(
                     "QetText", "its name in \"%1\" changed while the fill ran; left as it is")
@@ -732,12 +755,12 @@ WriteRun WriteProposals(
             continue;
         }
         QList<Name> filled;
-        for (const Proposal* proposal : it.value())
+        for (const Proposal* proposal : std::as_const(named))
             filled.append(NewName(proposal->lang, proposal->name));
         const QList<Name> merged = MergeNames(read.value().names, filled);
         CheckOptions check;
         check.sourceCode = options.from;
-        check.sourceText = it.value().first()->source;
+        check.sourceText = named.isEmpty() ? QString() : named.first()->source;
         const QList<Problem> problems = CheckNames(merged, check);
         const auto refusal = std::find_if(problems.begin(), problems.end(),
             [](const Problem& problem) { return problem.severity == Severity::Refused; });
@@ -749,7 +772,9 @@ WriteRun WriteProposals(
                 false });
             continue;
         }
-        const Result<QByteArray> bytes = SavedBytes(read.value(), merged);
+        // A file that only has codes renamed keeps every other byte.
+        const Result<QByteArray> bytes
+            = filled.isEmpty() ? read.value().bytes : SavedBytes(read.value(), merged);
         if (!bytes.ok()) {
             run.refused.append({ path, bytes.failure().detail, false });
             continue;
@@ -759,19 +784,19 @@ WriteRun WriteProposals(
             if (name.isNew)
                 added.append(name.code);
         }
-        if (bytes.value() == read.value().bytes || added.isEmpty()) {
+        if (bytes.value() == original.value().bytes || (added.isEmpty() && renames.isEmpty())) {
             ++run.unchanged;
             continue;
         }
-        changes.append({ path, read.value().bytes, bytes.value(), added });
+        changes.append({ path, original.value().bytes, bytes.value(), added, renames });
     }
     for (const Change& change : std::as_const(changes))
-        run.written.append({ change.path, change.added });
+        run.written.append({ change.path, change.added, change.renamed });
     if (options.dryRun || changes.isEmpty()) {
         // A resumed run with nothing left to write still ends the fill it resumed.
         if (!options.dryRun && options.finishesFill && !options.root.isEmpty())
             FinishOpenFill(options.journalFolder, options.root);
-        Report(control, FillProgress::Phase::Write, total, total);
+        Report(control, phase, total, total);
         return run;
     }
 
@@ -817,7 +842,7 @@ WriteRun WriteProposals(
             run.refused.append({ change.path, CannotWrite(change.path, saved.failure()), false });
             continue;
         }
-        run.written.append({ change.path, change.added });
+        run.written.append({ change.path, change.added, change.renamed });
     }
     if (options.finishesFill && !unfinished)
         MarkFinished(run.journal);
@@ -907,6 +932,23 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
                 QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
     }
     return run;
+}
+
+QList<Proposal> RenameProposals(const ScanResult& scan, const QString& from)
+{
+    QList<Proposal> proposals;
+    for (const ScannedFile& file : scan.files) {
+        const Name* source = FindName(file.names, from);
+        for (const CodeRename& rename : file.renames) {
+            const Name* name
+                = FindName(file.names, rename.clash.isEmpty() ? rename.to : rename.from);
+            proposals.append({ file.path, rename.to, source ? source->text.trimmed() : QString(),
+                name ? name->text : QString(), ProposalOrigin::Renamed,
+                rename.clash.isEmpty() ? QString() : ClashText(rename), rename.clash.isEmpty(),
+                rename.from });
+        }
+    }
+    return proposals;
 }
 
 QByteArray ReportCsv(const QList<Proposal>& rows)

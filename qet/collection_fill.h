@@ -62,9 +62,9 @@ struct FillPlan {
 // reason, as is every file the scan could not read.
 FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList& targets);
 
-enum class ProposalOrigin { Memory, Service, Kept };
+enum class ProposalOrigin { Memory, Service, Kept, Renamed };
 
-// "memory", "service", "kept", as the report writes them.
+// "memory", "service", "kept", "renamed", as the report writes them.
 QString ProposalOriginName(ProposalOrigin origin);
 
 struct Proposal {
@@ -75,6 +75,7 @@ struct Proposal {
     ProposalOrigin origin = ProposalOrigin::Service;
     QString warning; // what the checks say against the name; empty when they say nothing
     bool accepted = true; // only accepted names are written; at first, those without a warning
+    QString renamedFrom {}; // Renamed: the wrong code the file has, to become `lang`
 };
 
 struct FailedName {
@@ -85,13 +86,14 @@ struct FailedName {
 };
 
 struct FillProgress {
-    enum class Phase { Scan, Lookup, Translate, Write, Undo };
+    enum class Phase { Scan, Lookup, Translate, Write, Undo, Plan };
     Phase phase = Phase::Scan;
     int done = 0;
     int total = 0;
 };
 
-// "scanning", "looking up", "translating", "writing", "restoring".
+// "scanning", "looking up", "translating", "writing", "restoring", "planning" (a dry run's
+// writing).
 QString PhaseName(FillProgress::Phase phase);
 
 struct FillControl {
@@ -138,6 +140,7 @@ struct WriteOptions {
 struct WrittenFile {
     QString path;
     QStringList added; // languages
+    QList<CodeRename> renamed {};
 };
 
 struct WriteRun {
@@ -148,10 +151,16 @@ struct WriteRun {
     std::optional<Failure> failure; // the journal could not be written, so no file was
 };
 
+// A proposal for each rename a scan with ScanOptions::renameKnownCodes planned, sorted by path;
+// `from` gives the source of each. Those that cannot be done are not accepted, and their
+// warning says why (ClashText).
+QList<Proposal> RenameProposals(const ScanResult& scan, const QString& from);
+
 // Writes the accepted names (kept ones aside) into their files, each file read again whole
 // and written as the merge gives it: only the names change, atomically, after the checks; a
 // file the checks refuse is left as it is. Before the first file changes, the old bytes of
 // every file to be written are in a journal, on disk; when that fails, no file is written.
+// Accepted renames are done in the same write, before the names are merged.
 WriteRun WriteProposals(
     const QList<Proposal>& proposals, const WriteOptions& options, const FillControl& control = {});
 

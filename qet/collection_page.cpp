@@ -48,6 +48,8 @@ QString OriginText(qet::ProposalOrigin origin)
         return QCoreApplication::translate("CollectionPage", "memory");
     case qet::ProposalOrigin::Service:
         return QCoreApplication::translate("CollectionPage", "service");
+    case qet::ProposalOrigin::Renamed:
+        return QCoreApplication::translate("CollectionPage", "rename");
     case qet::ProposalOrigin::Kept:
         break;
     }
@@ -441,6 +443,7 @@ void CollectionPage::FillCommand()
     const bool elements = ui->cb_coll_elements->isChecked();
     qet::FillPlan plan;
     qet::ProposalRun proposed;
+    QList<qet::Proposal> renames;
     bool serviceNeeded = false;
     qsizetype outsideLinks = 0;
     QStringList memoryWarnings;
@@ -450,6 +453,9 @@ void CollectionPage::FillCommand()
             options.elements = elements;
             options.languages = targets;
             options.cancel = control.cancel;
+            // The known wrong codes are offered for renaming, and what a rename brings is not
+            // filled.
+            options.renameKnownCodes = true;
             options.progress = [&control](int done, int total) {
                 control.progress({ qet::FillProgress::Phase::Scan, done, total });
             };
@@ -460,6 +466,7 @@ void CollectionPage::FillCommand()
                 return;
             outsideLinks = scan.skipped.size();
             plan = qet::PlanFill(scan, from_, targets);
+            renames = qet::RenameProposals(scan, from_);
             // The memory belongs to this thread, for the length of the run.
             TranslationMemory memory;
             TranslationMemory* remember = nullptr;
@@ -494,10 +501,14 @@ void CollectionPage::FillCommand()
         services_.finishPendingClose(end.pendingClose);
         return;
     }
+    proposals_ = renames;
     for (const qet::Proposal& proposal : proposed.proposals) {
         if (proposal.origin != qet::ProposalOrigin::Kept)
             proposals_.append(proposal);
     }
+    // A file's renames stand before its new names, as they are done first.
+    std::stable_sort(proposals_.begin(), proposals_.end(),
+        [](const qet::Proposal& a, const qet::Proposal& b) { return a.path < b.path; });
     showProposals();
 
     QStringList notes = memoryWarnings + proposed.warnings;
@@ -521,6 +532,7 @@ void CollectionPage::FillCommand()
     if (!proposed.failed.isEmpty())
         notes.append(tr("%1 not found.")
                          .arg(Plural(proposed.failed.size(), tr("name was"), tr("names were"))));
+
     services_.setPanelText(1, tr("Proposed:  %1").arg(proposals_.size()));
     services_.showStatusMessage(tr("fill proposed %1 (%2 from the memory)")
                                     .arg(Plural(proposals_.size(), tr("name"), tr("names")))
@@ -541,18 +553,28 @@ void CollectionPage::showProposals()
     const QDir root(scannedRoot_.isEmpty() ? rootFolder() : scannedRoot_);
     for (int row = 0; row < proposals_.size(); ++row) {
         const qet::Proposal& proposal = proposals_.at(row);
+        const bool rename = proposal.origin == qet::ProposalOrigin::Renamed;
         auto* accept = new QTableWidgetItem;
-        accept->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        // A rename that clashes cannot be done; its row only tells why.
+        const bool clash = rename && !proposal.warning.isEmpty();
+        accept->setFlags(clash
+                ? Qt::ItemIsSelectable
+                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         accept->setCheckState(proposal.accepted ? Qt::Checked : Qt::Unchecked);
         accept->setData(kIndexRole, row);
         table->setItem(row, kColAccept, accept);
         auto* path = ReadOnlyItem(QDir::toNativeSeparators(root.relativeFilePath(proposal.path)));
         path->setToolTip(QDir::toNativeSeparators(proposal.path));
         table->setItem(row, kColPath, path);
-        table->setItem(row, kColLang, ReadOnlyItem(proposal.lang));
+        table->setItem(row, kColLang,
+            ReadOnlyItem(rename
+                    ? QStringLiteral("%1 \u2192 %2").arg(proposal.renamedFrom, proposal.lang)
+                    : proposal.lang));
         table->setItem(row, kColSource, ReadOnlyItem(proposal.source));
-        auto* name = new QTableWidgetItem(proposal.name);
-        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        // A rename keeps the name as it is.
+        auto* name = rename ? ReadOnlyItem(proposal.name) : new QTableWidgetItem(proposal.name);
+        if (!rename)
+            name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         table->setItem(row, kColName, name);
         table->setItem(row, kColOrigin, ReadOnlyItem(OriginText(proposal.origin)));
         table->setItem(row, kColChecks, ReadOnlyItem(proposal.warning));
@@ -564,8 +586,11 @@ void CollectionPage::showProposals()
 void CollectionPage::setAllAccepted(bool accepted)
 {
     QTableWidget* table = ui->sg_coll_review;
-    for (int row = 0; row < table->rowCount(); ++row)
-        table->item(row, kColAccept)->setCheckState(accepted ? Qt::Checked : Qt::Unchecked);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* item = table->item(row, kColAccept);
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            item->setCheckState(accepted ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 // The proposals as the user left them: ticked or not, the name as edited. A name edited to
@@ -577,9 +602,13 @@ QList<qet::Proposal> CollectionPage::reviewedProposals() const
     for (int row = 0; row < table->rowCount(); ++row) {
         const int index = table->item(row, kColAccept)->data(kIndexRole).toInt();
         qet::Proposal proposal = proposals_.value(index);
-        proposal.name = TrimControl(table->item(row, kColName)->text());
-        proposal.accepted
-            = table->item(row, kColAccept)->checkState() == Qt::Checked && !proposal.name.isEmpty();
+        const bool ticked = table->item(row, kColAccept)->checkState() == Qt::Checked;
+        if (proposal.origin == qet::ProposalOrigin::Renamed) {
+            proposal.accepted = ticked && proposal.warning.isEmpty();
+        } else {
+            proposal.name = TrimControl(table->item(row, kColName)->text());
+            proposal.accepted = ticked && !proposal.name.isEmpty();
+        }
         reviewed.append(proposal);
     }
     return reviewed;
@@ -610,12 +639,17 @@ void CollectionPage::WriteCommand()
     });
 
     int names = 0;
-    for (const qet::WrittenFile& file : written.written)
+    int renamed = 0;
+    for (const qet::WrittenFile& file : written.written) {
         names += int(file.added.size());
+        renamed += int(file.renamed.size());
+    }
     QStringList lines;
     lines.append(tr("Wrote %1 in %2.")
                      .arg(Plural(names, tr("name"), tr("names")),
                          Plural(written.written.size(), tr("file"), tr("files"))));
+    if (renamed > 0)
+        lines.append(tr("Renamed %1.").arg(Plural(renamed, tr("code"), tr("codes"))));
     if (written.failure)
         lines.append(written.failure->detail);
     for (const qet::SkippedFile& refused : written.refused)

@@ -272,16 +272,22 @@ ScanResult ScanCollection(const QStringList& paths, const ScanOptions& options)
                 file.kind = names.value().kind;
                 file.names = names.value().names;
                 file.blockLine = names.value().block ? names.value().block->line : 0;
-                QSet<QString> codes;
-                for (const Name& name : file.names)
-                    codes.insert(name.code);
-                for (const QString& code : wanted)
-                    (codes.contains(code) ? file.present : file.missing).append(code);
                 CheckOptions check;
                 check.languages = wanted;
                 check.existingEqualsEnglish = options.existingEqualsEnglish;
                 check.blockLine = file.blockLine > 0 ? file.blockLine : 1;
+                check.qet = options.qet;
                 file.problems = CheckNames(file.names, check);
+                if (options.renameKnownCodes) {
+                    file.renames = PlanCodeRenames(file.names);
+                    file.names = RenamedNames(file.names, file.renames);
+                }
+                QSet<QString> codes;
+                for (const Name& name : file.names)
+                    codes.insert(name.code);
+                for (const QString& code : wanted)
+                    (CoversLanguage(codes, code, options.qet) ? file.present : file.missing)
+                        .append(code);
             }
             const int now = done.fetch_add(1) + 1;
             if (reports && options.progress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "qet/code_renames.h"
 #include "qet/name_checks.h"
 #include "qet/names_file.h"
 
@@ -19,6 +20,9 @@ struct ScanOptions {
     bool elements = false; // also .elmt files found in folders
     QStringList languages; // the languages a file should name
     bool existingEqualsEnglish = true; // report names in the file that copy the English one
+    QetVersion qet = QetVersion::Current; // whose rules decide what is read and what is missing
+    // Plan the renames of the known wrong codes, and take the names as they will be after them.
+    bool renameKnownCodes = false;
     int threads = 0; // 0: as many as the machine has, at most 8
     const std::atomic_bool* cancel = nullptr; // set from any thread; the scan then ends early
     // Files read so far, of all found; called on the scanning thread.
@@ -30,11 +34,12 @@ struct ScannedFile {
     FileKind kind = FileKind::Directory;
     // Set when the file, or a folder, could not be read; its detail names the path.
     std::optional<Failure> failure;
-    QList<Name> names; // in file order, with their lines
+    QList<Name> names; // in file order, with their lines; renamed as `renames` plans
     int blockLine = 0; // line of <names>; 0 when there is none
     QStringList present; // languages of the options that the file names, in their order
     QStringList missing; // the others
-    QList<Problem> problems; // of CheckNames, in its order
+    QList<Problem> problems; // of CheckNames on the names as the file holds them, in its order
+    QList<CodeRename> renames; // with ScanOptions::renameKnownCodes
 };
 
 // A path the scan did not follow, and why.

@@ -50,8 +50,40 @@ QString KindName(ProblemKind kind)
         return QStringLiteral("missing languages");
     case ProblemKind::SortPrefixInName:
         return QStringLiteral("sort prefix in name");
+    case ProblemKind::NotReadBy09:
+        return QStringLiteral("code not read by QElectroTech 0.9");
     }
     return {};
+}
+
+QList<ProblemKind> AllKinds()
+{
+    return { ProblemKind::InvalidCode, ProblemKind::DuplicateCode, ProblemKind::NotXmlSafe,
+        ProblemKind::EqualsEnglish, ProblemKind::BlanksAtEnds, ProblemKind::MissingLanguages,
+        ProblemKind::NotReadBy09 };
+}
+
+std::optional<ProblemKind> KindFromName(const QString& name)
+{
+    for (const ProblemKind kind : AllKinds()) {
+        if (KindName(kind) == name)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QString QetVersionName(QetVersion version)
+{
+    return version == QetVersion::V0_9 ? QStringLiteral("0.9") : QStringLiteral("current");
+}
+
+std::optional<QetVersion> QetVersionFromName(const QString& name)
+{
+    if (name == u"0.9")
+        return QetVersion::V0_9;
+    if (name == u"current")
+        return QetVersion::Current;
+    return std::nullopt;
 }
 
 bool IsXmlSafe(const QString& text)
@@ -74,19 +106,46 @@ bool QetKeepsCode(const QString& code)
     return code.size() == 2 || (code.size() == 5 && code.at(2) == u'_');
 }
 
+bool QetReadsCode(const QString& code, QetVersion version)
+{
+    return version == QetVersion::V0_9 ? code.size() == 2 : QetKeepsCode(code);
+}
+
 bool CodeNamesLanguage(const QString& code)
 {
     if (!QetKeepsCode(code) || !AllAsciiLetters(QStringView(code).left(2), false))
         return false;
-    // Without locale data ("zn", "cn", even "ch") QLocale falls back to C.
-    const QLocale::Language language = QLocale(code.left(2)).language();
-    if (language == QLocale::C || language == QLocale::AnyLanguage)
+    // The standard's table, not the locales that have data: "ch" (Chamorro) has none.
+    if (QLocale::codeToLanguage(QStringView(code).left(2), QLocale::ISO639Part1)
+        == QLocale::AnyLanguage)
         return false;
     if (code.size() == 2)
         return true;
     const QStringView region = QStringView(code).mid(3);
     return AllAsciiLetters(region, true)
         && QLocale::codeToTerritory(region) != QLocale::AnyTerritory;
+}
+
+QString IntendedCode(const QString& code)
+{
+    if (code == u"zn" || code == u"cn")
+        return QStringLiteral("zh");
+    if (code == u"no")
+        return QStringLiteral("nb");
+    if (code == u"be")
+        return QStringLiteral("nl_BE");
+    if (code == u"C")
+        return QStringLiteral("en");
+    return {};
+}
+
+bool CoversLanguage(const QSet<QString>& codes, const QString& wanted, QetVersion version)
+{
+    if (codes.contains(wanted))
+        return true;
+    // 0.9 looks a name up by the interface language's first two letters only.
+    return version == QetVersion::V0_9 && wanted.size() == 5 && wanted.at(2) == u'_'
+        && codes.contains(wanted.left(2));
 }
 
 QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
@@ -101,6 +160,9 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
     const QString englishText = english ? english->text.trimmed() : QString();
     const QString sourceText = options.sourceText.trimmed();
     QHash<QString, const Name*> seen;
+    QSet<QString> allCodes;
+    for (const Name& name : names)
+        allCodes.insert(name.code);
 
     for (const Name& name : names) {
         if (!IsXmlSafe(name.text) || !IsXmlSafe(name.code)) {
@@ -111,18 +173,52 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
                             ? QCoreApplication::translate("QetText", "the name")
                             : QCoreApplication::translate("QetText", "the code")));
         }
+        const QString intended = IntendedCode(name.code);
+        const QString proposal = intended.isEmpty()
+            ? QString()
+            : QCoreApplication::translate("QetText", "; did you mean %1?").arg(Quoted(intended));
         if (!QetKeepsCode(name.code)) {
             report(ProblemKind::InvalidCode, Severity::Warning, name,
                 QCoreApplication::translate("QetText",
                     "QElectroTech drops the code %1: it takes 2 characters, or 5 with "
                     "'_' third")
-                    .arg(Quoted(name.code)));
-        } else if (!CodeNamesLanguage(name.code)) {
+                        .arg(Quoted(name.code))
+                    + proposal);
+        } else if (name.code == u"no") {
+            // Norwegian in ISO 639-1, but never an interface language of QElectroTech's.
+            report(ProblemKind::InvalidCode, Severity::Warning, name,
+                QCoreApplication::translate(
+                    "QetText", "%1 is Norwegian, which QElectroTech names \"nb\"")
+                        .arg(Quoted(name.code))
+                    + proposal);
+        } else if (name.code == u"be") {
             report(ProblemKind::InvalidCode, Severity::Warning, name,
                 QCoreApplication::translate("QetText",
+                    "%1 is Belarusian; QElectroTech used it for Belgian Dutch, "
+                    "\"nl_BE\" since 2025")
+                        .arg(Quoted(name.code))
+                    + proposal);
+        } else if (!CodeNamesLanguage(name.code)) {
+            report(ProblemKind::InvalidCode, Severity::Warning, name,
+                intended.isEmpty() ? QCoreApplication::translate("QetText",
                     "the code %1 names no language; QElectroTech keeps it but never "
                     "shows it")
-                    .arg(Quoted(name.code)));
+                                         .arg(Quoted(name.code))
+                                   : QCoreApplication::translate("QetText", "%1 names no language")
+                                         .arg(Quoted(name.code))
+                        + proposal);
+        } else if (!QetReadsCode(name.code, options.qet)) {
+            const QString base = name.code.left(2);
+            report(ProblemKind::NotReadBy09, Severity::Warning, name,
+                (allCodes.contains(base)
+                        ? QCoreApplication::translate("QetText",
+                            "QElectroTech 0.9 reads only codes of 2 characters: it shows the "
+                            "%1 name instead, and drops this one when it saves the file")
+                        : QCoreApplication::translate("QetText",
+                            "QElectroTech 0.9 reads only codes of 2 characters: there is no %1 "
+                            "name to show instead, and it drops this one when it saves the "
+                            "file"))
+                    .arg(Quoted(base)));
         }
         if (const Name* first = seen.value(name.code)) {
             report(ProblemKind::DuplicateCode, Severity::Warning, name,
@@ -162,7 +258,7 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
 
     QStringList missing;
     for (const QString& code : options.languages) {
-        if (!seen.contains(code) && !missing.contains(code))
+        if (!CoversLanguage(allCodes, code, options.qet) && !missing.contains(code))
             missing.append(code);
     }
     if (!missing.isEmpty())

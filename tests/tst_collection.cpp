@@ -88,7 +88,7 @@ Output Check(
     Output output;
     QTextStream out(&output.out);
     QTextStream err(&output.err);
-    output.status = RunCheck(Parse(QStringList { "check" } + arguments), list, out, err);
+    output.status = RunCheck(Parse(QStringList { "check" } + arguments), { list, {} }, out, err);
     return output;
 }
 
@@ -232,6 +232,8 @@ private Q_SLOTS:
     void realCollectionDiffAddsNamesOnly();
     void undoLeavesLaterEdits();
     void dryRunTouchesNothing();
+    void fixCodes_data();
+    void fixCodes();
     void reportQuotesFields();
     void figures();
 };
@@ -250,14 +252,14 @@ void TestCollection::check_data()
         << QStringList { "problems" }
         << QStringList {
                "problems/qet_directory:3: invalid code: QElectroTech drops the code \"C\": it "
-               "takes 2 characters, or 5 with '_' third",
+               "takes 2 characters, or 5 with '_' third; did you mean \"en\"?",
                "problems/qet_directory:5: duplicate code: the code \"de\" is also at line 4; "
                "QElectroTech uses the last one",
                "problems/qet_directory:5: blanks at the ends: \"Relais \" begins or ends with "
                "blanks",
                "problems/qet_directory:7: name equals English: \"Relays\" equals the English name",
-               "problems/qet_directory:8: invalid code: the code \"zn\" names no language; "
-               "QElectroTech keeps it but never shows it",
+               "problems/qet_directory:8: invalid code: \"zn\" names no language; did you mean "
+               "\"zh\"?",
                "problems/qet_directory:2: missing languages: 2 of 5: nl, pl",
                "1 file, 5 problems, 2 missing names",
            }
@@ -270,7 +272,7 @@ void TestCollection::check_data()
     QTest::newRow("missing languages with --strict")
         << QStringList { "--strict", "missing" }
         << QStringList { "missing/qet_directory:2: missing languages: 3 of 5: fr, nl, pl",
-               "1 file, 0 problems, 3 missing names" }
+               "1 file, 1 problem, 3 missing names" }
         << QString() << 1;
     QTest::newRow("--to narrows the languages")
         << QStringList { "--strict", "--to", "de,en", "missing" }
@@ -1033,6 +1035,11 @@ void TestCollection::dryRunTouchesNothing()
         qPrintable(output.out));
     QVERIFY(output.out.contains("Would fill 40 names in 9 files"));
     QVERIFY(!output.out.contains("--undo"));
+    // Its last phase works out the files' bytes and writes none.
+    QVERIFY2(
+        output.err.contains("\nplanning: 0 of 9\n") && output.err.contains("\nplanning: 9 of 9\n"),
+        qPrintable(output.err));
+    QVERIFY2(!output.err.contains("writing"), qPrintable(output.err));
     QCOMPARE(Snapshot(root), before);
     QDirIterator again(root, QDir::Files, QDirIterator::Subdirectories);
     while (again.hasNext()) {
@@ -1041,6 +1048,127 @@ void TestCollection::dryRunTouchesNothing()
     }
     QVERIFY(!QFileInfo::exists(filler.setup().journalFolder));
     QVERIFY(ReadBytes(dir.filePath("r.csv")).contains(",ja,Switch,JA:Switch,service\r\n"));
+}
+
+void TestCollection::fixCodes_data()
+{
+    QTest::addColumn<QString>("file"); // below the tree
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("arguments"); // before the tree
+    QTest::addColumn<QByteArray>("renamed"); // the file after; empty: check `codes`
+    QTest::addColumn<QStringList>("codes"); // the codes after, sorted
+    QTest::addColumn<QStringList>("out"); // these lines among the output; ROOT: the tree
+    QTest::addColumn<QString>("err"); // in stderr
+    QTest::addColumn<QStringList>("asked"); // the targets sent to the service
+    QTest::addColumn<int>("status");
+
+    const QByteArray odd("<?xml version=\"1.0\"?>\r\n<!-- by hand -->\r\n<qet-directory>\r\n"
+                         "\t<names>\r\n\t\t<name lang=\"en\">Valves</name>\r\n"
+                         "\t\t<name lang=\"no\">Ventiler</name>\r\n"
+                         "\t\t<name lang=\"zn\">\xe9\x98\x80\xe9\x97\xa8</name>\r\n\t</names>\r\n"
+                         "</qet-directory>\r\n  ");
+    QByteArray oddRenamed = odd;
+    oddRenamed.replace("lang=\"no\"", "lang=\"nb\"").replace("lang=\"zn\"", "lang=\"zh\"");
+    QTest::newRow("renamed in place, every other byte kept")
+        << "x/qet_directory" << odd << QStringList { "--fix-codes", "--to", "nb,zh" } << oddRenamed
+        << QStringList()
+        << QStringList { "ROOT/x/qet_directory: \"no\" renamed to \"nb\"",
+               "ROOT/x/qet_directory: \"zn\" renamed to \"zh\"",
+               "Filled 0 names in 1 file (0 from the memory, 0 from the service); 2 codes "
+               "renamed",
+               "Undo with: wordloom fill --undo" }
+        << QString() << QStringList() << 0;
+    QTest::newRow("a dry run only tells")
+        << "x/qet_directory" << odd << QStringList { "--fix-codes", "--dry-run", "--to", "nb,zh" }
+        << odd << QStringList()
+        << QStringList { "ROOT/x/qet_directory: \"zn\" would be renamed to \"zh\"",
+               "Would fill 0 names in 1 file (0 from the memory, 0 from the service); 2 codes to "
+               "rename" }
+        << QString() << QStringList() << 0;
+
+    const QByteArray fuses(
+        "<qet-directory>\n    <names>\n        <name lang=\"cn\">\xe7\x86\x94"
+        "\xe6\x96\xad\xe5\x99\xa8</name>\n        <name lang=\"en\">Fuses</name>\n"
+        "    </names>\n</qet-directory>\n");
+    QTest::newRow("what a rename brings is not asked for")
+        << "x/qet_directory" << fuses << QStringList { "--fix-codes", "--to", "de,zh" }
+        << QByteArray() << QStringList { "de", "en", "zh" }
+        << QStringList { "ROOT/x/qet_directory: \"cn\" renamed to \"zh\"",
+               "Filled 1 name in 1 file (0 from the memory, 1 from the service); 1 code renamed" }
+        << QString() << QStringList { "de" } << 0;
+    QTest::newRow("without --fix-codes nothing is renamed")
+        << "x/qet_directory" << fuses << QStringList { "--to", "de,zh" } << QByteArray()
+        << QStringList { "cn", "de", "en", "zh" }
+        << QStringList { "Filled 2 names in 1 file (0 from the memory, 2 from the service)" }
+        << QString() << QStringList { "de", "zh-Hans" } << 0;
+    QTest::newRow("the code meant is there already: told, and the file left")
+        << "x/qet_directory" << ReadBytes(kFixtures + "/qet_directory/10_electric__qet_directory")
+        << QStringList { "--fix-codes", "--to", "zh" }
+        << ReadBytes(kFixtures + "/qet_directory/10_electric__qet_directory") << QStringList()
+        << QStringList { "Filled 0 names in 0 files (0 from the memory, 0 from the service); 1 "
+                         "code not renamed" }
+        << "ROOT/x/qet_directory: \"zn\" not renamed: \"zh\" is already there\n"
+        << QStringList() << 1;
+    QByteArray element = ReadBytes(kFixtures + "/elmt/crlf.elmt");
+    element.replace("<name lang=\"de\">", "<name lang=\"be\">");
+    QByteArray elementRenamed = element;
+    elementRenamed.replace("<name lang=\"be\">", "<name lang=\"nl_BE\">");
+    QTest::newRow("an element") << "x/switch.elmt" << element
+                                << QStringList { "--fix-codes", "--elements", "--to", "fr" }
+                                << elementRenamed << QStringList()
+                                << QStringList { "ROOT/x/switch.elmt: \"be\" renamed to \"nl_BE\"" }
+                                << QString() << QStringList() << 0;
+}
+
+// The known wrong codes renamed with the fill, in the same journal: undo restores them.
+void TestCollection::fixCodes()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, renamed);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+    QFETCH(QStringList, asked);
+    QFETCH(int, status);
+
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    const QString path = QDir(root).filePath(file);
+    WriteBytes(path, bytes);
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    const Output output = filler.run(arguments + QStringList { root });
+    QVERIFY2(output.status == status, qPrintable(Why(output)));
+    for (const QString& line : out)
+        QVERIFY2(Lines(output.out).contains(QString(line).replace("ROOT", root)),
+            qPrintable(line + "\n" + Why(output)));
+    if (err.isEmpty())
+        QVERIFY2(!output.err.contains("not renamed"), qPrintable(output.err));
+    else
+        QVERIFY2(output.err.contains(QString(err).replace("ROOT", root)), qPrintable(output.err));
+    QStringList sent;
+    for (const ScriptedTranslator::Sent& request : filler.translator.sent())
+        sent += request.targets;
+    QCOMPARE(sent, asked);
+
+    const QByteArray now = ReadBytes(path);
+    if (!renamed.isEmpty()) {
+        QCOMPARE(now, renamed);
+    } else {
+        const Result<qet::NamesFile> read = qet::ParseNamesFile(now, path);
+        QVERIFY(read.ok());
+        QStringList got;
+        for (const qet::Name& name : read.value().names)
+            got << name.code;
+        got.sort();
+        QCOMPARE(got, codes);
+    }
+    if (now == bytes)
+        return;
+    const Output undone = filler.run({ "--undo" });
+    QVERIFY2(undone.status == kExitOk, qPrintable(Why(undone)));
+    QCOMPARE(ReadBytes(path), bytes);
 }
 
 void TestCollection::reportQuotesFields()

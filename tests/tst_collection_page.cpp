@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -117,6 +118,7 @@ private Q_SLOTS:
     void scanCountsAndCoverage();
     void linkOutsideIsTold();
     void fillReviewWriteUndo();
+    void renamesInReview();
     void fillSelectedFolderOnly();
     void keyOnlyOverTls();
     void cancelLeavesFilesUntouched_data();
@@ -182,7 +184,13 @@ void TestCollectionPage::fillReviewWriteUndo()
         (QStringList { "a/b/qet_directory de Switches [de] service",
             "a/b/qet_directory fr Switches [fr] service",
             "a/b/qet_directory nl Switches [nl] service", "a/qet_directory fr Relays [fr] service",
-            "a/qet_directory nl Relays [nl] service" }));
+            "a/qet_directory nl Relays [nl] service", "c/qet_directory zn → zh 电气工程 rename" }));
+    // The folder of QElectroTech's has "zh" already: its rename can only be read, not ticked.
+    const int clash = w.rowOf("c/qet_directory", "zn → zh");
+    QCOMPARE(
+        w.review()->item(clash, 6)->text(), QString("\"zn\" not renamed: \"zh\" is already there"));
+    QVERIFY(!(w.review()->item(clash, 0)->flags() & Qt::ItemIsUserCheckable));
+    QCOMPARE(w.review()->item(clash, 0)->checkState(), Qt::Unchecked);
     QCOMPARE(Snapshot(w.tree), before);
 
     // Reject one, edit one, as a person does.
@@ -213,6 +221,45 @@ void TestCollectionPage::fillReviewWriteUndo()
         qPrintable(w.fixture.dialogs().transcript().join('\n')));
     QCOMPARE(Snapshot(w.tree), before);
     QCOMPARE(w.treeLine("."), QString("3 5"));
+}
+
+// The known wrong codes are offered as renames beside the new names, and written with them.
+void TestCollectionPage::renamesInReview()
+{
+    CollectionWindow w;
+    WriteBytes(w.tree + "/d/qet_directory",
+        Directory({ { "de", "Ventile" }, { "en", "Valves" }, { "zn", "阀门" } }));
+    WriteBytes(w.tree + "/e/qet_directory", Directory({ { "en", "Fuses" }, { "cn", "熔断器" } }));
+    const QMap<QString, QByteArray> before = Snapshot(w.tree);
+    // Only the list's languages are filled; zh is not among them, and the rename is offered
+    // all the same.
+    w.click("btn_coll_scan");
+    w.click("btn_coll_fill");
+    QCOMPARE(w.fixture.dialogs().transcript(), QStringList());
+    QStringList rows = w.rows();
+    rows = rows.filter(QRegularExpression("^[de]/"));
+    QCOMPARE(rows,
+        (QStringList { "d/qet_directory zn → zh 阀门 rename",
+            "d/qet_directory fr Valves [fr] service", "d/qet_directory nl Valves [nl] service",
+            "e/qet_directory cn → zh 熔断器 rename", "e/qet_directory de Fuses [de] service",
+            "e/qet_directory fr Fuses [fr] service", "e/qet_directory nl Fuses [nl] service" }));
+    QTableWidget* table = w.review();
+    QCOMPARE(table->item(w.rowOf("d/qet_directory", "zn → zh"), 0)->checkState(), Qt::Checked);
+    // One rename declined; the other written with the names, only its code changed.
+    table->item(w.rowOf("e/qet_directory", "cn → zh"), 0)->setCheckState(Qt::Unchecked);
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_write");
+    QCOMPARE(w.fixture.dialogs().transcript(),
+        QStringList { "information: Wrote 10 names in 4 files.\nRenamed 1 code.\nUndo restores "
+                      "the files as they were." });
+    QVERIFY(ReadBytes(w.tree + "/d/qet_directory").contains("<name lang=\"zh\">阀门</name>"));
+    QVERIFY(!ReadBytes(w.tree + "/d/qet_directory").contains("lang=\"zn\""));
+    QVERIFY(ReadBytes(w.tree + "/e/qet_directory").contains("<name lang=\"cn\">"));
+
+    w.fixture.dialogs().clear();
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_undo");
+    QCOMPARE(Snapshot(w.tree), before);
 }
 
 void TestCollectionPage::fillSelectedFolderOnly()
@@ -253,7 +300,9 @@ void TestCollectionPage::keyOnlyOverTls()
                  "No service could be asked: The key for deepl would travel unencrypted over "
                  "http:// to wordloom-test.invalid."),
         qPrintable(transcript.first()));
-    QCOMPARE(w.review()->rowCount(), 0);
+    // Only what needs no service: the renames of wrong codes.
+    for (const QString& row : w.rows())
+        QVERIFY2(!row.endsWith(" service"), qPrintable(row));
     QCOMPARE(w.service.service().requests().size(), 0);
     QCOMPARE(Snapshot(w.tree), before);
 }

@@ -51,6 +51,25 @@ void TestCommandLine::modes_data()
                                  << QStringList { "a", "b" } << QString();
     QTest::newRow("check without path")
         << QStringList { "wordloom", "check" } << M::Usage << QStringList {} << QString("PATH");
+    QTest::newRow("check help lists the kinds")
+        << QStringList { "wordloom", "check", "--help" } << M::Help << QStringList {}
+        << QString("  blanks at the ends, missing languages, code not read by QElectroTech 0.9");
+    QTest::newRow("--qet of a version wordloom does not know")
+        << QStringList { "wordloom", "check", "--qet", "1.0", "x" } << M::Usage << QStringList {}
+        << QString("--qet takes 0.9 or current, not \"1.0\".");
+    QTest::newRow("--ignore of no kind")
+        << QStringList { "wordloom", "check", "--ignore", "name equals english", "x" } << M::Usage
+        << QStringList {}
+        << QString("--ignore: \"name equals english\" is no kind of problem; the kinds are: "
+                   "invalid code, ");
+    QTest::newRow("--ignore of nothing")
+        << QStringList { "wordloom", "check", "--ignore", " , ", "x" } << M::Usage << QStringList {}
+        << QString("--ignore names no kind.");
+    QTest::newRow("--format of no format")
+        << QStringList { "wordloom", "check", "--format", "xml", "x" } << M::Usage << QStringList {}
+        << QString("--format takes text, github or json, not \"xml\".");
+    QTest::newRow("--fix-codes is fill's") << QStringList { "wordloom", "check", "--fix-codes",
+        "x" } << M::Usage << QStringList {} << QString("fix-codes");
     QTest::newRow("fill") << QStringList { "wordloom", "fill", "dir" } << M::Fill
                           << QStringList { "dir" } << QString();
     QTest::newRow("fill undo without folder")
@@ -96,6 +115,22 @@ void TestCommandLine::options()
     const CommandLine check = ParseCommandLine({ "wordloom", "check", "--strict", "x" });
     QVERIFY(check.strict);
     QVERIFY(!check.elements);
+    QVERIFY(check.qet.isEmpty());
+    QVERIFY(check.ignore.isEmpty());
+    QVERIFY(check.format.isEmpty());
+
+    // Kind names hold blanks: only commas part them.
+    const CommandLine ci = ParseCommandLine({ "wordloom", "check", "--qet", "0.9", "--ignore",
+        " name equals English ,blanks at the ends", "--ignore", "invalid code", "--format",
+        "github", "x" });
+    QCOMPARE(ci.mode, CommandLine::Mode::Check);
+    QCOMPARE(ci.qet, QStringLiteral("0.9"));
+    QCOMPARE(
+        ci.ignore, QStringList({ "name equals English", "blanks at the ends", "invalid code" }));
+    QCOMPARE(ci.format, QStringLiteral("github"));
+
+    QVERIFY(ParseCommandLine({ "wordloom", "fill", "--fix-codes", "dir" }).fixCodes);
+    QVERIFY(!fill.fixCodes);
 }
 
 void TestCommandLine::console_data()

@@ -126,8 +126,10 @@ void TestOpenFiles::openTranslateSave()
     w.f.trigger("cmd_tb00_copy_file");
     const QStringList transcript = w.f.dialogs().transcript();
     QCOMPARE(transcript.size(), 2);
-    QVERIFY2(transcript.first().contains("ch: line 3: the code \"ch\" names no language")
-            && transcript.first().contains("cn: line 4:"),
+    QVERIFY2(transcript.first().contains("cn: line 4: \"cn\" names no language; did you mean "
+                                         "\"zh\"?")
+            && transcript.first().contains("no: line 13:")
+            && !transcript.first().contains("ch: line 3:"),
         qPrintable(transcript.first()));
     QCOMPARE(transcript.last(),
         QStringLiteral("question: The file already exists. Should the file be overwritten?"));

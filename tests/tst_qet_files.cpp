@@ -1,3 +1,4 @@
+#include "qet/code_renames.h"
 #include "qet/collection_fill.h"
 #include "qet/name_checks.h"
 #include "qet/names_file.h"
@@ -181,6 +182,9 @@ private Q_SLOTS:
     void unsafeNamesAreRefused();
     void checks_data();
     void checks();
+    void codeRenames_data();
+    void codeRenames();
+    void codeRenameRefusesOtherEncodings();
     void malformed_data();
     void malformed();
     void openPaths();
@@ -832,9 +836,9 @@ void TestQetFiles::checks_data()
     QTest::newRow("zn: kept, but no language")
         << fixture("10_electric__qet_directory") << QString() << QString()
         << QStringList { "17|invalid code|zn|warning" };
-    QTest::newRow("ch and cn: no language; no and sv are")
+    QTest::newRow("cn: no language; ch (Chamorro) and sv are; no is not QElectroTech's")
         << fixture("10_electric__20_manufacturers_articles__wago__qet_directory") << QString()
-        << QString() << QStringList { "3|invalid code|ch|warning", "4|invalid code|cn|warning" };
+        << QString() << QStringList { "4|invalid code|cn|warning", "13|invalid code|no|warning" };
     QTest::newRow("names copied from English, in a check of the file")
         << DirectoryWith("        <name lang=\"de\">SPS</name>\n"
                          "        <name lang=\"en\">SPS</name>\n"
@@ -922,6 +926,109 @@ void TestQetFiles::checks()
     }
     QCOMPARE(got, problems);
     QCOMPARE(qet::HasRefusal(found), problems.join(u' ').contains(u"refused"));
+}
+
+void TestQetFiles::codeRenames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("planned"); // from>to, or from>to: the clash
+    QTest::addColumn<QByteArray>("renamed"); // the bytes after the renames; empty: refused
+    QTest::addColumn<QString>("refusal");
+
+    const auto directory = [](const QByteArray& names) {
+        return "<qet-directory>\n    <names>\n" + names + "    </names>\n</qet-directory>\n";
+    };
+    QTest::newRow("every known mistake, each free")
+        << directory("        <name lang=\"be\">Kleppen</name>\n"
+                     "        <name lang=\"C\">Valves</name>\n"
+                     "        <name lang=\"no\">Ventiler</name>\n"
+                     "        <name lang=\"zn\">\xe9\x98\x80\xe9\x97\xa8</name>\n")
+        << QStringList { "be>nl_BE", "C>en", "no>nb", "zn>zh" }
+        << directory("        <name lang=\"nl_BE\">Kleppen</name>\n"
+                     "        <name lang=\"en\">Valves</name>\n"
+                     "        <name lang=\"nb\">Ventiler</name>\n"
+                     "        <name lang=\"zh\">\xe9\x98\x80\xe9\x97\xa8</name>\n")
+        << QString();
+    QTest::newRow("only the value changes: quotes, blanks, attributes, tabs, CR LF")
+        << QByteArray("<?xml version=\"1.0\"?>\r\n<!-- kept -->\r\n<qet-directory>\r\n\t<names>\r\n"
+                      "\t\t<name x=\"zn\" lang = 'zn' >\xe9\x98\x80 </name>\r\n"
+                      "\t\t<name lang=\"en\">Valves</name>\r\n\t</names>\r\n</qet-directory>  ")
+        << QStringList { "zn>zh" }
+        << QByteArray("<?xml version=\"1.0\"?>\r\n<!-- kept -->\r\n<qet-directory>\r\n\t<names>\r\n"
+                      "\t\t<name x=\"zn\" lang = 'zh' >\xe9\x98\x80 </name>\r\n"
+                      "\t\t<name lang=\"en\">Valves</name>\r\n\t</names>\r\n</qet-directory>  ")
+        << QString();
+    QTest::newRow("a name without text")
+        << directory("        <name lang=\"cn\"/>\n") << QStringList { "cn>zh" }
+        << directory("        <name lang=\"zh\"/>\n") << QString();
+    QTest::newRow("the code meant is there: nothing to do")
+        << directory("        <name lang=\"zh\">A</name>\n        <name lang=\"zn\">B</name>\n")
+        << QStringList { "zn>zh: \"zh\" is already there" } << QByteArray() << QString();
+    QTest::newRow("two mistakes for one code: the first wins")
+        << directory("        <name lang=\"zn\">A</name>\n        <name lang=\"cn\">B</name>\n")
+        << QStringList { "zn>zh", "cn>zh: \"zn\" becomes \"zh\"" }
+        << directory("        <name lang=\"zh\">A</name>\n        <name lang=\"cn\">B</name>\n")
+        << QString();
+    QTest::newRow("the same mistake twice")
+        << directory("        <name lang=\"zn\">A</name>\n        <name lang=\"zn\">B</name>\n")
+        << QStringList { "zn>zh: it is there twice" } << QByteArray() << QString();
+    QTest::newRow("a code written as a character reference")
+        << directory("        <name lang=\"z&#110;\">A</name>\n") << QStringList { "zn>zh" }
+        << QByteArray() << "\"zn\" at line 3 cannot be renamed in place";
+}
+
+// Only the lang value of each renamed name changes; what cannot be done so is refused.
+void TestQetFiles::codeRenames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, planned);
+    QFETCH(QByteArray, renamed);
+    QFETCH(QString, refusal);
+
+    const Result<qet::NamesFile> file = qet::ParseNamesFile(bytes, "x/qet_directory");
+    QVERIFY2(file.ok(), Why(file));
+    const QList<qet::CodeRename> renames = qet::PlanCodeRenames(file.value().names);
+    QStringList got;
+    for (const qet::CodeRename& rename : renames)
+        got.append(rename.from + u'>' + rename.to
+            + (rename.clash.isEmpty() ? QString() : QStringLiteral(": ") + rename.clash));
+    QCOMPARE(got, planned);
+
+    const Result<qet::NamesFile> done = qet::RenameCodes(file.value(), renames);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!done.ok());
+        QCOMPARE(done.failure().detail, "x/qet_directory: " + refusal);
+        return;
+    }
+    QVERIFY2(done.ok(), Why(done));
+    QCOMPARE(done.value().bytes, renamed.isEmpty() ? bytes : renamed);
+    QStringList codes;
+    for (const Name& name : qet::RenamedNames(file.value().names, renames))
+        codes.append(name.code);
+    QStringList read;
+    for (const Name& name : done.value().names)
+        read.append(name.code);
+    QCOMPARE(read, codes);
+
+    // Asked again of the renamed file, a rename already done is refused, and the bytes stay.
+    if (!renamed.isEmpty()) {
+        const Result<qet::NamesFile> again = qet::RenameCodes(done.value(), renames);
+        QVERIFY(!again.ok());
+    }
+}
+
+// An element in another encoding than UTF-8 cannot be edited in place.
+void TestQetFiles::codeRenameRefusesOtherEncodings()
+{
+    QByteArray bytes = ReadBytes(kElements + "latin1.elmt");
+    bytes.replace("lang=\"fr\"", "lang=\"zn\"");
+    const Result<qet::NamesFile> file = qet::ParseNamesFile(bytes, "x.elmt");
+    QVERIFY2(file.ok(), Why(file));
+    const Result<qet::NamesFile> done
+        = qet::RenameCodes(file.value(), qet::PlanCodeRenames(file.value().names));
+    QVERIFY(!done.ok());
+    QVERIFY2(done.failure().detail.startsWith("x.elmt: its encoding is ISO-8859-1"),
+        qPrintable(done.failure().detail));
 }
 
 void TestQetFiles::malformed_data()
