@@ -1,10 +1,11 @@
-#include "app/command_line.h"
-#include "app/console_main.h"
+#include "app/hand_over.h"
 #include "app/interface_language.h"
 #include "app/qt_dialogs.h"
 #include "app/single_instance.h"
-#include "app/uwordloom.h"
+#include "cli/command_line.h"
+#include "cli/console_main.h"
 #include "core/program_files.h"
+#include "ui/shell/main_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -46,8 +47,7 @@ int main(int argc, char* argv[])
     icon.addFile(QStringLiteral(":/wordloom-48.png"), QSize(48, 48));
     icon.addFile(QStringLiteral(":/wordloom.png"), QSize(256, 256));
     QApplication::setWindowIcon(icon);
-    QObject::connect(&guard, &SingleInstance::otherInstance, &window,
-        &Tfrm_wordloom::ui_wordloomOtherInstanceWith);
+    ConnectHandOver(guard, window);
     window.show();
     if (!handed.value(1).isEmpty())
         window.openPath(handed.value(1));

@@ -2,7 +2,7 @@
 // each service's requests for a folder and a batch; the translation memory, cold and warm.
 #include "latency_relay.h"
 
-#include "app/fill_command.h"
+#include "cli/fill_command.h"
 #include "support/collection_benchmark.h"
 #include "support/collection_tree.h"
 #include "support/documented_services.h"
@@ -10,12 +10,12 @@
 #include "support/test_certificates.h"
 #include "support/test_server.h"
 
-#include "languages/language_list.h"
-#include "translation/google_service.h"
-#include "translation/memory_lookup.h"
-#include "translation/service_factory.h"
-#include "translation/service_keys.h"
-#include "translation/translation_memory.h"
+#include "domain/languages/language_list.h"
+#include "domain/memory/memory_lookup.h"
+#include "domain/memory/translation_memory.h"
+#include "domain/services/google/google_service.h"
+#include "domain/services/service_factory.h"
+#include "domain/services/service_keys.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // Takes the guide's pictures from the real window, filled with a small example.
 // Usage: wordloom_shots <output folder>
-#include "app/setup_page.h"
-#include "app/uwordloom.h"
 #include "core/safe_write.h"
 #include "docs/silent_dialogs.h"
-#include "languages/language_page.h"
-#include "translation/trans_grid.h"
-#include "translation/translation_page.h"
+#include "ui/languages/language_page.h"
+#include "ui/setup/setup_page.h"
+#include "ui/shell/main_window.h"
+#include "ui/translation/trans_grid.h"
+#include "ui/translation/translation_page.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,7 +4,7 @@
 <context>
     <name>AzureText</name>
     <message>
-        <location filename="../translation/azure_service.cpp" line="+80"/>
+        <location filename="../domain/services/azure/azure_service.cpp" line="+80"/>
         <source>A text is longer than Azure takes in one request.</source>
         <translation>Ein Text ist länger, als Azure in einer Anfrage annimmt.</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>CollectionPage</name>
     <message>
-        <location filename="../qet/collection_page.ui" line="+6"/>
+        <location filename="../ui/collection/collection_page.ui" line="+6"/>
         <source>Collection</source>
         <translation>Sammlung</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../qet/collection_page.cpp" line="+48"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+48"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -437,7 +437,7 @@
 <context>
     <name>CoverageChart</name>
     <message>
-        <location filename="../gui/coverage_chart.cpp" line="+15"/>
+        <location filename="../ui/shell/coverage_chart.cpp" line="+15"/>
         <location line="+10"/>
         <source>Share of the files that name each language</source>
         <translation>Anteil der Dateien mit einem Namen je Sprache</translation>
@@ -451,7 +451,7 @@
 <context>
     <name>DeepLText</name>
     <message>
-        <location filename="../translation/deepl_service.cpp" line="+66"/>
+        <location filename="../domain/services/deepl/deepl_service.cpp" line="+66"/>
         <source>A text is longer than DeepL takes in one request.</source>
         <translation>Ein Text ist länger, als DeepL in einer Anfrage annimmt.</translation>
     </message>
@@ -469,7 +469,7 @@
 <context>
     <name>ExportText</name>
     <message>
-        <location filename="../translation/export.cpp" line="+148"/>
+        <location filename="../domain/runs/export.cpp" line="+148"/>
         <source>Row %1 (%2): the %3 holds the character U+%4.</source>
         <translation>Zeile %1 (%2): %3 enthält das Zeichen U+%4.</translation>
     </message>
@@ -511,7 +511,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>FailureText</name>
     <message>
-        <location filename="../translation/failure_text.cpp" line="+16"/>
+        <location filename="../domain/services/failure_text.cpp" line="+16"/>
         <source>It does not exist.</source>
         <translation>Es existiert nicht.</translation>
     </message>
@@ -584,7 +584,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>GoogleText</name>
     <message>
-        <location filename="../translation/google_service.cpp" line="+79"/>
+        <location filename="../domain/services/google/google_service.cpp" line="+79"/>
         <source>The answer holds no translation.</source>
         <translation>Die Antwort enthält keine Übersetzung.</translation>
     </message>
@@ -602,7 +602,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>LanguageListText</name>
     <message>
-        <location filename="../languages/language_list.cpp" line="+58"/>
+        <location filename="../domain/languages/language_list.cpp" line="+58"/>
         <source>There is no language file available.</source>
         <translation>Es ist keine Sprachdatei vorhanden.</translation>
     </message>
@@ -615,7 +615,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>LanguagePage</name>
     <message>
-        <location filename="../languages/language_page.ui" line="+5"/>
+        <location filename="../ui/languages/language_page.ui" line="+5"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -675,7 +675,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Die ausgewählte Sprache entfernen.</translation>
     </message>
     <message>
-        <location filename="../languages/language_page.cpp" line="+155"/>
+        <location filename="../ui/languages/language_page.cpp" line="+155"/>
         <source>There is no language file available.</source>
         <translation>Es ist keine Sprachdatei vorhanden.</translation>
     </message>
@@ -791,7 +791,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>LibreTranslateText</name>
     <message>
-        <location filename="../translation/libretranslate_service.cpp" line="+59"/>
+        <location filename="../domain/services/libretranslate/libretranslate_service.cpp" line="+59"/>
         <source>A translation is not text.</source>
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
@@ -804,7 +804,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../translation/translation_memory.cpp" line="+339"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+339"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist beschädigt und konnte nicht beiseitegelegt werden; es wird nicht verwendet.</translation>
     </message>
@@ -982,8 +982,8 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../qet/collection_fill.cpp" line="+131"/>
-        <location filename="../qet/names_file.cpp" line="+444"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+131"/>
+        <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: kann nicht gelesen werden: %2</translation>
@@ -1094,7 +1094,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>seit dem Ergänzen geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location filename="../qet/collection_scan.cpp" line="+76"/>
+        <location filename="../domain/qet/collection_scan.cpp" line="+76"/>
         <source>symbolic link outside the folder</source>
         <translation>symbolische Verknüpfung außerhalb des Ordners</translation>
     </message>
@@ -1128,7 +1128,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation type="vanished">%1: kein Element</translation>
     </message>
     <message>
-        <location filename="../qet/names_splice.cpp" line="+247"/>
+        <location filename="../domain/qet/names_splice.cpp" line="+247"/>
         <source>%1: the element has no &lt;names&gt; block; nothing was written</source>
         <translation>%1: das Element hat keinen &lt;names&gt;-Block; es wurde nichts geschrieben</translation>
     </message>
@@ -1199,7 +1199,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation type="vanished">%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../qet/name_checks.cpp" line="+170"/>
+        <location filename="../domain/qet/name_checks.cpp" line="+170"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 enthält ein Zeichen, das XML 1.0 nicht darstellen kann</translation>
     </message>
@@ -1284,7 +1284,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1 beginnt oder endet mit Leerzeichen</translation>
     </message>
     <message>
-        <location filename="../qet/names_file.cpp" line="-207"/>
+        <location filename="../domain/qet/names_file.cpp" line="-207"/>
         <source>the root element is &lt;%1&gt;, not &lt;qet-directory&gt; or &lt;definition&gt;</source>
         <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;qet-directory&gt; oder &lt;definition&gt;</translation>
     </message>
@@ -1314,12 +1314,12 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>%1: Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../qet/names_save.cpp" line="+15"/>
+        <location filename="../domain/qet/names_save.cpp" line="+15"/>
         <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
         <translation>%1: der Name für „%2“ enthält ein Zeichen, das XML 1.0 nicht darstellen kann; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../qet/code_renames.cpp" line="+86"/>
+        <location filename="../domain/qet/code_renames.cpp" line="+86"/>
         <source>%1 is already there</source>
         <translation>%1 ist schon vorhanden</translation>
     </message>
@@ -1357,7 +1357,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>RetryText</name>
     <message>
-        <location filename="../translation/retry_policy.cpp" line="+43"/>
+        <location filename="../domain/services/retry_policy.cpp" line="+43"/>
         <location line="+10"/>
         <source>Gave up after %1 attempts.</source>
         <translation>Nach %1 Versuchen aufgegeben.</translation>
@@ -1389,7 +1389,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../translation/service_codes.cpp" line="+149"/>
+        <location filename="../domain/services/service_codes.cpp" line="+149"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL übersetzt nicht aus „%1“.</translation>
     </message>
@@ -1397,7 +1397,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>ServiceKeyText</name>
     <message>
-        <location filename="../translation/service_keys.cpp" line="+61"/>
+        <location filename="../domain/services/service_keys.cpp" line="+61"/>
         <source>No key for %1 in %2 or the keychain</source>
         <translation>Kein Schlüssel für %1 in %2 oder im Schlüsselbund</translation>
     </message>
@@ -1425,7 +1425,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>ServiceText</name>
     <message>
-        <location filename="../translation/service_factory.cpp" line="+71"/>
+        <location filename="../domain/services/service_factory.cpp" line="+71"/>
         <source>The key for %1 would travel unencrypted over http:// to %2. Use an https:// address, or a server on this computer.</source>
         <translation>Der Schlüssel für %1 ginge unverschlüsselt über http:// an %2. Verwenden Sie eine https://-Adresse oder einen Server auf diesem Computer.</translation>
     </message>
@@ -1443,7 +1443,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/settings.cpp" line="+9"/>
+        <location filename="../domain/settings/settings.cpp" line="+9"/>
         <source>An error occurred while processing the INI file.</source>
         <translation>Beim Verarbeiten der INI-Datei ist ein Fehler aufgetreten.</translation>
     </message>
@@ -1451,7 +1451,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>SetupPage</name>
     <message>
-        <location filename="../app/setup_page.ui" line="+5"/>
+        <location filename="../ui/setup/setup_page.ui" line="+5"/>
         <source>Setup</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1557,7 +1557,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../app/setup_page.cpp" line="+415"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+415"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -1602,7 +1602,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../app/setup_page.cpp" line="-394"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-394"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1843,7 +1843,7 @@ Lines skipped: %1
 <context>
     <name>SourceFieldsText</name>
     <message>
-        <location filename="../translation/source_fields.cpp" line="+36"/>
+        <location filename="../domain/runs/source_fields.cpp" line="+36"/>
         <source>No source language has been specified.</source>
         <translation>Es wurde keine Ausgangssprache angegeben.</translation>
     </message>
@@ -1856,7 +1856,7 @@ Lines skipped: %1
 <context>
     <name>StatusText</name>
     <message>
-        <location filename="../translation/status_texts.cpp" line="+12"/>
+        <location filename="../domain/runs/status_texts.cpp" line="+12"/>
         <source>Translated:  %1</source>
         <translation>Übersetzt:  %1</translation>
     </message>
@@ -1879,7 +1879,7 @@ Lines skipped: %1
 <context>
     <name>TargetRunText</name>
     <message>
-        <location filename="../translation/target_run.cpp" line="+24"/>
+        <location filename="../domain/services/target_run.cpp" line="+24"/>
         <source>Not sent after an earlier failure: </source>
         <translation>Nach einem früheren Fehler nicht gesendet: </translation>
     </message>
@@ -1887,7 +1887,7 @@ Lines skipped: %1
 <context>
     <name>TfrmInfo</name>
     <message>
-        <location filename="../app/uinfo.cpp" line="+16"/>
+        <location filename="../ui/shell/info_dialog.cpp" line="+16"/>
         <source>Version %1 · Licence: GPL-2.0-or-later</source>
         <translation>Version %1 · Lizenz: GPL-2.0-or-later</translation>
     </message>
@@ -1895,7 +1895,7 @@ Lines skipped: %1
 <context>
     <name>Tfrm_wordloom</name>
     <message>
-        <location filename="../app/uwordloom.cpp" line="+43"/>
+        <location filename="../ui/shell/main_window.cpp" line="+43"/>
         <source>Languages: </source>
         <translation>Sprachen: </translation>
     </message>
@@ -1958,7 +1958,7 @@ Lines skipped: %1
 <context>
     <name>TranslationPage</name>
     <message>
-        <location filename="../translation/translation_page.ui" line="+5"/>
+        <location filename="../ui/translation/translation_page.ui" line="+5"/>
         <location line="+271"/>
         <location line="+24"/>
         <source>Translation</source>
@@ -2130,7 +2130,7 @@ Lines skipped: %1
         <translation>Die Übersetzungen in die Zwischenablage kopieren. </translation>
     </message>
     <message>
-        <location filename="../translation/translation_page.cpp" line="+80"/>
+        <location filename="../ui/translation/translation_page.cpp" line="+80"/>
         <source>service</source>
         <translation>Dienst</translation>
     </message>
@@ -2349,7 +2349,7 @@ Trotzdem schreiben?</translation>
 <context>
     <name>TransportText</name>
     <message>
-        <location filename="../translation/curl_transport.cpp" line="+240"/>
+        <location filename="../domain/services/curl_transport.cpp" line="+240"/>
         <source>No data for too long.</source>
         <translation>Zu lange keine Daten.</translation>
     </message>
@@ -2364,7 +2364,7 @@ Trotzdem schreiben?</translation>
         <translation>Die HTTP-Bibliothek konnte nicht starten.</translation>
     </message>
     <message>
-        <location filename="../translation/retrying_sender.cpp" line="+29"/>
+        <location filename="../domain/services/retrying_sender.cpp" line="+29"/>
         <source>No transport.</source>
         <translation>Kein Transport.</translation>
     </message>
@@ -2372,7 +2372,7 @@ Trotzdem schreiben?</translation>
 <context>
     <name>frmInfo</name>
     <message>
-        <location filename="../app/uinfo.ui" line="+6"/>
+        <location filename="../ui/shell/info_dialog.ui" line="+6"/>
         <source>Information about wordloom</source>
         <translation>Informationen über wordloom</translation>
     </message>
@@ -2400,7 +2400,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>frm_wordloom</name>
     <message>
-        <location filename="../app/uwordloom.ui" line="+6"/>
+        <location filename="../ui/shell/main_window.ui" line="+6"/>
         <source>wordloom_</source>
         <translation>wordloom_</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AzureText</name>
     <message>
-        <location filename="../translation/azure_service.cpp" line="+80"/>
+        <location filename="../domain/services/azure/azure_service.cpp" line="+80"/>
         <source>A text is longer than Azure takes in one request.</source>
         <translation>Un texte est plus long que ce qu’Azure accepte en une requête.</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>CollectionPage</name>
     <message>
-        <location filename="../qet/collection_page.ui" line="+6"/>
+        <location filename="../ui/collection/collection_page.ui" line="+6"/>
         <source>Collection</source>
         <translation>Collection</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../qet/collection_page.cpp" line="+48"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+48"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -437,7 +437,7 @@
 <context>
     <name>CoverageChart</name>
     <message>
-        <location filename="../gui/coverage_chart.cpp" line="+15"/>
+        <location filename="../ui/shell/coverage_chart.cpp" line="+15"/>
         <location line="+10"/>
         <source>Share of the files that name each language</source>
         <translation>Part des fichiers qui ont un nom dans chaque langue</translation>
@@ -451,7 +451,7 @@
 <context>
     <name>DeepLText</name>
     <message>
-        <location filename="../translation/deepl_service.cpp" line="+66"/>
+        <location filename="../domain/services/deepl/deepl_service.cpp" line="+66"/>
         <source>A text is longer than DeepL takes in one request.</source>
         <translation>Un texte est plus long que ce que DeepL accepte en une requête.</translation>
     </message>
@@ -469,7 +469,7 @@
 <context>
     <name>ExportText</name>
     <message>
-        <location filename="../translation/export.cpp" line="+148"/>
+        <location filename="../domain/runs/export.cpp" line="+148"/>
         <source>Row %1 (%2): the %3 holds the character U+%4.</source>
         <translation>Ligne %1 (%2)&#xa0;: %3 contient le caractère U+%4.</translation>
     </message>
@@ -511,7 +511,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>FailureText</name>
     <message>
-        <location filename="../translation/failure_text.cpp" line="+16"/>
+        <location filename="../domain/services/failure_text.cpp" line="+16"/>
         <source>It does not exist.</source>
         <translation>Il n’existe pas.</translation>
     </message>
@@ -584,7 +584,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>GoogleText</name>
     <message>
-        <location filename="../translation/google_service.cpp" line="+79"/>
+        <location filename="../domain/services/google/google_service.cpp" line="+79"/>
         <source>The answer holds no translation.</source>
         <translation>La réponse ne contient aucune traduction.</translation>
     </message>
@@ -602,7 +602,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>LanguageListText</name>
     <message>
-        <location filename="../languages/language_list.cpp" line="+58"/>
+        <location filename="../domain/languages/language_list.cpp" line="+58"/>
         <source>There is no language file available.</source>
         <translation>Aucun fichier de langues n’est disponible.</translation>
     </message>
@@ -615,7 +615,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>LanguagePage</name>
     <message>
-        <location filename="../languages/language_page.ui" line="+5"/>
+        <location filename="../ui/languages/language_page.ui" line="+5"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -675,7 +675,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>Supprimer la langue sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../languages/language_page.cpp" line="+155"/>
+        <location filename="../ui/languages/language_page.cpp" line="+155"/>
         <source>There is no language file available.</source>
         <translation>Aucun fichier de langues n’est disponible.</translation>
     </message>
@@ -791,7 +791,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>LibreTranslateText</name>
     <message>
-        <location filename="../translation/libretranslate_service.cpp" line="+59"/>
+        <location filename="../domain/services/libretranslate/libretranslate_service.cpp" line="+59"/>
         <source>A translation is not text.</source>
         <translation>Une traduction n’est pas du texte.</translation>
     </message>
@@ -804,7 +804,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../translation/translation_memory.cpp" line="+339"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+339"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>La mémoire de traduction %1 est endommagée et n’a pas pu être mise de côté&#xa0;; elle n’est pas utilisée.</translation>
     </message>
@@ -982,8 +982,8 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../qet/collection_fill.cpp" line="+131"/>
-        <location filename="../qet/names_file.cpp" line="+444"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+131"/>
+        <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
@@ -1094,7 +1094,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>modifié depuis le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location filename="../qet/collection_scan.cpp" line="+76"/>
+        <location filename="../domain/qet/collection_scan.cpp" line="+76"/>
         <source>symbolic link outside the folder</source>
         <translation>lien symbolique hors du dossier</translation>
     </message>
@@ -1128,7 +1128,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation type="vanished">%1&#xa0;: ce n’est pas un élément</translation>
     </message>
     <message>
-        <location filename="../qet/names_splice.cpp" line="+247"/>
+        <location filename="../domain/qet/names_splice.cpp" line="+247"/>
         <source>%1: the element has no &lt;names&gt; block; nothing was written</source>
         <translation>%1&#xa0;: l’élément n’a pas de bloc &lt;names&gt;&#xa0;; rien n’a été écrit</translation>
     </message>
@@ -1199,7 +1199,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation type="vanished">%1, ligne %2&#xa0;: le bloc &lt;names&gt; contient autre chose que des noms&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../qet/name_checks.cpp" line="+170"/>
+        <location filename="../domain/qet/name_checks.cpp" line="+170"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 contient un caractère que XML 1.0 n’admet pas</translation>
     </message>
@@ -1284,7 +1284,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>%1 commence ou se termine par des espaces</translation>
     </message>
     <message>
-        <location filename="../qet/names_file.cpp" line="-207"/>
+        <location filename="../domain/qet/names_file.cpp" line="-207"/>
         <source>the root element is &lt;%1&gt;, not &lt;qet-directory&gt; or &lt;definition&gt;</source>
         <translation>l’élément racine est &lt;%1&gt;, et non &lt;qet-directory&gt; ou &lt;definition&gt;</translation>
     </message>
@@ -1314,12 +1314,12 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>%1&#xa0;: fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../qet/names_save.cpp" line="+15"/>
+        <location filename="../domain/qet/names_save.cpp" line="+15"/>
         <source>%1: the name for &quot;%2&quot; holds a character that XML 1.0 cannot carry; nothing was written</source>
         <translation>%1&#xa0;: le nom pour «&#xa0;%2&#xa0;» contient un caractère que XML 1.0 n’admet pas&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../qet/code_renames.cpp" line="+86"/>
+        <location filename="../domain/qet/code_renames.cpp" line="+86"/>
         <source>%1 is already there</source>
         <translation>%1 est déjà présent</translation>
     </message>
@@ -1357,7 +1357,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>RetryText</name>
     <message>
-        <location filename="../translation/retry_policy.cpp" line="+43"/>
+        <location filename="../domain/services/retry_policy.cpp" line="+43"/>
         <location line="+10"/>
         <source>Gave up after %1 attempts.</source>
         <translation>Abandon après %1 tentatives.</translation>
@@ -1389,7 +1389,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../translation/service_codes.cpp" line="+149"/>
+        <location filename="../domain/services/service_codes.cpp" line="+149"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL ne traduit pas depuis «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1397,7 +1397,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>ServiceKeyText</name>
     <message>
-        <location filename="../translation/service_keys.cpp" line="+61"/>
+        <location filename="../domain/services/service_keys.cpp" line="+61"/>
         <source>No key for %1 in %2 or the keychain</source>
         <translation>Aucune clé pour %1 dans %2 ni dans le trousseau</translation>
     </message>
@@ -1425,7 +1425,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>ServiceText</name>
     <message>
-        <location filename="../translation/service_factory.cpp" line="+71"/>
+        <location filename="../domain/services/service_factory.cpp" line="+71"/>
         <source>The key for %1 would travel unencrypted over http:// to %2. Use an https:// address, or a server on this computer.</source>
         <translation>La clé de %1 circulerait sans chiffrement par http:// vers %2. Utilisez une adresse https:// ou un serveur sur cet ordinateur.</translation>
     </message>
@@ -1443,7 +1443,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../app/settings.cpp" line="+9"/>
+        <location filename="../domain/settings/settings.cpp" line="+9"/>
         <source>An error occurred while processing the INI file.</source>
         <translation>Une erreur s’est produite lors du traitement du fichier INI.</translation>
     </message>
@@ -1451,7 +1451,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>SetupPage</name>
     <message>
-        <location filename="../app/setup_page.ui" line="+5"/>
+        <location filename="../ui/setup/setup_page.ui" line="+5"/>
         <source>Setup</source>
         <translation>Configuration</translation>
     </message>
@@ -1557,7 +1557,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../app/setup_page.cpp" line="+415"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+415"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
@@ -1602,7 +1602,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../app/setup_page.cpp" line="-394"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-394"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1843,7 +1843,7 @@ Lignes ignorées&#xa0;: %1
 <context>
     <name>SourceFieldsText</name>
     <message>
-        <location filename="../translation/source_fields.cpp" line="+36"/>
+        <location filename="../domain/runs/source_fields.cpp" line="+36"/>
         <source>No source language has been specified.</source>
         <translation>Aucune langue source n’a été indiquée.</translation>
     </message>
@@ -1856,7 +1856,7 @@ Lignes ignorées&#xa0;: %1
 <context>
     <name>StatusText</name>
     <message>
-        <location filename="../translation/status_texts.cpp" line="+12"/>
+        <location filename="../domain/runs/status_texts.cpp" line="+12"/>
         <source>Translated:  %1</source>
         <translation>Traduites&#xa0;:  %1</translation>
     </message>
@@ -1879,7 +1879,7 @@ Lignes ignorées&#xa0;: %1
 <context>
     <name>TargetRunText</name>
     <message>
-        <location filename="../translation/target_run.cpp" line="+24"/>
+        <location filename="../domain/services/target_run.cpp" line="+24"/>
         <source>Not sent after an earlier failure: </source>
         <translation>Non envoyé après un échec précédent&#xa0;: </translation>
     </message>
@@ -1887,7 +1887,7 @@ Lignes ignorées&#xa0;: %1
 <context>
     <name>TfrmInfo</name>
     <message>
-        <location filename="../app/uinfo.cpp" line="+16"/>
+        <location filename="../ui/shell/info_dialog.cpp" line="+16"/>
         <source>Version %1 · Licence: GPL-2.0-or-later</source>
         <translation>Version %1 · Licence&#xa0;: GPL-2.0-or-later</translation>
     </message>
@@ -1895,7 +1895,7 @@ Lignes ignorées&#xa0;: %1
 <context>
     <name>Tfrm_wordloom</name>
     <message>
-        <location filename="../app/uwordloom.cpp" line="+43"/>
+        <location filename="../ui/shell/main_window.cpp" line="+43"/>
         <source>Languages: </source>
         <translation>Langues&#xa0;: </translation>
     </message>
@@ -1958,7 +1958,7 @@ Lignes ignorées&#xa0;: %1
 <context>
     <name>TranslationPage</name>
     <message>
-        <location filename="../translation/translation_page.ui" line="+5"/>
+        <location filename="../ui/translation/translation_page.ui" line="+5"/>
         <location line="+271"/>
         <location line="+24"/>
         <source>Translation</source>
@@ -2130,7 +2130,7 @@ Lignes ignorées&#xa0;: %1
         <translation>Copier les traductions dans le presse-papiers. </translation>
     </message>
     <message>
-        <location filename="../translation/translation_page.cpp" line="+80"/>
+        <location filename="../ui/translation/translation_page.cpp" line="+80"/>
         <source>service</source>
         <translation>service</translation>
     </message>
@@ -2349,7 +2349,7 @@ L’écrire quand même&#xa0;?</translation>
 <context>
     <name>TransportText</name>
     <message>
-        <location filename="../translation/curl_transport.cpp" line="+240"/>
+        <location filename="../domain/services/curl_transport.cpp" line="+240"/>
         <source>No data for too long.</source>
         <translation>Aucune donnée depuis trop longtemps.</translation>
     </message>
@@ -2364,7 +2364,7 @@ L’écrire quand même&#xa0;?</translation>
         <translation>La bibliothèque HTTP n’a pas pu démarrer.</translation>
     </message>
     <message>
-        <location filename="../translation/retrying_sender.cpp" line="+29"/>
+        <location filename="../domain/services/retrying_sender.cpp" line="+29"/>
         <source>No transport.</source>
         <translation>Aucun transport.</translation>
     </message>
@@ -2372,7 +2372,7 @@ L’écrire quand même&#xa0;?</translation>
 <context>
     <name>frmInfo</name>
     <message>
-        <location filename="../app/uinfo.ui" line="+6"/>
+        <location filename="../ui/shell/info_dialog.ui" line="+6"/>
         <source>Information about wordloom</source>
         <translation>À propos de wordloom</translation>
     </message>
@@ -2400,7 +2400,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>frm_wordloom</name>
     <message>
-        <location filename="../app/uwordloom.ui" line="+6"/>
+        <location filename="../ui/shell/main_window.ui" line="+6"/>
         <source>wordloom_</source>
         <translation>wordloom_</translation>
     </message>

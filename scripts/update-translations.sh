@@ -9,5 +9,5 @@ TS=$(cd "${2:-$(dirname "$0")/../i18n}" && pwd)
 cd "$(dirname "$0")/.."
 LUPDATE=${1:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 "$LUPDATE" -silent -locations relative -extensions cpp,h,ui -I . \
-    core gui languages translation qet app \
+    core domain ui cli app \
     -ts "$TS/wordloom_de.ts" "$TS/wordloom_fr.ts"

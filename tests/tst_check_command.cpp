@@ -1,5 +1,5 @@
-#include "app/check_command.h"
-#include "app/command_line.h"
+#include "cli/check_command.h"
+#include "cli/command_line.h"
 #include "support/file_bytes.h"
 
 #include <QDir>

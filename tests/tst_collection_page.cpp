@@ -1,7 +1,7 @@
-#include "gui/coverage_chart.h"
 #include "support/file_bytes.h"
 #include "support/local_service.h"
 #include "support/window_fixture.h"
+#include "ui/shell/coverage_chart.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/uinfo.h"
-#include "gui/widget_look.h"
 #include "support/window_fixture.h"
+#include "ui/shell/info_dialog.h"
+#include "ui/shell/widget_look.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,15 +1,15 @@
-#include "app/command_line.h"
-#include "app/fill_command.h"
+#include "cli/command_line.h"
+#include "cli/fill_command.h"
 #include "core/ini_file.h"
 #include "core/safe_write.h"
-#include "languages/language_list.h"
+#include "domain/languages/language_list.h"
+#include "domain/memory/translation_memory.h"
 #include "support/collection_tree.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/local_service.h"
 #include "support/scripted_translator.h"
 #include "support/write_failure.h"
-#include "translation/translation_memory.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
+#include "domain/runs/export.h"
 #include "support/window_fixture.h"
 #include "support/write_failure.h"
-#include "translation/export.h"
-#include "translation/trans_grid.h"
+#include "ui/translation/trans_grid.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/uinfo.h"
 #include "support/window_fixture.h"
+#include "ui/shell/info_dialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "languages/language_list.h"
+#include "domain/languages/language_list.h"
 
 #include "support/scripted_dialogs.h"
 #include "support/write_failure.h"

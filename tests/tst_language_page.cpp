@@ -1,8 +1,8 @@
-#include "languages/language_rules.h"
+#include "domain/languages/language_rules.h"
 #include "support/grid_rows.h"
 #include "support/window_fixture.h"
 #include "support/write_failure.h"
-#include "translation/trans_grid.h"
+#include "ui/translation/trans_grid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

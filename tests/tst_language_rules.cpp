@@ -1,5 +1,5 @@
 // The language page's checks, without a window.
-#include "languages/language_rules.h"
+#include "domain/languages/language_rules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/window_fixture.h"
 
-#include "translation/trans_grid.h"
+#include "ui/translation/trans_grid.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "translation/translation_memory.h"
+#include "domain/memory/translation_memory.h"
 
 #include <QCryptographicHash>
 #include <QDir>

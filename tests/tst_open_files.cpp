@@ -1,9 +1,10 @@
+#include "app/hand_over.h"
 #include "app/single_instance.h"
+#include "domain/memory/translation_memory.h"
 #include "support/local_service.h"
 #include "support/translate_window.h"
-#include "translation/trans_grid.h"
-#include "translation/translation_memory.h"
-#include "translation/translation_page.h"
+#include "ui/translation/trans_grid.h"
+#include "ui/translation/translation_page.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -329,8 +330,7 @@ void TestOpenFiles::handOver()
     SingleInstance guard(QFileInfo(QStringLiteral(WORDLOOM_PROGRAM)).fileName());
     QVERIFY(guard.claim({}));
     QVERIFY(guard.ownsChannel());
-    QObject::connect(&guard, &SingleInstance::otherInstance, w.f.window(),
-        &Tfrm_wordloom::ui_wordloomOtherInstanceWith);
+    ConnectHandOver(guard, *w.f.window());
 
     QProcess second;
     second.setWorkingDirectory(w.f.dir());

@@ -1,5 +1,5 @@
+#include "domain/services/service_keys.h"
 #include "support/secret_service.h"
-#include "translation/service_keys.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,8 +1,8 @@
 #include "app/qt_dialogs.h"
-#include "app/settings.h"
 #include "core/ini_file.h"
 #include "core/platform.h"
 #include "core/safe_write.h"
+#include "domain/settings/settings.h"
 #include "support/window_fixture.h"
 #include "support/write_failure.h"
 

@@ -1,10 +1,10 @@
-#include "app/setup_page.h"
 #include "core/ini_file.h"
+#include "domain/memory/translation_memory.h"
+#include "domain/services/service_factory.h"
+#include "domain/services/service_keys.h"
 #include "support/secret_service.h"
 #include "support/window_fixture.h"
-#include "translation/service_factory.h"
-#include "translation/service_keys.h"
-#include "translation/translation_memory.h"
+#include "ui/setup/setup_page.h"
 
 #include <QComboBox>
 #include <QDirIterator>

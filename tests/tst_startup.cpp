@@ -1,7 +1,7 @@
 #include "support/window_fixture.h"
 
-#include "languages/language_list.h"
-#include "translation/trans_grid.h"
+#include "domain/languages/language_list.h"
+#include "ui/translation/trans_grid.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,10 +1,10 @@
+#include "domain/runs/source_fields.h"
+#include "domain/runs/status_texts.h"
+#include "domain/services/google/google_service.h"
 #include "support/grid_rows.h"
 #include "support/translate_window.h"
-#include "translation/google_service.h"
-#include "translation/source_fields.h"
-#include "translation/status_texts.h"
-#include "translation/trans_grid.h"
-#include "translation/translation_page.h"
+#include "ui/translation/trans_grid.h"
+#include "ui/translation/translation_page.h"
 
 #include <QAction>
 #include <QCheckBox>

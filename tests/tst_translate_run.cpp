@@ -1,9 +1,9 @@
+#include "domain/runs/translation_run.h"
+#include "domain/services/google/google_service.h"
 #include "support/local_service.h"
 #include "support/stalled_listener.h"
 #include "support/translate_window.h"
-#include "translation/google_service.h"
-#include "translation/trans_grid.h"
-#include "translation/translation_run.h"
+#include "ui/translation/trans_grid.h"
 
 #include <QAction>
 #include <QApplication>

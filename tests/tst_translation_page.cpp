@@ -1,10 +1,10 @@
+#include "domain/memory/translation_memory.h"
 #include "support/documented_services.h"
 #include "support/local_service.h"
 #include "support/test_certificates.h"
 #include "support/translate_window.h"
-#include "translation/trans_grid.h"
-#include "translation/translation_memory.h"
-#include "translation/translation_page.h"
+#include "ui/translation/trans_grid.h"
+#include "ui/translation/translation_page.h"
 
 #include <QCheckBox>
 #include <QClipboard>

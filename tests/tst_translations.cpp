@@ -1,6 +1,6 @@
 #include "app/interface_language.h"
-#include "translation/failure_text.h"
-#include "translation/status_texts.h"
+#include "domain/runs/status_texts.h"
+#include "domain/services/failure_text.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

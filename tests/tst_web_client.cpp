@@ -5,10 +5,10 @@
 #include "support/window_fixture.h"
 
 #include "core/ini_file.h"
-#include "languages/language_list.h"
-#include "translation/curl_transport.h"
-#include "translation/google_service.h"
-#include "translation/probe.h"
+#include "domain/languages/language_list.h"
+#include "domain/services/curl_transport.h"
+#include "domain/services/google/google_service.h"
+#include "domain/services/probe.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "support/grid_rows.h"
 #include "support/translate_window.h"
 #include "support/window_fixture.h"
-#include "translation/trans_grid.h"
+#include "ui/translation/trans_grid.h"
 
 #include <QAction>
 #include <QApplication>

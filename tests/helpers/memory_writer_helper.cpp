@@ -2,7 +2,7 @@
 // Stores COUNT service answers "PREFIX n", one transaction each, so that two copies started
 // together contend for the lock on every entry. Prints "ready" once open, then each warning;
 // the exit code is the number of entries that were not stored.
-#include "translation/translation_memory.h"
+#include "domain/memory/translation_memory.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,10 +1,10 @@
 #include "support/collection_benchmark.h"
 
-#include "app/fill_command.h"
-#include "qet/collection_fill.h"
-#include "qet/collection_scan.h"
+#include "cli/fill_command.h"
+#include "domain/qet/collection_fill.h"
+#include "domain/qet/collection_scan.h"
+#include "domain/services/service_codes.h"
 #include "support/scripted_translator.h"
-#include "translation/service_codes.h"
 
 #include <QDir>
 #include <QDirIterator>

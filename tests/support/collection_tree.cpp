@@ -1,6 +1,6 @@
 #include "support/collection_tree.h"
 
-#include "qet/qet_directory_writer.h"
+#include "domain/qet/qet_directory_writer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/grid_rows.h"
 
-#include "translation/trans_grid.h"
+#include "ui/translation/trans_grid.h"
 
 #include <QTableWidget>
 

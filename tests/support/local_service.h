@@ -1,8 +1,8 @@
 #pragma once
 
+#include "domain/services/service_config.h"
 #include "support/test_certificates.h"
 #include "support/test_server.h"
-#include "translation/service_config.h"
 
 #include <QByteArray>
 #include <QString>

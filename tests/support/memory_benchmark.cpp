@@ -1,6 +1,6 @@
 #include "support/memory_benchmark.h"
 
-#include "translation/translation_memory.h"
+#include "domain/memory/translation_memory.h"
 
 #include <QDir>
 #include <QElapsedTimer>

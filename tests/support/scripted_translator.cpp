@@ -1,8 +1,8 @@
 #include "support/scripted_translator.h"
 
-#include "translation/azure_service.h"
-#include "translation/deepl_service.h"
-#include "translation/libretranslate_service.h"
+#include "domain/services/azure/azure_service.h"
+#include "domain/services/deepl/deepl_service.h"
+#include "domain/services/libretranslate/libretranslate_service.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "translation/translation_service.h"
-#include "translation/web_service_config.h"
+#include "domain/services/translation_service.h"
+#include "domain/services/web_service_config.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
 #include "support/window_fixture.h"
 
-#include "app/uwordloom.h"
+#include "ui/shell/main_window.h"
 
 #include <QAction>
 #include <QFile>

@@ -54,7 +54,7 @@ QStringList ShippedLanguages();
 // leaves the editor open. Nothing when the cell opens no editor.
 QLineEdit* TypeIntoOpenEditor(QTableWidget* grid, int row, int column, const QString& text);
 
-#include "app/uwordloom.h"
+#include "ui/shell/main_window.h"
 
 template <typename T> T* WindowFixture::child(const QString& name) const
 {

@@ -1,0 +1,16 @@
+#include "app/hand_over.h"
+
+#include "app/single_instance.h"
+#include "cli/command_line.h"
+#include "ui/shell/main_window.h"
+
+void ConnectHandOver(SingleInstance& guard, Tfrm_wordloom& window)
+{
+    QObject::connect(
+        &guard, &SingleInstance::otherInstance, &window, [&window](const QStringList& arguments) {
+            window.ui_wordloomOtherInstance();
+            const CommandLine line = ParseCommandLine(arguments);
+            if (line.mode == CommandLine::Mode::Window && !line.arguments.isEmpty())
+                window.openPath(line.arguments.first());
+        });
+}

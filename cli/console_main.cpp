@@ -1,0 +1,97 @@
+#include "cli/console_main.h"
+
+#include "cli/check_command.h"
+#include "cli/command_line.h"
+#include "cli/fill_command.h"
+#include "cli/translate_command.h"
+#include "core/ini_file.h"
+#include "core/program_files.h"
+#include "domain/languages/language_list.h"
+#include "domain/services/service_factory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+std::atomic_bool interrupted { false };
+
+// Ctrl+C ends a fill before it writes; what came back is already in the memory.
+void OnInterrupt(int) { interrupted = true; }
+
+QStringList ListCodes(const QString& langPath)
+{
+    QStringList codes;
+    const Result<LanguageList> languages = LoadLanguageFile(langPath);
+    if (languages) {
+        for (const TLangList& record : languages.value())
+            codes.append(record.IsoCode);
+    }
+    return codes;
+}
+
+int RunFillCommand(
+    const CommandLine& line, const ProgramFiles& files, QTextStream& out, QTextStream& err)
+{
+    IniFile ini;
+    if (const Result<void> loaded = ini.load(files.settings); !loaded) {
+        err << "wordloom: " << loaded.failure().detail << Qt::endl;
+        return kExitUsage;
+    }
+    const ServiceSettings settings = ReadServiceSettings(ini);
+    auto session = std::make_shared<HttpSession>();
+
+    FillSetup setup;
+    setup.listCodes = ListCodes(files.languageList);
+    if (!line.noMemory) {
+        setup.memoryPath
+            = MemoryFile(files, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
+        QDir().mkpath(QFileInfo(setup.memoryPath).absolutePath());
+    }
+    setup.journalFolder = files.fillJournal;
+    setup.makeService = [settings, session](
+                            const QString& name) { return MakeService(settings, name, *session); };
+    setup.terminal = isatty(STDERR_FILENO) == 1;
+    setup.cancel = &interrupted;
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    return RunFill(line, setup, out, err);
+}
+
+} // namespace
+
+int ConsoleMain(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("wordloom"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WORDLOOM_VERSION));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+    const ProgramFiles files = ProgramFilesOfThisProgram();
+    switch (line.mode) {
+    case CommandLine::Mode::Help:
+    case CommandLine::Mode::Version:
+        out << line.output;
+        return kExitOk;
+    case CommandLine::Mode::Usage:
+        err << line.output;
+        return kExitUsage;
+    case CommandLine::Mode::Translate:
+        return RunTranslate(line, files, out, err);
+    case CommandLine::Mode::Check:
+        return RunCheck(line, { ListCodes(files.languageList), files.settings }, out, err);
+    case CommandLine::Mode::Fill:
+        return RunFillCommand(line, files, out, err);
+    case CommandLine::Mode::Window:
+        break;
+    }
+    return kExitUsage;
+}

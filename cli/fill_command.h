@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cli/command_line.h"
+#include "core/result.h"
+#include "domain/services/translation_service.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// What `wordloom fill` needs from the program around it.
+struct FillSetup {
+    QStringList listCodes; // the languages of wordloom.lang, filled where --to names none
+    QString memoryPath; // the translation memory; empty: none
+    QString journalFolder; // where each fill keeps the old bytes for --undo
+    // The service --service names (empty: the one the settings name); asked for only when
+    // something is left for it after the memory. A failure says why there is none.
+    std::function<Result<std::unique_ptr<TranslationService>>(const QString& name)> makeService;
+    bool terminal = false; // stderr is a terminal: progress as a bar, not as lines
+    const std::atomic_bool* cancel = nullptr;
+};
+
+// `wordloom fill [--service NAME] [--from CODE] [--to CODES] [--elements] [--dry-run]
+// [--report FILE.csv] [--no-memory] [--fix-codes] FOLDER` and `wordloom fill --undo`. Gives
+// the exit status: 0 everything filled, 1 some names not filled or codes not renamed, 2 a
+// usage error or something that cannot be read, 3 the service refused or the key was bad.
+int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, QTextStream& err);

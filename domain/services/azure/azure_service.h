@@ -1,0 +1,54 @@
+#pragma once
+
+#include "domain/services/retrying_sender.h"
+#include "domain/services/translation_service.h"
+
+// POST <url>/translate?api-version=3.0&from=<source>&to=<target>&to=..., headers
+// Ocp-Apim-Subscription-Key and, when set, Ocp-Apim-Subscription-Region; JSON
+// [{"Text": ...}, ...]. Codes are Azure's own.
+HttpRequest AzureRequest(const QString& baseUrl, const QString& key, const QString& region,
+    const QString& source, const QStringList& targets, const QStringList& texts);
+
+// What one request may carry; characters are counted once per target.
+struct AzureLimits {
+    int maxTexts = 1000;
+    qsizetype maxCharacters = 50000;
+};
+
+// One request: some of the targets (indexes into the list given), and a run of the texts.
+struct AzurePart {
+    QList<int> targets;
+    int firstText = 0;
+    int textCount = 0;
+};
+
+// The requests a job needs: as few as the limits allow, each target's runs in text order. A
+// text too long for any request fails the whole.
+Result<QList<AzurePart>> AzureParts(
+    const QStringList& texts, int targetCount, const AzureLimits& limits = {});
+
+// Per target of the request, in its order: one translation per text, from
+// [{"translations": [{"text", "to"}, ...]}, ...], or the failure the answer stands for.
+QList<Result<QStringList>> AzureParse(
+    const HttpAnswer& answer, const QStringList& targets, int textCount, const QString& key = {});
+
+// Azure AI Translator v3: many targets and many texts in one request; a key is required, and
+// a region for regional resources.
+class AzureService : public TranslationService {
+public:
+    static constexpr const char* publicUrl = "https://api.cognitive.microsofttranslator.com";
+
+    AzureService(WebServiceConfig config, QString region, AzureLimits limits = {});
+
+    QString name() const override { return QStringLiteral("azure"); }
+    Batching batching() const override { return Batching::ManyTargetsManyTexts; }
+    QList<TargetResult> translate(
+        const TranslationJob& job, const TranslationProgress& progress) override;
+    void cancel() override { sender_.cancel(); }
+
+private:
+    WebServiceConfig config_;
+    QString region_;
+    AzureLimits limits_;
+    RetryingSender sender_;
+};

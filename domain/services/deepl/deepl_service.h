@@ -1,0 +1,47 @@
+#pragma once
+
+#include "domain/services/retrying_sender.h"
+#include "domain/services/translation_service.h"
+
+// DeepL's address for a key: API Free keys end in ":fx".
+QString DeepLDefaultUrl(const QString& key);
+
+// POST <url>/v2/translate, "Authorization: DeepL-Auth-Key <key>", JSON {"text": [texts],
+// "source_lang", "target_lang"}. Codes are DeepL's own.
+HttpRequest DeepLRequest(const QString& baseUrl, const QString& key, const QString& source,
+    const QString& target, const QStringList& texts);
+
+// What one request may carry.
+struct DeepLLimits {
+    int maxTexts = 50;
+    qsizetype maxBodyBytes = 128 * 1024;
+};
+
+// The texts cut into runs, in order, that each fit one request; a text too long for any
+// request fails the whole.
+Result<QList<QStringList>> DeepLBatches(const QString& source, const QString& target,
+    const QStringList& texts, const DeepLLimits& limits = {});
+
+// One translation per text from {"translations": [{"text": ...}, ...]}, or the failure the
+// answer stands for: 456 is the quota used up.
+Result<QStringList> DeepLParse(const HttpAnswer& answer, int textCount, const QString& key = {});
+
+// DeepL API Free or Pro: one request per target, up to 50 texts in it; a key is required.
+class DeepLService : public TranslationService {
+public:
+    explicit DeepLService(WebServiceConfig config, DeepLLimits limits = {});
+
+    QString name() const override { return QStringLiteral("deepl"); }
+    Batching batching() const override { return Batching::OneTargetManyTexts; }
+    QList<TargetResult> translate(
+        const TranslationJob& job, const TranslationProgress& progress) override;
+    void cancel() override { sender_.cancel(); }
+
+private:
+    Result<QStringList> translateInto(
+        const QString& source, const QString& target, const QStringList& texts);
+
+    WebServiceConfig config_;
+    DeepLLimits limits_;
+    RetryingSender sender_;
+};

@@ -1,0 +1,207 @@
+#include "domain/services/google/google_service.h"
+
+#include "core/text.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <optional>
+
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct GoogleText {
+    Q_DECLARE_TR_FUNCTIONS(GoogleText)
+};
+} // namespace
+
+QByteArray FormEncode(const QString& text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() * 3);
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        const bool copied = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')
+            || (b >= '0' && b <= '9') || QByteArrayView("!$'()*-.@_").contains(char(b));
+        if (copied) {
+            out.append(char(b));
+        } else if (b == ' ') {
+            out.append('+');
+        } else {
+            out.append('%');
+            out.append(hex[b >> 4]);
+            out.append(hex[b & 0x0F]);
+        }
+    }
+    return out;
+}
+
+QString ServiceLanguageCode(const QString& storedCode)
+{
+    // QElectroTech's codes where the service uses another name.
+    static const QHash<QString, QString> table = {
+        { QStringLiteral("zh"), QStringLiteral("zh-CN") },
+        { QStringLiteral("zh_TW"), QStringLiteral("zh-TW") },
+        { QStringLiteral("pt_BR"), QStringLiteral("pt") },
+        { QStringLiteral("nb"), QStringLiteral("no") },
+        { QStringLiteral("nl_BE"), QStringLiteral("nl") },
+        { QStringLiteral("he"), QStringLiteral("iw") },
+        { QStringLiteral("jv"), QStringLiteral("jw") },
+        { QStringLiteral("fil"), QStringLiteral("tl") },
+    };
+    const auto named = table.constFind(storedCode);
+    if (named != table.constEnd())
+        return *named;
+    // Regional forms take a hyphen there: "fr_CA" is "fr-CA".
+    static const QRegularExpression regional(QStringLiteral("^([a-z]{2,3})_([A-Z]{2})$"));
+    const QRegularExpressionMatch m = regional.match(storedCode);
+    if (m.hasMatch())
+        return m.captured(1) + QLatin1Char('-') + m.captured(2);
+    return storedCode;
+}
+
+QByteArray TranslateUrl(
+    const QString& host, const QString& sourceCode, const QString& text, const QString& targetCode)
+{
+    return "https://" + host.toUtf8() + "/translate_a/single?client=gtx&q=" + FormEncode(text)
+        + "&sl=" + FormEncode(ServiceLanguageCode(sourceCode))
+        + "&tl=" + FormEncode(ServiceLanguageCode(targetCode)) + "&dt=t&ie=UTF-8&oe=UTF-8";
+}
+
+Result<QString> ParseTranslation(const QByteArray& body)
+{
+    const Failure bad
+        = Failure::of(Failure::Kind::BadAnswer, GoogleText::tr("The answer holds no translation."));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return bad;
+    const QJsonArray top = doc.array();
+    if (top.isEmpty() || !top.at(0).isArray())
+        return bad;
+
+    // A sentence per segment, each keeping its own trailing space or line break, so they are
+    // joined as they stand and trimmed once.
+    QString joined;
+    for (const QJsonValue& segment : top.at(0).toArray()) {
+        if (!segment.isArray())
+            continue;
+        const QJsonArray parts = segment.toArray();
+        if (parts.isEmpty())
+            return bad;
+        const QJsonValue first = parts.at(0);
+        // A null first element is a transliteration line, not translated text.
+        if (first.isNull())
+            continue;
+        // A number or boolean is no translation of a folder name: the answer is not one we
+        // understand, and fails like any other wrong shape rather than putting "true" in a file.
+        if (!first.isString())
+            return bad;
+        joined += first.toString();
+    }
+    return TrimControl(joined);
+}
+
+Result<QString> ReadTranslationAnswer(const HttpAnswer& answer)
+{
+    const bool sorry = answer.status >= 300 && answer.status <= 399
+        && answer.header("Location").contains("/sorry");
+    if (answer.status == 429 || sorry)
+        return Failure::of(Failure::Kind::Refused,
+            GoogleText::tr("The service refuses requests for now (HTTP %1).").arg(answer.status));
+    if (answer.status != 200)
+        return Failure::of(
+            Failure::Kind::BadAnswer, GoogleText::tr("HTTP status %1.").arg(answer.status));
+    return ParseTranslation(answer.body);
+}
+
+Result<QString> TranslateText(const TLang& source, const QString& text, const QString& target,
+    const QString& host, const HttpTransport& transport)
+{
+    HttpRequest request;
+    request.url = TranslateUrl(host, source.IsoCode, text, target);
+    const Result<HttpAnswer> answer = transport(request);
+    if (!answer)
+        return answer.failure();
+    return ReadTranslationAnswer(answer.value());
+}
+
+Result<QString> TranslateText(const TLang& source, const QString& text, const QString& target,
+    const ServiceConfig& config, HttpSession* session)
+{
+    return TranslateText(
+        source, text, target, config.host, CurlTransport(config.transport(), session));
+}
+
+GoogleService::GoogleService(ServiceConfig config)
+    : config_(std::move(config))
+{
+}
+
+QString GoogleService::name() const { return QStringLiteral("google"); }
+
+Batching GoogleService::batching() const { return Batching::OneTargetOneText; }
+
+QList<TargetResult> GoogleService::translate(
+    const TranslationJob& job, const TranslationProgress& progress)
+{
+    HttpSession session;
+    {
+        std::lock_guard lock(mutex_);
+        session_ = &session;
+    }
+    const HttpTransport transport = CurlTransport(config_.transport(), &session);
+    const TLang source(-1, job.sourceCode, QString());
+
+    QList<TargetResult> results;
+    // Once refused or cancelled, every target not reached ends the same way: further requests
+    // would only lengthen a block.
+    std::optional<Failure> stop;
+    for (int t = 0; t < job.targets.size(); ++t) {
+        TargetResult result;
+        result.target = t;
+        if (!stop && session.isCancelled())
+            stop = Failure::of(Failure::Kind::Cancelled);
+        if (stop) {
+            result.texts = *stop;
+            results.append(result);
+            continue;
+        }
+        if (progress.started)
+            progress.started(t);
+        QStringList texts;
+        std::optional<Failure> failed;
+        for (const QString& text : job.texts) {
+            const Result<QString> one
+                = TranslateText(source, text, job.targets.at(t), config_.host, transport);
+            if (!one) {
+                failed = one.failure();
+                break;
+            }
+            texts.append(one.value());
+        }
+        result.texts = failed ? Result<QStringList>(*failed) : Result<QStringList>(texts);
+        if (failed
+            && (failed->kind == Failure::Kind::Refused || failed->kind == Failure::Kind::Cancelled))
+            stop = failed;
+        if (progress.finished)
+            progress.finished(result);
+        results.append(result);
+    }
+
+    std::lock_guard lock(mutex_);
+    session_ = nullptr;
+    return results;
+}
+
+void GoogleService::cancel()
+{
+    std::lock_guard lock(mutex_);
+    if (session_)
+        session_->cancel();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "domain/languages/language_list.h"
+#include "domain/services/service_config.h"
+#include "domain/services/translation_service.h"
+
+#include <QByteArray>
+#include <QString>
+#include <mutex>
+
+// Form-encoding of the query values, byte by byte on the UTF-8 form.
+QByteArray FormEncode(const QString& text);
+
+// The service's own name for a stored language code ("zh" is "zh-CN", "nb" is "no", ...).
+QString ServiceLanguageCode(const QString& storedCode);
+
+// https://<host>/translate_a/single?client=gtx&q=...&sl=...&tl=...&dt=t&ie=UTF-8&oe=UTF-8
+// Takes the stored codes; they are mapped to the service's names and form-encoded.
+QByteArray TranslateUrl(
+    const QString& host, const QString& sourceCode, const QString& text, const QString& targetCode);
+
+// The translated text of a service answer: the texts of all segments joined, then trimmed.
+// Fails as BadAnswer for any other shape; an empty translation is a translation.
+Result<QString> ParseTranslation(const QByteArray& body);
+
+// The translation in an answer of the endpoint. Fails as Refused for status 429 or a redirect
+// to its "sorry" page, as BadAnswer for any other status or shape.
+Result<QString> ReadTranslationAnswer(const HttpAnswer& answer);
+
+// One translation request: a GET through `transport` to the endpoint at `host`.
+Result<QString> TranslateText(const TLang& source, const QString& text, const QString& target,
+    const QString& host, const HttpTransport& transport);
+
+// The same over libcurl within the config's bounds. A session shares its connection between
+// requests and makes them cancellable.
+Result<QString> TranslateText(const TLang& source, const QString& text, const QString& target,
+    const ServiceConfig& config, HttpSession* session = nullptr);
+
+// The gtx endpoint: one request per text and target, strictly one after the other, all of a
+// job through one connection. One job at a time.
+class GoogleService final : public TranslationService {
+public:
+    explicit GoogleService(ServiceConfig config);
+
+    QString name() const override;
+    Batching batching() const override;
+    QList<TargetResult> translate(
+        const TranslationJob& job, const TranslationProgress& progress) override;
+    // Ends the job under way; with none under way it does nothing.
+    void cancel() override;
+
+    const ServiceConfig& config() const { return config_; }
+
+private:
+    const ServiceConfig config_;
+    std::mutex mutex_;
+    HttpSession* session_ = nullptr; // the job's, while one is under way
+};

@@ -1,0 +1,98 @@
+#include "domain/services/libretranslate/libretranslate_service.h"
+
+#include "domain/services/service_codes.h"
+#include "domain/services/service_status.h"
+#include "domain/services/target_run.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <QCoreApplication>
+
+namespace {
+// The context of these texts in the translations.
+struct LibreTranslateText {
+    Q_DECLARE_TR_FUNCTIONS(LibreTranslateText)
+};
+} // namespace
+
+HttpRequest LibreTranslateRequest(const QString& baseUrl, const QString& key, const QString& source,
+    const QString& target, const QStringList& texts)
+{
+    QJsonObject body {
+        { QStringLiteral("q"), QJsonArray::fromStringList(texts) },
+        { QStringLiteral("source"), source },
+        { QStringLiteral("target"), target },
+        { QStringLiteral("format"), QStringLiteral("text") },
+    };
+    if (!key.isEmpty())
+        body.insert(QStringLiteral("api_key"), key);
+    HttpRequest request;
+    request.method = HttpRequest::Method::Post;
+    request.url = baseUrl.toUtf8() + "/translate";
+    request.headers = { { "Content-Type", "application/json" } };
+    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return request;
+}
+
+Result<QStringList> LibreTranslateParse(const HttpAnswer& answer, int textCount, const QString& key)
+{
+    if (answer.status < 200 || answer.status > 299) {
+        const QString message = ServiceMessage(answer.body, key);
+        Failure failure = StatusFailure(answer.status, message);
+        if (answer.status == 400
+            && message.contains(QStringLiteral("not supported"), Qt::CaseInsensitive))
+            failure.kind = Failure::Kind::NotOffered;
+        return failure;
+    }
+    const QJsonValue translated
+        = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("translatedText"));
+    QStringList texts;
+    if (translated.isString() && textCount == 1) {
+        // Older servers answer a single text with a string.
+        texts.append(translated.toString());
+    } else {
+        for (const QJsonValue& text : translated.toArray()) {
+            if (!text.isString())
+                return Failure::of(
+                    Failure::Kind::BadAnswer, LibreTranslateText::tr("A translation is not text."));
+            texts.append(text.toString());
+        }
+    }
+    return TextsOfCount(std::move(texts), textCount);
+}
+
+LibreTranslateService::LibreTranslateService(WebServiceConfig config)
+    : config_(std::move(config))
+    , sender_(config_)
+{
+    config_.url = ServiceBaseUrl(config_.url, QString::fromLatin1(publicUrl));
+}
+
+QList<TargetResult> LibreTranslateService::translate(
+    const TranslationJob& job, const TranslationProgress& progress)
+{
+    sender_.reset();
+    std::optional<Failure> jobFailure;
+    const Result<QString> source = LibreTranslateCode(job.sourceCode);
+    if (!source.ok()) {
+        jobFailure = Failure::of(Failure::Kind::NotOffered,
+            LibreTranslateText::tr("LibreTranslate does not translate from \"%1\".")
+                .arg(job.sourceCode));
+    }
+    return RunPerTarget(job, progress, LibreTranslateCode, jobFailure,
+        [&](const QString& target) -> Result<QStringList> {
+            if (job.texts.isEmpty())
+                return QStringList();
+            const RetryingSender::Outcome outcome = sender_.send(
+                LibreTranslateRequest(config_.url, config_.key, source.value(), target, job.texts));
+            if (!outcome.answer.ok())
+                return WithoutKey(outcome.answer.failure(), config_.key);
+            const Result<QStringList> texts
+                = LibreTranslateParse(outcome.answer.value(), int(job.texts.size()), config_.key);
+            if (!texts.ok())
+                return WithGiveUp(texts.failure(), outcome.gaveUp);
+            return texts;
+        });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "domain/services/retrying_sender.h"
+#include "domain/services/translation_service.h"
+
+// POST <url>/translate with {"q": [texts], "source", "target", "format": "text", "api_key"};
+// the key goes only when there is one. Codes are the service's own.
+HttpRequest LibreTranslateRequest(const QString& baseUrl, const QString& key, const QString& source,
+    const QString& target, const QStringList& texts);
+
+// One translation per text from {"translatedText": [...]}, or the failure the answer stands for.
+Result<QStringList> LibreTranslateParse(
+    const HttpAnswer& answer, int textCount, const QString& key = {});
+
+// A self-hosted or public LibreTranslate server: one request per target, all texts in it.
+class LibreTranslateService : public TranslationService {
+public:
+    static constexpr const char* publicUrl = "https://libretranslate.com";
+
+    explicit LibreTranslateService(WebServiceConfig config);
+
+    QString name() const override { return QStringLiteral("libretranslate"); }
+    Batching batching() const override { return Batching::OneTargetManyTexts; }
+    QList<TargetResult> translate(
+        const TranslationJob& job, const TranslationProgress& progress) override;
+    void cancel() override { sender_.cancel(); }
+
+private:
+    WebServiceConfig config_;
+    RetryingSender sender_;
+};

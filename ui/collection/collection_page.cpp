@@ -1,0 +1,706 @@
+#include "ui/collection/collection_page.h"
+
+#include "core/dialogs.h"
+#include "core/ini_file.h"
+#include "core/safe_write.h"
+#include "core/text.h"
+#include "domain/memory/translation_memory.h"
+#include "domain/runs/translation_run.h"
+#include "domain/services/curl_transport.h"
+#include "domain/services/service_factory.h"
+#include "ui/shell/coverage_chart.h"
+#include "ui/shell/grid_helpers.h"
+#include "ui/shell/widget_look.h"
+#include "ui/shell/window_services.h"
+#include "ui_collection_page.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+enum ReviewColumn { kColAccept, kColPath, kColLang, kColSource, kColName, kColOrigin, kColChecks };
+
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kIndexRole = Qt::UserRole + 1;
+constexpr int kListedUnreadable = 20;
+
+QString Plural(qsizetype count, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(QString::number(count), count == 1 ? one : many);
+}
+
+// The origin as the review shows it; the report keeps the English names.
+QString OriginText(qet::ProposalOrigin origin)
+{
+    switch (origin) {
+    case qet::ProposalOrigin::Memory:
+        return QCoreApplication::translate("CollectionPage", "memory");
+    case qet::ProposalOrigin::Service:
+        return QCoreApplication::translate("CollectionPage", "service");
+    case qet::ProposalOrigin::Renamed:
+        return QCoreApplication::translate("CollectionPage", "rename");
+    case qet::ProposalOrigin::Kept:
+        break;
+    }
+    return QCoreApplication::translate("CollectionPage", "kept");
+}
+
+// The folder a file counts for in the tree: its own folder, for a qet_directory as for an
+// element; a folder that could not be read counts for itself.
+QString FolderOf(const qet::ScannedFile& file)
+{
+    const QFileInfo info(file.path);
+    if (file.failure && info.isDir())
+        return QDir::cleanPath(file.path);
+    return QDir::cleanPath(info.path());
+}
+
+bool IsBelow(const QString& path, const QString& folder)
+{
+    const QString clean = QDir::cleanPath(path);
+    return clean == folder || clean.startsWith(folder + u'/');
+}
+
+QTableWidgetItem* ReadOnlyItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+CollectionPage::CollectionPage(WindowServices& services, const LanguageList& languages,
+    const ProgramFiles& files, const QString& programDir, QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::CollectionPage>())
+    , services_(services)
+    , languages_(languages)
+    , files_(files)
+    , ini_path_(QDir::toNativeSeparators(files.settings))
+    , program_dir_(programDir)
+    , journalFolder_(files.fillJournal)
+{
+    ui->setupUi(this);
+    ApplyFontHeights(this);
+    ui->tv_coll_tree->sortByColumn(0, Qt::AscendingOrder);
+    ui->tv_coll_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->tv_coll_tree->header()->setStretchLastSection(false);
+    QHeaderView* header = ui->sg_coll_review->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(kColName, QHeaderView::Stretch);
+    // Headers keep room for their text in every interface language.
+    for (QHeaderView* view : { ui->tv_coll_tree->header(), header }) {
+        const QAbstractItemModel* model = view->model();
+        for (int c = 0; c < view->count(); ++c) {
+            const int wanted = view->fontMetrics().horizontalAdvance(
+                                   model->headerData(c, Qt::Horizontal).toString())
+                + 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin)
+                + view->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+            // The review's narrow columns take just their text, leaving room for the names.
+            if (view->sectionSize(c) < wanted || (view == header && c != kColPath))
+                view->resizeSection(c, wanted);
+        }
+    }
+    ui->sg_coll_review->verticalHeader()->hide();
+    ui->sg_coll_review->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->txt_coll_folder->setText(TrimControl(services_.elementsFolder()));
+    showLanguages();
+    connectControls();
+}
+
+CollectionPage::~CollectionPage()
+{
+    // Closing an open cell editor while the children go would reach a half-destroyed page.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children)
+        child->disconnect(this);
+}
+
+void CollectionPage::connectControls()
+{
+    connect(ui->btn_coll_choose, &QPushButton::clicked, this, &CollectionPage::ChooseFolder);
+    connect(ui->btn_coll_scan, &QPushButton::clicked, this, [this] { ScanCommand(); });
+    connect(ui->btn_coll_fill, &QPushButton::clicked, this, &CollectionPage::FillCommand);
+    connect(ui->btn_coll_write, &QPushButton::clicked, this, &CollectionPage::WriteCommand);
+    connect(ui->btn_coll_undo, &QPushButton::clicked, this, &CollectionPage::UndoCommand);
+    connect(ui->btn_coll_accept_all, &QPushButton::clicked, this, [this] { setAllAccepted(true); });
+    connect(
+        ui->btn_coll_reject_all, &QPushButton::clicked, this, [this] { setAllAccepted(false); });
+    connect(
+        ui->tv_coll_tree, &QTreeWidget::itemSelectionChanged, this, &CollectionPage::showCoverage);
+}
+
+// Every language of the list, ticked; the source language is looked for but never filled.
+void CollectionPage::showLanguages()
+{
+    ui->lst_coll_languages->clear();
+    for (const TLangList& record : languages_) {
+        auto* item = new QListWidgetItem(
+            tr("%1  %2").arg(record.IsoCode, record.EnglishName), ui->lst_coll_languages);
+        item->setData(Qt::UserRole, record.IsoCode);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+}
+
+// The Setup page may have changed the elements folder since this page last showed.
+void CollectionPage::showEvent(QShowEvent* event)
+{
+    if (!folderChosen_)
+        ui->txt_coll_folder->setText(TrimControl(services_.elementsFolder()));
+    QWidget::showEvent(event);
+}
+
+QString CollectionPage::rootFolder() const
+{
+    const QString folder = TrimControl(ui->txt_coll_folder->text());
+    return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+}
+
+// The tree's selected folder when the scope says so and the tree is of this root.
+QString CollectionPage::scopeFolder() const
+{
+    if (ui->rb_coll_selected->isChecked() && scannedRoot_ == rootFolder()) {
+        const QList<QTreeWidgetItem*> selected = ui->tv_coll_tree->selectedItems();
+        if (!selected.isEmpty())
+            return selected.first()->data(0, kPathRole).toString();
+    }
+    return rootFolder();
+}
+
+QStringList CollectionPage::tickedCodes() const
+{
+    QStringList codes;
+    for (int i = 0; i < ui->lst_coll_languages->count(); ++i) {
+        const QListWidgetItem* item = ui->lst_coll_languages->item(i);
+        const QString code = item->data(Qt::UserRole).toString();
+        if (item->checkState() == Qt::Checked && !codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
+}
+
+bool CollectionPage::checkReady(const QStringList& codes)
+{
+    QString problem;
+    const QString root = rootFolder();
+    if (root.isEmpty())
+        problem = tr("Please choose the elements folder first.");
+    else if (!QFileInfo(root).isDir())
+        problem = tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(root));
+    else if (codes.isEmpty())
+        problem = tr("Please tick at least one language.");
+    if (problem.isEmpty())
+        return true;
+    services_.dialogs().message(Dialogs::Kind::Notice, kMessageTitle, problem);
+    return false;
+}
+
+void CollectionPage::ChooseFolder()
+{
+    const QString start = rootFolder().isEmpty() ? program_dir_ : rootFolder();
+    const std::optional<QString> chosen
+        = services_.dialogs().chooseFolder(start, tr("Select the folder of the collection."));
+    if (!chosen)
+        return;
+    folderChosen_ = true;
+    ui->txt_coll_folder->setText(QDir::cleanPath(*chosen));
+}
+
+CollectionPage::RunEnd CollectionPage::runOffThread(
+    const std::function<void(const qet::FillControl&)>& work,
+    const std::function<void()>& cancelAlso)
+{
+    ScopedRunGuard scope(services_, window());
+    std::atomic_bool cancel { false };
+    // Reports go through `context`: those still queued when it goes are dropped.
+    QObject context;
+    std::atomic_int shown { -1 };
+    qet::FillControl control;
+    control.cancel = &cancel;
+    control.progress = [&](const qet::FillProgress& progress) {
+        // One report per phase and percent: a scan of thousands of files would flood the queue.
+        const int percent
+            = progress.total > 0 ? int(qint64(progress.done) * 100 / progress.total) : 100;
+        const int key = int(progress.phase) * 1000 + percent;
+        if (shown.exchange(key) == key)
+            return;
+        QMetaObject::invokeMethod(
+            &context, [this, progress] { showProgress(progress); }, Qt::QueuedConnection);
+    };
+    ui->btn_coll_cancel->setEnabled(true);
+    ui->pb_coll_progress->setValue(0);
+    scope.guard().setCancelWidget(ui->btn_coll_cancel);
+    scope.guard().setCancelHandler([&] {
+        cancel = true;
+        if (cancelAlso)
+            cancelAlso();
+    });
+    RunWhileResponsive([&] { work(control); });
+    scope.guard().setCancelHandler({});
+    ui->btn_coll_cancel->setEnabled(false);
+    RunEnd end;
+    end.cancelled = cancel.load();
+    end.pendingClose = scope.end();
+    return end;
+}
+
+void CollectionPage::showProgress(const qet::FillProgress& progress)
+{
+    ui->pb_coll_progress->setMaximum(qMax(progress.total, 1));
+    ui->pb_coll_progress->setValue(progress.total > 0 ? progress.done : 1);
+    services_.setPanelText(3,
+        tr("%1: %2 of %3")
+            .arg(qet::PhaseName(progress.phase))
+            .arg(progress.done)
+            .arg(progress.total));
+}
+
+void CollectionPage::ScanCommand(bool quiet)
+{
+    if (services_.runUnderWay())
+        return;
+    const QStringList codes = tickedCodes();
+    if (!checkReady(codes))
+        return;
+    const QString root = rootFolder();
+    qet::ScanOptions options;
+    options.elements = ui->cb_coll_elements->isChecked();
+    options.languages = codes;
+    qet::ScanResult scan;
+    const RunEnd end = runOffThread([&](const qet::FillControl& control) {
+        options.cancel = control.cancel;
+        options.progress = [&control](int done, int total) {
+            control.progress({ qet::FillProgress::Phase::Scan, done, total });
+        };
+        scan = qet::ScanCollection({ root }, options);
+    });
+    if (end.cancelled || scan.cancelled) {
+        services_.showStatusMessage(tr("scan cancelled"));
+    } else {
+        scan_ = std::move(scan);
+        scannedRoot_ = root;
+        scannedCodes_ = codes;
+        showTree();
+        services_.setPanelText(1, tr("Files:  %1").arg(scan_.files.size()));
+        services_.setPanelText(2, tr("Missing:  %1").arg(scan_.missingNames()));
+        services_.showStatusMessage(tr("scan finished: %1, %2 missing")
+                                        .arg(Plural(scan_.files.size(), tr("file"), tr("files")))
+                                        .arg(scan_.missingNames()));
+        if (!quiet)
+            reportUnreadable();
+    }
+    services_.finishPendingClose(end.pendingClose);
+}
+
+// Unreadable files are told, never passed over; so are the links the scan did not follow.
+void CollectionPage::reportUnreadable()
+{
+    const auto listed = [this](QStringList lines) {
+        const qsizetype count = lines.size();
+        if (count > kListedUnreadable) {
+            lines = lines.mid(0, kListedUnreadable);
+            lines.append(tr("... and %1 more").arg(count - kListedUnreadable));
+        }
+        return lines.join(u'\n');
+    };
+    QStringList unreadable;
+    for (const qet::ScannedFile& file : scan_.files) {
+        if (file.failure)
+            unreadable.append(file.failure->detail);
+    }
+    QStringList skipped;
+    for (const qet::ScanSkip& skip : scan_.skipped)
+        skipped.append(tr("%1: skipped: %2").arg(QDir::toNativeSeparators(skip.path), skip.reason));
+    QStringList parts;
+    if (!unreadable.isEmpty())
+        parts.append(
+            tr("%1 could not be read:\n%2")
+                .arg(Plural(unreadable.size(), tr("file"), tr("files")), listed(unreadable)));
+    if (!skipped.isEmpty())
+        parts.append(tr("%1 not followed:\n%2")
+                         .arg(Plural(skipped.size(), tr("link"), tr("links")), listed(skipped)));
+    if (!parts.isEmpty())
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, parts.join(u"\n\n"));
+}
+
+// One item per folder that holds a file, and the folders between it and the root; each
+// counts the files and missing names of everything below it.
+void CollectionPage::showTree()
+{
+    QTreeWidget* tree = ui->tv_coll_tree;
+    tree->setSortingEnabled(false);
+    tree->clear();
+    QHash<QString, QTreeWidgetItem*> items;
+    QHash<QTreeWidgetItem*, QPair<int, int>> counts; // files, missing names
+    auto* top = new QTreeWidgetItem(tree, { QDir::toNativeSeparators(scannedRoot_) });
+    top->setData(0, kPathRole, scannedRoot_);
+    items.insert(scannedRoot_, top);
+    const std::function<QTreeWidgetItem*(const QString&)> itemFor
+        = [&](const QString& folder) -> QTreeWidgetItem* {
+        if (QTreeWidgetItem* known = items.value(folder))
+            return known;
+        const QString parentFolder = QFileInfo(folder).path();
+        QTreeWidgetItem* parent = IsBelow(parentFolder, scannedRoot_) ? itemFor(parentFolder) : top;
+        auto* item = new QTreeWidgetItem(parent, { QFileInfo(folder).fileName() });
+        item->setData(0, kPathRole, folder);
+        items.insert(folder, item);
+        return item;
+    };
+    for (const qet::ScannedFile& file : scan_.files) {
+        const QString folder = FolderOf(file);
+        QTreeWidgetItem* item = IsBelow(folder, scannedRoot_) ? itemFor(folder) : top;
+        if (file.failure)
+            item->setToolTip(0, file.failure->detail);
+        for (QTreeWidgetItem* up = item; up; up = up->parent()) {
+            ++counts[up].first;
+            counts[up].second += int(file.missing.size());
+        }
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        it.key()->setData(1, Qt::DisplayRole, it.value().first);
+        it.key()->setData(2, Qt::DisplayRole, it.value().second);
+    }
+    tree->setSortingEnabled(true);
+    tree->sortByColumn(0, Qt::AscendingOrder);
+    top->setExpanded(true);
+    tree->setCurrentItem(top);
+    showCoverage();
+}
+
+// Bars for the selected folder, or the whole scan.
+void CollectionPage::showCoverage()
+{
+    QString folder = scannedRoot_;
+    const QList<QTreeWidgetItem*> selected = ui->tv_coll_tree->selectedItems();
+    if (!selected.isEmpty())
+        folder = selected.first()->data(0, kPathRole).toString();
+    QList<CoverageChart::Bar> bars;
+    for (const QString& code : scannedCodes_)
+        bars.append({ code, 0, 0 });
+    for (const qet::ScannedFile& file : scan_.files) {
+        if (file.failure || !IsBelow(FolderOf(file), folder))
+            continue;
+        for (CoverageChart::Bar& bar : bars) {
+            ++bar.total;
+            if (file.present.contains(bar.code))
+                ++bar.named;
+        }
+    }
+    ui->ch_coll_coverage->setBars(bars);
+}
+
+void CollectionPage::FillCommand()
+{
+    if (services_.runUnderWay())
+        return;
+    const QStringList codes = tickedCodes();
+    if (!checkReady(codes))
+        return;
+    QStringList targets;
+    for (const QString& code : codes) {
+        if (code != from_)
+            targets.append(code);
+    }
+    Dialogs& dialogs = services_.dialogs();
+    if (targets.isEmpty()) {
+        dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
+            tr("Please tick a language to fill besides %1.").arg(from_));
+        return;
+    }
+
+    IniFile ini;
+    if (const Result<void> loaded = ini.load(ini_path_); !loaded && QFileInfo::exists(ini_path_)) {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, loaded.failure().detail);
+        return;
+    }
+    const QString memoryPath
+        = MemoryFile(files_, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
+    QDir().mkpath(QFileInfo(memoryPath).absolutePath());
+    HttpSession session;
+    Result<std::unique_ptr<TranslationService>> made
+        = MakeService(ReadServiceSettings(ini), QString(), session);
+    std::unique_ptr<TranslationService> service;
+    std::optional<Failure> noService;
+    if (made.ok())
+        service = std::move(made).value();
+    else
+        noService = made.failure();
+
+    const QString folder = scopeFolder();
+    const bool elements = ui->cb_coll_elements->isChecked();
+    qet::FillPlan plan;
+    qet::ProposalRun proposed;
+    QList<qet::Proposal> renames;
+    bool serviceNeeded = false;
+    qsizetype outsideLinks = 0;
+    QStringList memoryWarnings;
+    const RunEnd end = runOffThread(
+        [&](const qet::FillControl& control) {
+            qet::ScanOptions options;
+            options.elements = elements;
+            options.languages = targets;
+            options.cancel = control.cancel;
+            // The known wrong codes are offered for renaming, and what a rename brings is not
+            // filled.
+            options.renameKnownCodes = true;
+            options.progress = [&control](int done, int total) {
+                control.progress({ qet::FillProgress::Phase::Scan, done, total });
+            };
+            // A killed run's temporary files go first; the fill would not see them anyway.
+            RemoveLeftoverTemporaryFiles(folder, true);
+            const qet::ScanResult scan = qet::ScanCollection({ folder }, options);
+            if (scan.cancelled || control.cancel->load())
+                return;
+            outsideLinks = scan.skipped.size();
+            plan = qet::PlanFill(scan, from_, targets);
+            renames = qet::RenameProposals(scan, from_);
+            // The memory belongs to this thread, for the length of the run.
+            TranslationMemory memory;
+            TranslationMemory* remember = nullptr;
+            if (memory.open(memoryPath).ok())
+                remember = &memory;
+            memoryWarnings = memory.takeWarnings();
+            // The memory alone first: a fill that it answers whole needs no service.
+            if (remember || plan.missingNames() == 0)
+                proposed = qet::ProposeNames(plan, remember, nullptr, {}, control);
+            serviceNeeded = (!remember && plan.missingNames() > 0) || !proposed.failed.isEmpty();
+            if (serviceNeeded && service && !control.cancel->load())
+                proposed = qet::ProposeNames(plan, remember, service.get(),
+                    qet::DefaultRequestLimits(service->name()), control);
+        },
+        [&] {
+            session.cancel();
+            if (service)
+                service->cancel();
+        });
+
+    proposals_.clear();
+    fillRoot_ = folder;
+    // A stop leaves names to ask for: the fill that goes on later is part of this one.
+    fillFinishes_ = !(serviceNeeded && noService) && !proposed.stoppedBy;
+    if (end.cancelled) {
+        showProposals();
+        services_.showStatusMessage(tr("fill cancelled"));
+        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
+            tr("The fill was cancelled; nothing was written. The names that came "
+               "back are in the memory, so the next fill does not ask for them "
+               "again."));
+        services_.finishPendingClose(end.pendingClose);
+        return;
+    }
+    proposals_ = renames;
+    for (const qet::Proposal& proposal : proposed.proposals) {
+        if (proposal.origin != qet::ProposalOrigin::Kept)
+            proposals_.append(proposal);
+    }
+    // A file's renames stand before its new names, as they are done first.
+    std::stable_sort(proposals_.begin(), proposals_.end(),
+        [](const qet::Proposal& a, const qet::Proposal& b) { return a.path < b.path; });
+    showProposals();
+
+    QStringList notes = memoryWarnings + proposed.warnings;
+    int unreadable = 0;
+    for (const qet::SkippedFile& skipped : plan.skipped)
+        unreadable += skipped.unreadable ? 1 : 0;
+    if (unreadable > 0)
+        notes.append(tr("%1 could not be read.").arg(Plural(unreadable, tr("file"), tr("files"))));
+    if (plan.skipped.size() > unreadable)
+        notes.append(
+            tr("%1 without a name in %2 left out.")
+                .arg(Plural(plan.skipped.size() - unreadable, tr("file"), tr("files")), from_));
+    if (outsideLinks > 0)
+        notes.append(tr("%1 out of the folder not followed.")
+                         .arg(Plural(outsideLinks, tr("link"), tr("links"))));
+    if (serviceNeeded && noService)
+        notes.append(tr("No service could be asked: %1").arg(noService->detail));
+    else if (proposed.stoppedBy)
+        notes.append(tr("The service stopped the fill: %1 Fill again later to go on.")
+                         .arg(proposed.stoppedBy->detail));
+    if (!proposed.failed.isEmpty())
+        notes.append(tr("%1 not found.")
+                         .arg(Plural(proposed.failed.size(), tr("name was"), tr("names were"))));
+
+    services_.setPanelText(1, tr("Proposed:  %1").arg(proposals_.size()));
+    services_.showStatusMessage(tr("fill proposed %1 (%2 from the memory)")
+                                    .arg(Plural(proposals_.size(), tr("name"), tr("names")))
+                                    .arg(proposed.fromMemory));
+    if (!notes.isEmpty())
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, notes.join(u'\n'));
+    else if (proposals_.isEmpty())
+        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
+            tr("Nothing is missing: every file names every ticked language."));
+    services_.finishPendingClose(end.pendingClose);
+}
+
+void CollectionPage::showProposals()
+{
+    QTableWidget* table = ui->sg_coll_review;
+    table->setRowCount(0);
+    table->setRowCount(int(proposals_.size()));
+    const QDir root(scannedRoot_.isEmpty() ? rootFolder() : scannedRoot_);
+    for (int row = 0; row < proposals_.size(); ++row) {
+        const qet::Proposal& proposal = proposals_.at(row);
+        const bool rename = proposal.origin == qet::ProposalOrigin::Renamed;
+        auto* accept = new QTableWidgetItem;
+        // A rename that clashes cannot be done; its row only tells why.
+        const bool clash = rename && !proposal.warning.isEmpty();
+        accept->setFlags(clash
+                ? Qt::ItemIsSelectable
+                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        accept->setCheckState(proposal.accepted ? Qt::Checked : Qt::Unchecked);
+        accept->setData(kIndexRole, row);
+        table->setItem(row, kColAccept, accept);
+        auto* path = ReadOnlyItem(QDir::toNativeSeparators(root.relativeFilePath(proposal.path)));
+        path->setToolTip(QDir::toNativeSeparators(proposal.path));
+        table->setItem(row, kColPath, path);
+        table->setItem(row, kColLang,
+            ReadOnlyItem(rename
+                    ? QStringLiteral("%1 \u2192 %2").arg(proposal.renamedFrom, proposal.lang)
+                    : proposal.lang));
+        table->setItem(row, kColSource, ReadOnlyItem(proposal.source));
+        // A rename keeps the name as it is.
+        auto* name = rename ? ReadOnlyItem(proposal.name) : new QTableWidgetItem(proposal.name);
+        if (!rename)
+            name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        table->setItem(row, kColName, name);
+        table->setItem(row, kColOrigin, ReadOnlyItem(OriginText(proposal.origin)));
+        table->setItem(row, kColChecks, ReadOnlyItem(proposal.warning));
+    }
+    table->resizeColumnToContents(kColAccept);
+    table->resizeColumnToContents(kColLang);
+}
+
+void CollectionPage::setAllAccepted(bool accepted)
+{
+    QTableWidget* table = ui->sg_coll_review;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* item = table->item(row, kColAccept);
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            item->setCheckState(accepted ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+// The proposals as the user left them: ticked or not, the name as edited. A name edited to
+// nothing is not written.
+QList<qet::Proposal> CollectionPage::reviewedProposals() const
+{
+    const QTableWidget* table = ui->sg_coll_review;
+    QList<qet::Proposal> reviewed;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const int index = table->item(row, kColAccept)->data(kIndexRole).toInt();
+        qet::Proposal proposal = proposals_.value(index);
+        const bool ticked = table->item(row, kColAccept)->checkState() == Qt::Checked;
+        if (proposal.origin == qet::ProposalOrigin::Renamed) {
+            proposal.accepted = ticked && proposal.warning.isEmpty();
+        } else {
+            proposal.name = TrimControl(table->item(row, kColName)->text());
+            proposal.accepted = ticked && !proposal.name.isEmpty();
+        }
+        reviewed.append(proposal);
+    }
+    return reviewed;
+}
+
+void CollectionPage::WriteCommand()
+{
+    if (services_.runUnderWay())
+        return;
+    CommitOpenEditor(ui->sg_coll_review);
+    Dialogs& dialogs = services_.dialogs();
+    const QList<qet::Proposal> reviewed = reviewedProposals();
+    const auto accepted = std::count_if(reviewed.cbegin(), reviewed.cend(),
+        [](const qet::Proposal& proposal) { return proposal.accepted; });
+    if (accepted == 0) {
+        dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
+            tr("No proposal is accepted, so there is nothing to write."));
+        return;
+    }
+    qet::WriteOptions options;
+    options.from = from_;
+    options.journalFolder = journalFolder_;
+    options.root = fillRoot_;
+    options.finishesFill = fillFinishes_;
+    qet::WriteRun written;
+    const RunEnd end = runOffThread([&](const qet::FillControl& control) {
+        written = qet::WriteProposals(reviewed, options, control);
+    });
+
+    int names = 0;
+    int renamed = 0;
+    for (const qet::WrittenFile& file : written.written) {
+        names += int(file.added.size());
+        renamed += int(file.renamed.size());
+    }
+    QStringList lines;
+    lines.append(tr("Wrote %1 in %2.")
+                     .arg(Plural(names, tr("name"), tr("names")),
+                         Plural(written.written.size(), tr("file"), tr("files"))));
+    if (renamed > 0)
+        lines.append(tr("Renamed %1.").arg(Plural(renamed, tr("code"), tr("codes"))));
+    if (written.failure)
+        lines.append(written.failure->detail);
+    for (const qet::SkippedFile& refused : written.refused)
+        lines.append(
+            tr("%1: not written: %2").arg(QDir::toNativeSeparators(refused.path), refused.reason));
+    if (end.cancelled)
+        lines.append(tr("The writing was cancelled; Undo restores what was written."));
+    else if (!written.journal.isEmpty())
+        lines.append(tr("Undo restores the files as they were."));
+    if (!written.written.isEmpty()) {
+        proposals_.clear();
+        showProposals();
+    }
+    services_.showStatusMessage(tr("wrote %1").arg(Plural(names, tr("name"), tr("names"))));
+    const bool failed = written.failure || !written.refused.isEmpty();
+    dialogs.message(failed ? Dialogs::Kind::Warning : Dialogs::Kind::Information, kMessageTitle,
+        lines.join(u'\n'));
+    if (end.pendingClose == RunInputGuard::PendingClose::None && !scannedRoot_.isEmpty())
+        ScanCommand(true);
+    services_.finishPendingClose(end.pendingClose);
+}
+
+void CollectionPage::UndoCommand()
+{
+    if (services_.runUnderWay())
+        return;
+    qet::UndoRun undone;
+    const RunEnd end = runOffThread([&](const qet::FillControl& control) {
+        undone = qet::UndoLastFill(journalFolder_, control);
+    });
+    Dialogs& dialogs = services_.dialogs();
+    if (undone.failure) {
+        dialogs.message(Dialogs::Kind::Notice, kMessageTitle, undone.failure->detail);
+        services_.finishPendingClose(end.pendingClose);
+        return;
+    }
+    QStringList lines;
+    lines.append(tr("Restored %1 of the fill of %2.")
+                     .arg(Plural(undone.restored.size(), tr("file"), tr("files")),
+                         undone.time.toLocalTime().toString(Qt::ISODate)));
+    if (!undone.unchanged.isEmpty())
+        lines.append(tr("%1 already as before.")
+                         .arg(Plural(undone.unchanged.size(), tr("file was"), tr("files were"))));
+    for (const qet::SkippedFile& skipped : undone.skipped)
+        lines.append(
+            tr("%1: not restored: %2").arg(QDir::toNativeSeparators(skipped.path), skipped.reason));
+    services_.showStatusMessage(
+        tr("restored %1").arg(Plural(undone.restored.size(), tr("file"), tr("files"))));
+    dialogs.message(undone.skipped.isEmpty() ? Dialogs::Kind::Information : Dialogs::Kind::Warning,
+        kMessageTitle, lines.join(u'\n'));
+    if (end.pendingClose == RunInputGuard::PendingClose::None && !scannedRoot_.isEmpty())
+        ScanCommand(true);
+    services_.finishPendingClose(end.pendingClose);
+}

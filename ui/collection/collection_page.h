@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/program_files.h"
+#include "domain/languages/language_list.h"
+#include "domain/qet/collection_fill.h"
+#include "domain/qet/collection_scan.h"
+#include "ui/shell/run_guard.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QTreeWidgetItem;
+class WindowServices;
+
+namespace Ui {
+class CollectionPage;
+}
+
+// The Collection page: the elements folder as a tree with what each folder lacks, a bar per
+// language of how many files name it, and a fill of the missing names that the user reviews
+// before anything is written, and can undo after.
+class CollectionPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // `languages` outlives the page; files.settings names the service and the memory at each
+    // fill, and the journals go to files.fillJournal. The folder dialog starts in `programDir`
+    // while no folder is chosen.
+    CollectionPage(WindowServices& services, const LanguageList& languages,
+        const ProgramFiles& files, const QString& programDir, QWidget* parent = nullptr);
+    ~CollectionPage() override;
+
+    // Files the last scan found, unreadable ones among them.
+    int fileCount() const { return int(scan_.files.size()); }
+    // Where the journals of the page's fills go; the command line's by default, so that either
+    // can undo the other's last fill.
+    void setJournalFolder(const QString& folder) { journalFolder_ = folder; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // How a run off the GUI thread ended.
+    struct RunEnd {
+        bool cancelled = false;
+        RunInputGuard::PendingClose pendingClose = RunInputGuard::PendingClose::None;
+    };
+
+    void connectControls();
+    void showLanguages();
+    QString rootFolder() const;
+    QString scopeFolder() const;
+    QStringList tickedCodes() const;
+    bool checkReady(const QStringList& codes);
+
+    // Runs `work` on a worker thread, the window held and its progress shown; `cancelAlso` is
+    // called on the GUI thread when the user cancels, besides the flag the control carries.
+    RunEnd runOffThread(const std::function<void(const qet::FillControl&)>& work,
+        const std::function<void()>& cancelAlso = {});
+    void showProgress(const qet::FillProgress& progress);
+
+    void ChooseFolder();
+    void ScanCommand(bool quiet = false);
+    void FillCommand();
+    void WriteCommand();
+    void UndoCommand();
+    void setAllAccepted(bool accepted);
+
+    void showTree();
+    void showCoverage();
+    void showProposals();
+    QList<qet::Proposal> reviewedProposals() const;
+    void reportUnreadable();
+
+    std::unique_ptr<Ui::CollectionPage> ui;
+    WindowServices& services_;
+    const LanguageList& languages_;
+    ProgramFiles files_;
+    QString ini_path_;
+    QString program_dir_;
+    QString journalFolder_;
+    QString fillRoot_; // the folder of the proposals under review
+    bool fillFinishes_ = true; // writing them ends that folder's fill
+    bool folderChosen_ = false; // the user chose a folder here; the Setup page's no longer counts
+    QString from_ = QStringLiteral("en");
+
+    qet::ScanResult scan_;
+    QString scannedRoot_;
+    QStringList scannedCodes_;
+    QList<qet::Proposal> proposals_; // the reviewable ones, in the table's order
+};

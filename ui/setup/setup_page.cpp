@@ -1,0 +1,531 @@
+#include "ui/setup/setup_page.h"
+
+#include "core/dialogs.h"
+#include "core/ini_file.h"
+#include "core/text.h"
+#include "domain/memory/translation_memory.h"
+#include "domain/services/azure/azure_service.h"
+#include "domain/services/libretranslate/libretranslate_service.h"
+#include "domain/services/service_keys.h"
+#include "domain/settings/settings.h"
+#include "ui/shell/widget_look.h"
+#include "ui/shell/window_services.h"
+#include "ui_setup_page.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+const char* const kFolderRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The folder was not stored: its path holds a line break or another control "
+    "character, which the INI file cannot hold.");
+const char* const kUrlRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The address was not stored: it holds a line break or another control "
+    "character, which the INI file cannot hold.");
+const char* const kRegionRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The region was not stored: it holds a line break or another control "
+    "character, which the INI file cannot hold.");
+const char* const kMemoryFileRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The memory file was not stored: its path holds a line break or another "
+    "control character, which the INI file cannot hold.");
+
+const QString kGoogle = QStringLiteral("google");
+const QString kAzure = QStringLiteral("azure");
+const QString kServiceSection = QStringLiteral("service");
+const char* const kTsvFilter = QT_TRANSLATE_NOOP("SetupPage", "Tab-separated values (*.tsv)|*.tsv");
+constexpr int kBadLinesShown = 20;
+
+QString PublicUrl(const QString& service)
+{
+    if (service == QLatin1String("libretranslate"))
+        return QString::fromLatin1(LibreTranslateService::publicUrl);
+    if (service == QLatin1String("deepl"))
+        return QCoreApplication::translate(
+            "SetupPage", "https://api.deepl.com (https://api-free.deepl.com for a Free key)");
+    if (service == kAzure)
+        return QString::fromLatin1(AzureService::publicUrl);
+    return {};
+}
+
+QString EntryCount(int count)
+{
+    return count == 1 ? QCoreApplication::translate("SetupPage", "1 entry")
+                      : QCoreApplication::translate("SetupPage", "%1 entries").arg(count);
+}
+} // namespace
+
+SetupPage::SetupPage(WindowServices& services, const ProgramFiles& files, const QString& programDir,
+    const QString& elementsFolder, QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::SetupPage>())
+    , services_(services)
+    , files_(files)
+    , ini_path(QDir::toNativeSeparators(files.settings))
+    , program_dir_(programDir)
+{
+    ui->setupUi(this);
+    ApplyFontHeights(this);
+    ui->txt_pn02_qet_elements->setText(elementsFolder);
+    connect(ui->cmd_pn02_qet_elements, &QPushButton::clicked, this,
+        &SetupPage::cmd_pn02_qet_elementsClick);
+
+    // Start-up has told the user already when the file cannot be read; the defaults stand then.
+    IniFile ini;
+    if (ini.load(ini_path)) {
+        service_ = ReadServiceSettings(ini);
+        memorySetting_ = ini.value(kMemorySection, kMemoryFileKey);
+    }
+    ui->cbo_pn02_service->addItems(ServiceNames());
+    ui->txt_pn02_memory_file->setText(memorySetting_);
+    ui->txt_pn02_memory_file->setPlaceholderText(QDir::toNativeSeparators(files_.memory));
+    showService();
+    ui->lbl_pn02_key_state->setText(QString());
+    showMemoryState();
+
+    connect(ui->cbo_pn02_service, qOverload<int>(&QComboBox::activated), this,
+        &SetupPage::cbo_pn02_serviceActivated);
+    connect(ui->txt_pn02_service_url, &QLineEdit::editingFinished, this,
+        &SetupPage::txt_pn02_service_urlEditingFinished);
+    connect(ui->txt_pn02_azure_region, &QLineEdit::editingFinished, this,
+        &SetupPage::txt_pn02_azure_regionEditingFinished);
+    connect(
+        ui->cmd_pn02_store_key, &QPushButton::clicked, this, &SetupPage::cmd_pn02_store_keyClick);
+    connect(ui->txt_pn02_service_key, &QLineEdit::returnPressed, this,
+        &SetupPage::cmd_pn02_store_keyClick);
+    connect(
+        ui->cmd_pn02_remove_key, &QPushButton::clicked, this, &SetupPage::cmd_pn02_remove_keyClick);
+    connect(ui->txt_pn02_memory_file, &QLineEdit::editingFinished, this,
+        &SetupPage::txt_pn02_memory_fileEditingFinished);
+    connect(ui->cmd_pn02_memory_file, &QPushButton::clicked, this,
+        &SetupPage::cmd_pn02_memory_fileClick);
+    connect(ui->cmd_pn02_forget_machine, &QPushButton::clicked, this,
+        &SetupPage::cmd_pn02_forget_machineClick);
+    connect(
+        ui->cmd_pn02_forget_all, &QPushButton::clicked, this, &SetupPage::cmd_pn02_forget_allClick);
+    connect(ui->cmd_pn02_export_reviewed, &QPushButton::clicked, this,
+        &SetupPage::cmd_pn02_export_reviewedClick);
+    connect(ui->cmd_pn02_import, &QPushButton::clicked, this, &SetupPage::cmd_pn02_importClick);
+}
+
+SetupPage::~SetupPage() = default;
+
+QString SetupPage::elementsFolder() const { return ui->txt_pn02_qet_elements->text(); }
+
+QString SetupPage::memoryPath() const { return MemoryFile(files_, memorySetting_); }
+
+void SetupPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        // After the page has been painted: the keychain may take a moment to answer.
+        QTimer::singleShot(0, this, &SetupPage::loadOnFirstShow);
+    } else if (memory_) {
+        showMemoryState(); // the Translation page may have stored answers meanwhile
+    }
+}
+
+void SetupPage::loadOnFirstShow()
+{
+    openMemory();
+    showKeyState();
+}
+
+void SetupPage::cmd_pn02_qet_elementsClick()
+{
+    Dialogs& dialogs = services_.dialogs();
+    const QString old = TrimControl(ui->txt_pn02_qet_elements->text());
+    const QString start = old.isEmpty() ? QDir(program_dir_).absolutePath() : old;
+    const auto chosen
+        = dialogs.chooseFolder(start, tr("Select location of the folder QET-Elements."));
+    if (!chosen) {
+        dialogs.message(Dialogs::Kind::Information, kMessageTitle, tr("Canceled by the user."));
+        return;
+    }
+    const QString folder = TrimControl(*chosen);
+    if (folder == old)
+        return;
+    const Result<void> result = WriteElementsFolder(ini_path, folder);
+    if (!result && result.failure().kind == Failure::Kind::Invalid) {
+        // Refused like a cancel: the field keeps its text, so nothing else uses the path.
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, tr(kFolderRefused));
+        return;
+    }
+    // The field shows the choice even when it cannot be stored.
+    ui->txt_pn02_qet_elements->setText(folder);
+    if (!result)
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, IniErrorMessage());
+}
+
+QString SetupPage::currentService() const
+{
+    const int index = ui->cbo_pn02_service->currentIndex();
+    return index < 0 ? kGoogle : ServiceNames().value(index, kGoogle);
+}
+
+QString* SetupPage::storedUrl(const QString& service)
+{
+    if (service == QLatin1String("libretranslate"))
+        return &service_.libreTranslateUrl;
+    if (service == QLatin1String("deepl"))
+        return &service_.deepLUrl;
+    if (service == kAzure)
+        return &service_.azureUrl;
+    return nullptr;
+}
+
+// The fields of the chosen service; google's address is [service] host and has no key.
+void SetupPage::showService()
+{
+    int index = int(ServiceNames().indexOf(service_.name));
+    if (index < 0)
+        index = 0; // an unknown name: a run refuses it and names the choices
+    ui->cbo_pn02_service->setCurrentIndex(index);
+    const QString service = currentService();
+    const QString* url = storedUrl(service);
+    ui->txt_pn02_service_url->setEnabled(url != nullptr);
+    ui->lbl_pn02_service_url->setEnabled(url != nullptr);
+    ui->txt_pn02_service_url->setText(url ? *url : QString());
+    ui->txt_pn02_service_url->setPlaceholderText(PublicUrl(service));
+    const bool azure = service == kAzure;
+    ui->txt_pn02_azure_region->setEnabled(azure);
+    ui->lbl_pn02_azure_region->setEnabled(azure);
+    ui->txt_pn02_azure_region->setText(azure ? service_.azureRegion : QString());
+    const bool keyed = service != kGoogle;
+    ui->txt_pn02_service_key->clear();
+    ui->txt_pn02_service_key->setEnabled(keyed);
+    ui->cmd_pn02_store_key->setEnabled(keyed);
+    ui->cmd_pn02_remove_key->setEnabled(keyed);
+    ui->lbl_pn02_service_key->setEnabled(keyed);
+}
+
+void SetupPage::showKeyState()
+{
+    // The keychain answers through the event loop; a second request waits for the first.
+    if (keyBusy_) {
+        keyStateStale_ = true;
+        return;
+    }
+    const QString service = currentService();
+    if (service == kGoogle) {
+        ui->lbl_pn02_key_state->setText(tr("google needs no key."));
+        return;
+    }
+    keyBusy_ = true;
+    ui->lbl_pn02_key_state->setText(tr("Asking the system keychain…"));
+    const Result<ServiceKey> key = ReadServiceKey(service);
+    QString state;
+    if (key && key.value().source == KeySource::Environment)
+        state = tr("The key comes from %1.").arg(KeyVariable(service));
+    else if (key)
+        state = tr("A key is stored in the system keychain.");
+    else if (key.failure().kind == Failure::Kind::Missing)
+        state = service == QLatin1String("libretranslate")
+            ? tr("No key is stored; a server of your own may need none.")
+            : tr("No key is stored. Enter it and press Store key.");
+    else
+        state = tr("The system keychain cannot be read: %1").arg(key.failure().detail);
+    ui->lbl_pn02_key_state->setText(state);
+    keyBusy_ = false;
+    if (keyStateStale_) {
+        keyStateStale_ = false;
+        showKeyState();
+    }
+}
+
+bool SetupPage::store(
+    const QString& section, const QString& key, const QString& value, const QString& refusedText)
+{
+    const Result<void> result = WriteSetting(ini_path, section, key, value);
+    if (result)
+        return true;
+    Dialogs& dialogs = services_.dialogs();
+    dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+        result.failure().kind == Failure::Kind::Invalid ? refusedText : IniErrorMessage());
+    return false;
+}
+
+void SetupPage::cbo_pn02_serviceActivated(int index)
+{
+    const QString chosen = ServiceNames().value(index);
+    if (chosen.isEmpty() || chosen == service_.name)
+        return;
+    if (store(kServiceSection, QStringLiteral("name"), chosen, tr(kUrlRefused)))
+        service_.name = chosen;
+    // The box shows what the file holds, which is what the next run uses.
+    showService();
+    showKeyState();
+}
+
+void SetupPage::txt_pn02_service_urlEditingFinished()
+{
+    const QString service = currentService();
+    QString* stored = storedUrl(service);
+    if (!stored)
+        return;
+    const QString url = TrimControl(ui->txt_pn02_service_url->text());
+    if (url != *stored && store(service, QStringLiteral("url"), url, tr(kUrlRefused)))
+        *stored = url;
+    ui->txt_pn02_service_url->setText(*stored);
+}
+
+void SetupPage::txt_pn02_azure_regionEditingFinished()
+{
+    if (currentService() != kAzure)
+        return;
+    const QString region = TrimControl(ui->txt_pn02_azure_region->text());
+    if (region != service_.azureRegion
+        && store(kAzure, QStringLiteral("region"), region, tr(kRegionRefused)))
+        service_.azureRegion = region;
+    ui->txt_pn02_azure_region->setText(service_.azureRegion);
+}
+
+void SetupPage::cmd_pn02_store_keyClick()
+{
+    const QString service = currentService();
+    if (service == kGoogle || keyBusy_)
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    const QString key = ui->txt_pn02_service_key->text();
+    if (TrimControl(key).isEmpty()) {
+        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
+            tr("Enter the key of %1 first.").arg(service));
+        return;
+    }
+    // Gone from the field at once, whatever the keychain answers.
+    ui->txt_pn02_service_key->clear();
+    keyBusy_ = true;
+    const Result<void> stored = StoreServiceKey(service, key);
+    keyBusy_ = false;
+    if (!stored) {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("The system keychain did not take the key.\n\n%1").arg(stored.failure().detail));
+    } else {
+        services_.showStatusMessage(
+            tr("The key of %1 is stored in the system keychain.").arg(service));
+    }
+    showKeyState();
+}
+
+void SetupPage::cmd_pn02_remove_keyClick()
+{
+    const QString service = currentService();
+    if (service == kGoogle || keyBusy_)
+        return;
+    keyBusy_ = true;
+    const Result<void> deleted = DeleteServiceKey(service);
+    keyBusy_ = false;
+    if (!deleted) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("The key was not removed from the system keychain.\n\n%1")
+                .arg(deleted.failure().detail));
+    } else {
+        services_.showStatusMessage(
+            tr("The key of %1 is removed from the system keychain.").arg(service));
+    }
+    showKeyState();
+}
+
+// The memory ---------------------------------------------------------------------------------
+
+void SetupPage::openMemory()
+{
+    if (!memory_)
+        memory_ = std::make_unique<TranslationMemory>();
+    memory_->close();
+    const Result<void> opened = memory_->open(memoryPath());
+    memoryProblem_ = opened ? QString() : opened.failure().detail;
+    showMemoryState();
+    showMemoryWarnings();
+}
+
+void SetupPage::showMemoryState()
+{
+    const QString where = files_.installed
+        ? tr("The translation memory file; empty for the one in your data folder.\n"
+             "In use: %1")
+        : tr("The translation memory file; empty for memory.sqlite beside the program.\n"
+             "In use: %1");
+    ui->txt_pn02_memory_file->setToolTip(where.arg(QDir::toNativeSeparators(memoryPath())));
+    const bool open = memory_ && memory_->mode() != TranslationMemory::Mode::Unavailable
+        && memory_->mode() != TranslationMemory::Mode::Closed;
+    const bool writable = open && memory_->mode() == TranslationMemory::Mode::ReadWrite;
+    ui->cmd_pn02_forget_machine->setEnabled(writable);
+    ui->cmd_pn02_forget_all->setEnabled(writable);
+    ui->cmd_pn02_import->setEnabled(writable);
+    ui->cmd_pn02_export_reviewed->setEnabled(open);
+    if (!memory_) {
+        ui->lbl_pn02_memory_count->setText(QString());
+        return;
+    }
+    if (!open) {
+        ui->lbl_pn02_memory_count->setText(tr("Not available"));
+        ui->lbl_pn02_memory_count->setToolTip(memoryProblem_);
+        return;
+    }
+    const Result<int> count = memory_->count();
+    QString text = count ? EntryCount(count.value()) : tr("Count unknown");
+    if (!writable)
+        text += tr(", read-only");
+    ui->lbl_pn02_memory_count->setText(text);
+    ui->lbl_pn02_memory_count->setToolTip(count ? QString() : count.failure().detail);
+}
+
+// Each warning once: the memory hands every one out a single time.
+void SetupPage::showMemoryWarnings()
+{
+    if (!memory_)
+        return;
+    const QStringList warnings = memory_->takeWarnings();
+    if (!warnings.isEmpty()) {
+        services_.dialogs().message(
+            Dialogs::Kind::Warning, kMessageTitle, warnings.join(QStringLiteral("\n\n")));
+    }
+}
+
+bool SetupPage::memoryUsable(bool forWriting)
+{
+    if (!memory_)
+        openMemory();
+    const TranslationMemory::Mode mode = memory_->mode();
+    return forWriting
+        ? mode == TranslationMemory::Mode::ReadWrite
+        : mode == TranslationMemory::Mode::ReadWrite || mode == TranslationMemory::Mode::ReadOnly;
+}
+
+void SetupPage::txt_pn02_memory_fileEditingFinished()
+{
+    const QString value = TrimControl(ui->txt_pn02_memory_file->text());
+    if (value != memorySetting_
+        && store(kMemorySection, kMemoryFileKey, value, tr(kMemoryFileRefused))) {
+        memorySetting_ = value;
+        openMemory();
+        Q_EMIT memoryFileChanged(memoryPath());
+    }
+    ui->txt_pn02_memory_file->setText(memorySetting_);
+}
+
+void SetupPage::cmd_pn02_memory_fileClick()
+{
+    const QFileInfo current(memoryPath());
+    Dialogs::SaveFileRequest request;
+    request.initialDir = current.absolutePath();
+    request.title = tr("Choose the translation memory file");
+    request.fileName = current.fileName();
+    request.filter = tr("SQLite database (*.sqlite)|*.sqlite");
+    const auto chosen = services_.dialogs().saveFile(request);
+    if (!chosen)
+        return;
+    ui->txt_pn02_memory_file->setText(QDir::cleanPath(*chosen));
+    txt_pn02_memory_fileEditingFinished();
+}
+
+void SetupPage::cmd_pn02_forget_machineClick()
+{
+    if (!memoryUsable(true))
+        return;
+    const Result<int> forgotten = memory_->forgetMachineAnswers();
+    if (forgotten) {
+        services_.showStatusMessage(tr("Machine answers forgotten: %1").arg(forgotten.value()));
+    } else {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("The memory was not changed.\n\n%1").arg(forgotten.failure().detail));
+    }
+    showMemoryState();
+    showMemoryWarnings();
+}
+
+void SetupPage::cmd_pn02_forget_allClick()
+{
+    if (!memoryUsable(true))
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    if (!dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            tr("Forget every entry of the translation memory, the reviewed names "
+               "included? This cannot be undone.")))
+        return;
+    const Result<int> forgotten = memory_->forgetEverything();
+    if (forgotten) {
+        services_.showStatusMessage(tr("Memory entries forgotten: %1").arg(forgotten.value()));
+    } else {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("The memory was not changed.\n\n%1").arg(forgotten.failure().detail));
+    }
+    showMemoryState();
+    showMemoryWarnings();
+}
+
+QString SetupPage::fileDialogFolder() const
+{
+    if (!lastFileFolder_.isEmpty())
+        return lastFileFolder_;
+    const QString elements = TrimControl(ui->txt_pn02_qet_elements->text());
+    return elements.isEmpty() ? QDir(program_dir_).absolutePath() : elements;
+}
+
+void SetupPage::cmd_pn02_export_reviewedClick()
+{
+    if (!memoryUsable(false))
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    Dialogs::SaveFileRequest request;
+    request.initialDir = fileDialogFolder();
+    request.title = tr("Export reviewed names");
+    request.fileName = QStringLiteral("reviewed.tsv");
+    request.filter = tr(kTsvFilter);
+    const auto chosen = dialogs.saveFile(request);
+    if (!chosen)
+        return;
+    lastFileFolder_ = QFileInfo(*chosen).absolutePath();
+    // The old file is replaced only once the new one is complete.
+    if (QFileInfo::exists(*chosen)
+        && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            tr("The file already exists. Should the file be overwritten?")))
+        return;
+    const Result<int> written = memory_->exportReviewedTsv(*chosen);
+    if (written) {
+        services_.showStatusMessage(tr("Reviewed names exported: %1").arg(written.value()));
+    } else {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("The reviewed names were not exported.\n\n%1")
+                .arg(QDir::toNativeSeparators(*chosen) + QStringLiteral(": ")
+                    + written.failure().detail));
+    }
+    showMemoryWarnings();
+}
+
+void SetupPage::cmd_pn02_importClick()
+{
+    if (!memoryUsable(true))
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    Dialogs::SaveFileRequest request;
+    request.initialDir = fileDialogFolder();
+    request.title = tr("Import reviewed names");
+    request.filter = tr(kTsvFilter);
+    const auto chosen = dialogs.openFile(request);
+    if (!chosen)
+        return;
+    lastFileFolder_ = QFileInfo(*chosen).absolutePath();
+    const Result<TsvImport> imported = memory_->importTsv(*chosen);
+    if (!imported) {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("Nothing was imported.\n\n%1").arg(imported.failure().detail));
+    } else {
+        const TsvImport& result = imported.value();
+        QString text = tr("Reviewed names imported: %1").arg(result.imported);
+        if (!result.badLines.isEmpty()) {
+            text += tr("\n\nLines skipped: %1\n").arg(result.badLines.size());
+            text += result.badLines.mid(0, kBadLinesShown).join(QLatin1Char('\n'));
+            if (result.badLines.size() > kBadLinesShown)
+                text += tr("\n… and %1 more.").arg(result.badLines.size() - kBadLinesShown);
+        }
+        dialogs.message(
+            result.badLines.isEmpty() ? Dialogs::Kind::Information : Dialogs::Kind::Warning,
+            kMessageTitle, text);
+    }
+    showMemoryState();
+    showMemoryWarnings();
+}

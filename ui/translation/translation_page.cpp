@@ -1,0 +1,966 @@
+#include "ui/translation/translation_page.h"
+
+#include "core/dialogs.h"
+#include "core/ini_file.h"
+#include "core/platform.h"
+#include "core/safe_write.h"
+#include "core/text.h"
+#include "domain/memory/memory_lookup.h"
+#include "domain/memory/translation_memory.h"
+#include "domain/runs/status_texts.h"
+#include "domain/services/failure_text.h"
+#include "domain/services/probe.h"
+#include "domain/services/service_factory.h"
+#include "ui/shell/grid_helpers.h"
+#include "ui/shell/widget_look.h"
+#include "ui/shell/window_services.h"
+#include "ui/translation/trans_grid.h"
+#include "ui_translation_page.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTableWidget>
+
+namespace {
+
+// Space toggles the tick of the current row when the tick column has the focus.
+class TickKeyFilter : public QObject {
+public:
+    TickKeyFilter(QTableWidget* grid, std::function<void(int)> toggle)
+        : QObject(grid)
+        , grid_(grid)
+        , toggle_(std::move(toggle))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != grid_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier
+            || grid_->currentColumn() != kColSel || grid_->currentRow() < 0)
+            return false;
+        toggle_(grid_->currentRow());
+        return true;
+    }
+
+private:
+    QTableWidget* grid_;
+    std::function<void(int)> toggle_;
+};
+
+const QString kTicksSection = QStringLiteral("translation");
+const QString kUntickedKey = QStringLiteral("unticked");
+
+// The probe waits up to its connect time-out; the window paints meanwhile.
+bool ProbeWhileResponsive(const ServiceConfig& config, RunInputGuard& guard)
+{
+    bool online = false;
+    HttpSession probe;
+    guard.setCancelHandler([&probe] { probe.cancel(); });
+    RunWhileResponsive([&] { online = InternetAvailable(config, &probe); });
+    guard.setCancelHandler({});
+    return online;
+}
+
+// A memory hit's tooltip: "from memory (reviewed)".
+QString MemoryToolTip(const MemoryHit& hit)
+{
+    const char* origin = QT_TRANSLATE_NOOP("TranslationPage", "service");
+    if (hit.origin == MemoryOrigin::Reviewed)
+        origin = QT_TRANSLATE_NOOP("TranslationPage", "reviewed");
+    else if (hit.origin == MemoryOrigin::Collection)
+        origin = QT_TRANSLATE_NOOP("TranslationPage", "collection");
+    return QCoreApplication::translate("TranslationPage", "from memory (%1)")
+        .arg(QCoreApplication::translate("TranslationPage", origin));
+}
+
+// All that was sent failed for one cause, such as no TLS, and no row was translated otherwise:
+// one message names it. `translated` counts the rows the memory filled too.
+std::optional<Failure> CommonCause(const QList<Failure>& failures, int asked, int translated)
+{
+    if (asked == 0 || translated > 0 || failures.isEmpty())
+        return std::nullopt;
+    const Failure::Kind kind = failures.first().kind;
+    if (kind == Failure::Kind::NotOffered || kind == Failure::Kind::Cancelled)
+        return std::nullopt;
+    for (const Failure& failure : failures) {
+        if (failure.kind != kind)
+            return std::nullopt;
+    }
+    return failures.first();
+}
+
+// QElectroTech cannot read a file with characters that XML cannot hold, and crashes on some.
+bool NamesAllowExport(const QList<NameEntry>& entries, Dialogs& dialogs)
+{
+    const QString refusal = NonXmlEntriesMessage(entries);
+    if (refusal.isEmpty())
+        return true;
+    dialogs.message(Dialogs::Kind::Error, kMessageTitle, refusal);
+    return false;
+}
+
+} // namespace
+
+TranslationPage::TranslationPage(WindowServices& services, const LanguageList& languages,
+    const QString& iniPath, TranslationMemory* memory, NamesFiles files, const QString& programDir,
+    const QString& userCode, QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TranslationPage>())
+    , services_(services)
+    , languages_(languages)
+    , ini_path_(iniPath)
+    , memory_(memory)
+    , program_dir_(programDir)
+    , files_(std::move(files))
+{
+    ui->setupUi(this);
+    ApplyFontHeights(this);
+    SetUpToolBar(ui->tb_pn00_translate);
+    SetUpGrid(ui->sg_pn00_trans,
+        { { 40, Qt::AlignCenter }, { 40, Qt::AlignCenter },
+            { 110, Qt::AlignLeft | Qt::AlignVCenter }, { 425, Qt::AlignLeft | Qt::AlignVCenter } });
+    // Codes such as nl_BE and names such as "Norwegian Bokmål" fit; the last column takes the
+    // rest of the width.
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const QFontMetrics metrics(grid->font());
+    const int padding = 16;
+    grid->setColumnWidth(kColLang,
+        std::max(grid->columnWidth(kColLang),
+            std::max(metrics.horizontalAdvance(QStringLiteral("nl_BE")),
+                metrics.horizontalAdvance(QStringLiteral("pt_BR")))
+                + padding));
+    grid->setColumnWidth(kColLanguage,
+        std::max(grid->columnWidth(kColLanguage),
+            metrics.horizontalAdvance(QStringLiteral("Norwegian Bokmål")) + padding));
+    // The stretched section never shrinks below the width it had, so it starts small.
+    grid->setColumnWidth(kColTranslation, grid->horizontalHeader()->minimumSectionSize());
+    grid->horizontalHeader()->setStretchLastSection(true);
+    connectControls();
+    setInitialSourceControls();
+    showLanguages(userCode);
+}
+
+TranslationPage::~TranslationPage()
+{
+    // The base class destroys the children after this part of the page is gone, and that
+    // closes an open cell editor, which commits it. Nothing they send may reach this part then.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
+}
+
+void TranslationPage::connectControls()
+{
+    for (QAction* action : ui->tb_pn00_translate->actions())
+        connect(action, &QAction::triggered, this, &TranslationPage::cmd_tb00_Click);
+
+    // Unchecked radio buttons raise nothing, as only a newly checked one counts as clicked.
+    for (QRadioButton* rb : { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 }) {
+        connect(rb, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                rb_trans_Click();
+        });
+    }
+    // Changes from code count as clicks, so ticking a box from rb_trans_Click enables its field.
+    for (QCheckBox* cb : { ui->cb_useit_00, ui->cb_useit_01, ui->cb_useit_02 })
+        connect(cb, &QCheckBox::toggled, this, &TranslationPage::cb_useit_Click);
+    for (QLineEdit* edit :
+        { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01, ui->txt_pn00_source_text_02 })
+        edit->installEventFilter(this);
+
+    // The tick items are not user-checkable, so a click anywhere in the cell toggles them.
+    connect(ui->sg_pn00_trans, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == kColSel)
+            toggleTick(row);
+    });
+    ui->sg_pn00_trans->installEventFilter(
+        new TickKeyFilter(ui->sg_pn00_trans, [this](int row) { toggleTick(row); }));
+
+    // A click on the Sel title ticks every row, or none when all are ticked.
+    connect(ui->sg_pn00_trans->horizontalHeader(), &QHeaderView::sectionClicked, this,
+        [this](int section) {
+            if (section != kColSel)
+                return;
+            bool all = true;
+            for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row)
+                all = all && IsRowTicked(ui->sg_pn00_trans, row);
+            setAllTicks(!all);
+        });
+    ui->sg_pn00_trans->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->sg_pn00_trans, &QWidget::customContextMenuRequested, this,
+        &TranslationPage::showGridMenu);
+}
+
+void TranslationPage::showGridMenu(const QPoint& pos)
+{
+    QMenu menu(this);
+    bool anyFailed = false;
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row)
+        anyFailed = anyFailed || RowOriginOf(ui->sg_pn00_trans, row) == RowOrigin::Failed;
+    const bool anySelected = !selectedRows().isEmpty();
+    QAction* failed = menu.addAction(tr("Translate the failed rows again"));
+    failed->setObjectName(QStringLiteral("act_translate_failed"));
+    failed->setEnabled(anyFailed);
+    connect(failed, &QAction::triggered, this, &TranslationPage::translateFailedAgain);
+    QAction* again = menu.addAction(tr("Translate the selected rows again"));
+    again->setObjectName(QStringLiteral("act_translate_selected"));
+    again->setEnabled(anySelected);
+    connect(again, &QAction::triggered, this, [this] { translateSelectedAgain(false); });
+    QAction* fresh = menu.addAction(tr("Translate the selected rows again, ignoring memory"));
+    fresh->setObjectName(QStringLiteral("act_translate_ignoring_memory"));
+    fresh->setEnabled(anySelected);
+    connect(fresh, &QAction::triggered, this, [this] { translateSelectedAgain(true); });
+    menu.addSeparator();
+    QAction* all = menu.addAction(tr("Select all"));
+    all->setObjectName(QStringLiteral("act_select_all"));
+    connect(all, &QAction::triggered, this, [this] { setAllTicks(true); });
+    QAction* none = menu.addAction(tr("Select none"));
+    none->setObjectName(QStringLiteral("act_select_none"));
+    connect(none, &QAction::triggered, this, [this] { setAllTicks(false); });
+    menu.exec(ui->sg_pn00_trans->viewport()->mapToGlobal(pos));
+}
+
+QList<int> TranslationPage::selectedRows() const
+{
+    QList<int> rows;
+    const auto ranges = ui->sg_pn00_trans->selectedRanges();
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+            if (!rows.contains(row))
+                rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TranslationPage::translateFailedAgain()
+{
+    commitOpenEditor();
+    RunRequest request;
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row) {
+        if (RowOriginOf(ui->sg_pn00_trans, row) == RowOrigin::Failed)
+            request.rows.append(row);
+    }
+    if (!request.rows.isEmpty())
+        runRows(request);
+}
+
+void TranslationPage::translateSelectedAgain(bool ignoreMemory)
+{
+    commitOpenEditor();
+    RunRequest request;
+    request.rows = selectedRows();
+    request.ignoreMemory = ignoreMemory;
+    if (!request.rows.isEmpty())
+        runRows(request);
+}
+
+// Field 1 is translated and used; fields 2 and 3 are neither, and their edits are disabled.
+void TranslationPage::setInitialSourceControls()
+{
+    ui->cb_useit_00->setChecked(true);
+    ui->cb_useit_01->setChecked(false);
+    ui->cb_useit_02->setChecked(false);
+    ui->rb_trans_00->setChecked(true);
+    for (QLineEdit* edit :
+        { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01, ui->txt_pn00_source_text_02 })
+        edit->clear();
+    ui->txt_pn00_source_text_00->setEnabled(true);
+    ui->txt_pn00_source_text_01->setEnabled(false);
+    ui->txt_pn00_source_text_02->setEnabled(false);
+}
+
+// The box is filled here and nowhere else; the grid gets one ticked, empty row per language.
+void TranslationPage::showLanguages(const QString& userCode)
+{
+    clearSourceLanguages();
+    const QStringList unticked = rememberedUnticked();
+    int preselect = -1;
+    for (int i = 0; i < languages_.size(); ++i) {
+        const TLangList& record = languages_.at(i);
+        ui->cbo_pn00_source_lang->addItem(
+            record.NativeName, QVariant::fromValue(TLang(i, record.IsoCode, record.EnglishName)));
+        if (record.IsoCode == userCode)
+            preselect = i;
+        const int row = ui->sg_pn00_trans->rowCount();
+        ui->sg_pn00_trans->insertRow(row);
+        SetTransRow(ui->sg_pn00_trans, row, !unticked.contains(record.IsoCode), record.IsoCode,
+            record.EnglishName, QString());
+    }
+    ui->cbo_pn00_source_lang->setCurrentIndex(preselect);
+}
+
+// The languages unticked by the user, as the settings file keeps them across starts.
+QStringList TranslationPage::rememberedUnticked() const
+{
+    IniFile ini;
+    if (!ini.load(ini_path_))
+        return {};
+    return ini.value(kTicksSection, kUntickedKey).split(u',', Qt::SkipEmptyParts);
+}
+
+void TranslationPage::rememberTicks()
+{
+    QStringList unticked;
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row) {
+        if (!IsRowTicked(ui->sg_pn00_trans, row))
+            unticked.append(CellText(ui->sg_pn00_trans, row, kColLang));
+    }
+    const QString value = unticked.join(u',');
+    IniFile ini;
+    if (!ini.load(ini_path_) || ini.value(kTicksSection, kUntickedKey) == value)
+        return;
+    // A code that the file cannot hold is not remembered; the ticks work all the same.
+    if (!StorableInIni(value) || !ini.setValue(kTicksSection, kUntickedKey, value))
+        return;
+    (void)ini.save(ini_path_);
+}
+
+void TranslationPage::setAllTicks(bool ticked)
+{
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row)
+        SetRowTicked(ui->sg_pn00_trans, row, ticked);
+    rememberTicks();
+}
+
+int TranslationPage::languageCount() const { return ui->sg_pn00_trans->rowCount(); }
+
+int TranslationPage::translationCount() const
+{
+    int count = 0;
+    for (int row = 0; row < ui->sg_pn00_trans->rowCount(); ++row) {
+        if (!TrimControl(CellText(ui->sg_pn00_trans, row, kColTranslation)).isEmpty())
+            ++count;
+    }
+    return count;
+}
+
+void TranslationPage::commitOpenEditor() { CommitOpenEditor(ui->sg_pn00_trans); }
+
+// The items own their TLang values; clearing the box releases them.
+void TranslationPage::clearSourceLanguages() { ui->cbo_pn00_source_lang->clear(); }
+
+void TranslationPage::focusFirstField() { ui->txt_pn00_source_text_00->setFocus(); }
+
+void TranslationPage::setLanguages(const LanguageList& languages)
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const QVariant chosen = ui->cbo_pn00_source_lang->currentData();
+    const QString chosenCode = chosen.isValid() ? chosen.value<TLang>().IsoCode : QString();
+    QHash<QString, QPair<bool, QString>> results;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QString translation = CellText(grid, row, kColTranslation);
+        if (!translation.isEmpty())
+            results.insert(CellText(grid, row, kColLang), { IsRowTicked(grid, row), translation });
+    }
+    languages_ = languages;
+    DeleteRowsFrom(grid, 0);
+    showLanguages(chosenCode);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QString code = CellText(grid, row, kColLang);
+        if (results.contains(code))
+            SetTransRow(grid, row, results[code].first, code, CellText(grid, row, kColLanguage),
+                results[code].second);
+    }
+}
+
+bool TranslationPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (watched == ui->txt_pn00_source_text_00 || watched == ui->txt_pn00_source_text_01
+            || watched == ui->txt_pn00_source_text_02))
+        txt_pn00_source_text_00KeyPress(static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void TranslationPage::toggleTick(int row)
+{
+    SetRowTicked(ui->sg_pn00_trans, row, !IsRowTicked(ui->sg_pn00_trans, row));
+    rememberTicks();
+}
+
+void TranslationPage::cmd_tb00_Click()
+{
+    commitOpenEditor();
+    switch (sender()->property("Tag").toInt()) {
+    case 0:
+        TranslateCommand();
+        break;
+    case 1:
+        OpenCommand();
+        break;
+    case 8:
+        CleanCommand();
+        break;
+    case 10:
+        CopyToFile();
+        break;
+    case 11:
+        CopyToClipboard();
+        break;
+    default:
+        break;
+    }
+}
+
+void TranslationPage::txt_pn00_source_text_00KeyPress(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        TranslateCommand();
+}
+
+void TranslationPage::rb_trans_Click()
+{
+    const int k = sender()->property("Tag").toInt();
+    QCheckBox* const useit[] = { ui->cb_useit_00, ui->cb_useit_01, ui->cb_useit_02 };
+    if (k < 0 || k > 2)
+        return;
+    if (!useit[k]->isChecked())
+        useit[k]->setChecked(true);
+}
+
+void TranslationPage::cb_useit_Click()
+{
+    auto* box = qobject_cast<QCheckBox*>(sender());
+    const int k = box ? box->property("Tag").toInt() : -1;
+    if (k < 0 || k > 2)
+        return;
+    QRadioButton* const trans[] = { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 };
+    QLineEdit* const edits[]
+        = { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01, ui->txt_pn00_source_text_02 };
+    if (box->isChecked()) {
+        edits[k]->setEnabled(true);
+    } else if (trans[k]->isChecked()) {
+        // The translated field cannot be taken out of use.
+        box->setChecked(true);
+        edits[k]->setEnabled(true);
+    } else {
+        edits[k]->setEnabled(false);
+    }
+}
+
+void TranslationPage::TranslateCommand()
+{
+    RunRequest request;
+    // With a file open, only what it lacks is asked; else the grid is made afresh.
+    request.rebuild = !document_;
+    for (int row = 0; row < languageCount(); ++row) {
+        if (!document_ || TrimControl(CellText(ui->sg_pn00_trans, row, kColTranslation)).isEmpty())
+            request.rows.append(row);
+    }
+    runRows(request);
+}
+
+void TranslationPage::OpenCommand()
+{
+    const QString elements = TrimControl(services_.elementsFolder());
+    const std::optional<QString> chosen = services_.dialogs().openFile(
+        { elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements,
+            tr("Open a qet_directory file or an element."), QString(),
+            tr("qet_directory, elements|qet_directory *.elmt") });
+    if (chosen)
+        openPath(*chosen);
+}
+
+QString TranslationPage::openFilePath() const { return document_ ? document_->path() : QString(); }
+
+void TranslationPage::openPath(const QString& path)
+{
+    if (services_.runUnderWay() || !files_.open)
+        return;
+    commitOpenEditor();
+    Result<std::unique_ptr<NamesDocument>> opened = files_.open(path);
+    if (!opened) {
+        const Failure& failure = opened.failure();
+        services_.dialogs().message(Dialogs::Kind::Error, kMessageTitle,
+            tr("The file cannot be opened.\n\n%1")
+                .arg(failure.detail.isEmpty() ? tr("%1: %2").arg(
+                         QDir::toNativeSeparators(path), FailureReason(failure.kind))
+                                              : failure.detail));
+        return;
+    }
+    document_ = std::move(opened).value();
+    showDocument();
+}
+
+// A row per list language: the file's name, marked, where it has one, else empty. The names
+// read are the collection's answers for the source language's name.
+void TranslationPage::showDocument()
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const QList<FileName> names = document_->names();
+    QHash<QString, QString> byCode;
+    for (const FileName& name : names)
+        byCode.insert(name.code, name.text);
+    QSet<QString> listed;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QString code = CellText(grid, row, kColLang);
+        const QString language = CellText(grid, row, kColLanguage);
+        listed.insert(code);
+        if (byCode.contains(code)) {
+            SetTransRow(grid, row, true, code, language, byCode.value(code));
+            SetRowOrigin(grid, row, RowOrigin::Existing, tr("from the file"));
+        } else {
+            SetTransRow(grid, row, IsRowTicked(grid, row), code, language, QString());
+        }
+    }
+    int kept = 0;
+    for (const FileName& name : names)
+        kept += listed.contains(name.code) ? 0 : 1;
+
+    const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
+    const QString sourceCode = sourceIndex >= 0
+        ? ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode
+        : QString();
+    const QString source = TrimControl(byCode.value(sourceCode));
+    lastRun_ = {};
+    if (!source.isEmpty()) {
+        QLineEdit* const edits[] = { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01,
+            ui->txt_pn00_source_text_02 };
+        const QRadioButton* const trans[] = { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 };
+        for (int k = 0; k < 3; ++k) {
+            if (trans[k]->isChecked()) {
+                edits[k]->setText(source);
+                lastRun_.fields[k] = RecordSourceField(true, true, source);
+            }
+        }
+        const SortPrefixSplit split = files_.splitSortPrefix ? files_.splitSortPrefix(source)
+                                                             : SortPrefixSplit { {}, source };
+        lastRun_.valid = true;
+        lastRun_.sourceCode = sourceCode;
+        lastRun_.text = split.rest;
+        lastRun_.prefix = split.prefix;
+        if (memory_ && !split.rest.isEmpty()) {
+            QVector<MemoryEntry> entries;
+            for (const FileName& name : names) {
+                QString text = name.text;
+                if (!split.prefix.isEmpty() && text.startsWith(split.prefix))
+                    text = text.mid(split.prefix.size());
+                if (name.code == sourceCode || TrimControl(text).isEmpty())
+                    continue;
+                MemoryEntry entry;
+                entry.sourceLang = sourceCode;
+                entry.sourceText = split.rest;
+                entry.targetLang = name.code;
+                entry.translation = text;
+                entry.origin = MemoryOrigin::Collection;
+                entries.append(entry);
+            }
+            memory_->storeMany(entries);
+        }
+    }
+    services_.showOpenFile(document_->path());
+    services_.setPanelText(3,
+        kept == 0       ? QString()
+            : kept == 1 ? tr("1 more name kept")
+                        : tr("%1 more names kept").arg(kept));
+    showMemoryWarnings();
+}
+
+// The checks first: a refusal writes nothing, warnings are shown once, with the choice to
+// write anyway; then the overwrite question, then the merged file at once.
+void TranslationPage::saveToDocument(const QList<NameEntry>& entries)
+{
+    Dialogs& dialogs = services_.dialogs();
+    const QString path = QDir::toNativeSeparators(document_->path());
+    QList<FileName> names;
+    for (const NameEntry& entry : entries)
+        names.append({ entry.code, entry.text });
+    const SaveProblems problems
+        = document_->check(names, lastRun_.sourceCode, lastRun_.prefix + lastRun_.text);
+    if (!problems.refusals.isEmpty()) {
+        dialogs.message(Dialogs::Kind::Error, kMessageTitle,
+            tr("Nothing was written to %1:\n\n%2").arg(path, problems.refusals.join(u'\n')));
+        return;
+    }
+    if (!problems.warnings.isEmpty()
+        && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            tr("%1 would be written with these problems:\n\n%2\n\nWrite it anyway?")
+                .arg(path, problems.warnings.join(u'\n'))))
+        return;
+    if (!dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            tr("The file already exists. Should the file be overwritten?")))
+        return;
+    if (const Result<void> saved = document_->save(names); !saved) {
+        dialogs.message(Dialogs::Kind::Error, kMessageTitle,
+            tr("An error occurred while writing the file.\n\n%1")
+                .arg(FailureMessage(saved.failure())));
+        return;
+    }
+    services_.showStatusMessage(tr("copied to file"));
+    storeReviewed(entries);
+}
+
+void TranslationPage::runRows(const RunRequest& request)
+{
+    // Input is blocked during a run; this catches calls from code.
+    if (services_.runUnderWay())
+        return;
+    if (!recordSourceTexts())
+        return;
+    // Read at every run, so that a changed setting takes effect at the next one. A file that
+    // cannot be read gives the defaults; start-up has told the user already.
+    IniFile ini;
+    (void)ini.load(ini_path_);
+    const ServiceSettings settings = ReadServiceSettings(ini);
+    HttpSession session;
+    Result<std::unique_ptr<TranslationService>> made = MakeService(settings, {}, session);
+    if (!made) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
+            made.failure().detail.isEmpty() ? FailureMessage(made.failure())
+                                            : made.failure().detail);
+        return;
+    }
+    reportRun(probeAndRun(*made.value(), settings.google, request));
+}
+
+// Records the three fields, then makes the checks before the probe; false after telling the
+// user of the first that fails.
+bool TranslationPage::recordSourceTexts()
+{
+    const QRadioButton* const trans[] = { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 };
+    const QCheckBox* const useit[] = { ui->cb_useit_00, ui->cb_useit_01, ui->cb_useit_02 };
+    const QLineEdit* const edits[]
+        = { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01, ui->txt_pn00_source_text_02 };
+    for (int k = 0; k < 3; ++k)
+        SourceTexts[k]
+            = RecordSourceField(trans[k]->isChecked(), useit[k]->isChecked(), edits[k]->text());
+
+    const QString problem
+        = TranslateCheckMessage(ui->cbo_pn00_source_lang->currentIndex() >= 0, SourceTexts);
+    if (problem.isEmpty())
+        return true;
+    services_.dialogs().message(Dialogs::Kind::Notice, kMessageTitle, problem);
+    return false;
+}
+
+// The probe and the run, while the window takes no input; nothing is told to the user here.
+TranslationPage::RunOutcome TranslationPage::probeAndRun(
+    TranslationService& service, const ServiceConfig& probe, const RunRequest& request)
+{
+    ScopedRunGuard scope(services_, window());
+    RunOutcome outcome;
+    const bool online = ProbeWhileResponsive(probe, scope.guard());
+    if (scope.guard().cancelled()) {
+        // Nothing has changed yet, so a cancelled probe leaves the grid as it was.
+        outcome.end = RunEnd::Cancelled;
+    } else if (!online) {
+        outcome.offline = true;
+    } else {
+        services_.setPanelText(1, TranslatedPrefix());
+        services_.setPanelText(2, DurationPrefix());
+        QElapsedTimer clock;
+        clock.start();
+        fillRows(service, request, scope.guard(), outcome);
+        // After a refusal, what was translated; else every language the run processed.
+        const int count = outcome.end == RunEnd::Refused ? outcome.fromMemory + outcome.answered
+                                                         : int(request.rows.size());
+        QString translated = TranslatedText(count);
+        if (outcome.fromMemory > 0)
+            translated += tr(" (%1 from memory)").arg(outcome.fromMemory);
+        services_.setPanelText(1, translated);
+        services_.setPanelText(2, DurationText(clock.elapsed()));
+    }
+    outcome.pendingClose = scope.end();
+    return outcome;
+}
+
+QString TranslationPage::composed(const QString& translation) const
+{
+    return ComposeResult(lastRun_.fields, translation);
+}
+
+// Memory hits fill their rows at once; the misses go to the service, and each answer fills
+// its row and is stored as it comes.
+void TranslationPage::fillRows(TranslationService& service, const RunRequest& request,
+    RunInputGuard& guard, RunOutcome& outcome)
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
+    lastRun_.valid = true;
+    lastRun_.sourceCode = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode;
+    const QString source = TextToTranslate(SourceTexts);
+    const SortPrefixSplit split
+        = files_.splitSortPrefix ? files_.splitSortPrefix(source) : SortPrefixSplit { {}, source };
+    lastRun_.text = split.rest;
+    lastRun_.prefix = split.prefix;
+    lastRun_.fields = SourceTexts;
+
+    if (request.rebuild) {
+        DeleteRowsFrom(grid, 0);
+        for (int i = 0; i < languages_.size(); ++i) {
+            grid->insertRow(i);
+            SetTransRow(
+                grid, i, false, languages_.at(i).IsoCode, languages_.at(i).EnglishName, QString());
+        }
+    }
+
+    TranslationJob job;
+    job.sourceCode = lastRun_.sourceCode;
+    job.texts = QStringList { lastRun_.text };
+    for (const int row : request.rows)
+        job.targets.append(CellText(grid, row, kColLang));
+    const MemoryPlan plan = PlanWithMemory(memory_, job, request.ignoreMemory);
+    for (int i = 0; i < request.rows.size(); ++i) {
+        const int row = request.rows.at(i);
+        const std::optional<MemoryHit>& hit = plan.hits.value(i);
+        const QString code = CellText(grid, row, kColLang);
+        const QString name = CellText(grid, row, kColLanguage);
+        if (hit) {
+            SetTransRow(grid, row, true, code, name, composed(hit->translation));
+            SetRowOrigin(grid, row, RowOrigin::Memory, MemoryToolTip(*hit));
+            ++outcome.fromMemory;
+        } else {
+            SetTransRow(grid, row, false, code, name, QString());
+        }
+    }
+
+    const int count = int(plan.ask.targets.size());
+    outcome.asked = count;
+    if (count == 0)
+        return;
+    QList<bool> filled(count, false);
+    QList<std::optional<Failure>> failures(count);
+    const auto apply = [&](const TargetResult& result) {
+        if (result.target < 0 || result.target >= count || filled.at(result.target))
+            return;
+        filled[result.target] = true;
+        const int row = request.rows.at(plan.askedTarget.at(result.target));
+        const QString code = CellText(grid, row, kColLang);
+        const QString name = CellText(grid, row, kColLanguage);
+        const QString text = result.texts ? result.texts.value().value(0) : QString();
+        if (!text.isEmpty()) {
+            SetTransRow(grid, row, true, code, name, composed(text));
+            SetRowOrigin(grid, row, RowOrigin::Service, tr("from %1").arg(service.name()));
+            ++outcome.answered;
+            if (memory_)
+                memory_->storeMany(ServiceEntries(plan.ask, result, service.name()));
+        } else {
+            const Failure failure
+                = result.texts ? Failure::of(Failure::Kind::BadAnswer) : result.texts.failure();
+            SetTransRow(grid, row, false, code, name, QString());
+            SetRowOrigin(grid, row, RowOrigin::Failed, FailureMessage(failure));
+            failures[result.target] = failure;
+        }
+    };
+
+    int done = 0;
+    TranslationProgress report;
+    report.started = [&](int i) {
+        if (i < 0 || i >= count)
+            return;
+        const int row = request.rows.at(plan.askedTarget.at(i));
+        services_.setPanelText(3, ProgressText(i, count, CellText(grid, row, kColLanguage)));
+        services_.showRunProgress(done, count);
+    };
+    report.finished = [&](const TargetResult& result) {
+        apply(result);
+        services_.showRunProgress(++done, count);
+        if (result.target < 0 || result.target >= count)
+            return;
+        // Follow the run, so the newest row is in view.
+        grid->scrollToItem(
+            grid->item(request.rows.at(plan.askedTarget.at(result.target)), kColSel));
+    };
+    TranslationRun run(service);
+    guard.setCancelHandler([&run] { run.cancel(); });
+    const QList<TargetResult> ended = run.run(plan.ask, report);
+    guard.setCancelHandler({});
+    for (const TargetResult& result : ended)
+        apply(result);
+    for (int t = 0; t < count; ++t) {
+        if (!filled.at(t))
+            apply({ t, Failure::of(Failure::Kind::Cancelled) });
+    }
+    grid->scrollToTop();
+    outcome.end = RunEndOf(ended);
+    QList<std::pair<int, Failure>> rows;
+    for (int t = 0; t < count; ++t) {
+        if (failures.at(t))
+            rows.append({ request.rows.at(plan.askedTarget.at(t)), *failures.at(t) });
+    }
+    std::sort(
+        rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [row, failure] : rows)
+        outcome.failures.append({ row, failure });
+}
+
+void TranslationPage::reportRun(const RunOutcome& outcome)
+{
+    Dialogs& dialogs = services_.dialogs();
+    QList<Failure> failures;
+    for (const RowFailure& failed : outcome.failures)
+        failures.append(failed.failure);
+    if (outcome.offline) {
+        dialogs.message(Dialogs::Kind::Notice, kMessageTitle, tr("There is no internet access."));
+    } else if (outcome.end == RunEnd::Refused) {
+        services_.showStatusMessage(tr("translation stopped"));
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("The translation service is refusing requests for now, so the "
+               "remaining languages were not translated. Please try again later."));
+    } else if (outcome.end == RunEnd::Cancelled) {
+        services_.showStatusMessage(tr("translation cancelled"));
+    } else if (const std::optional<Failure> cause
+        = CommonCause(failures, outcome.asked, outcome.answered + outcome.fromMemory)) {
+        services_.showStatusMessage(tr("translation failed"));
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("No language could be translated. %1").arg(FailureMessage(*cause)));
+    } else {
+        services_.showStatusMessage(tr("translation finished"));
+        if (!outcome.failures.isEmpty()) {
+            QStringList lines;
+            for (const RowFailure& failed : outcome.failures) {
+                lines.append(tr("%1 (%2): %3")
+                                 .arg(CellText(ui->sg_pn00_trans, failed.row, kColLanguage),
+                                     CellText(ui->sg_pn00_trans, failed.row, kColLang),
+                                     FailureMessage(failed.failure)));
+            }
+            dialogs.message(Dialogs::Kind::Information, kMessageTitle,
+                tr("These languages were not translated:\n\n%1").arg(lines.join(u'\n')));
+        }
+    }
+    showMemoryWarnings();
+    services_.finishPendingClose(outcome.pendingClose);
+}
+
+void TranslationPage::showMemoryWarnings()
+{
+    if (!memory_)
+        return;
+    QStringList fresh;
+    for (const QString& warning : memory_->takeWarnings()) {
+        if (!shownWarnings_.contains(warning)) {
+            shownWarnings_.insert(warning);
+            fresh.append(warning);
+        }
+    }
+    if (!fresh.isEmpty())
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, fresh.join(u'\n'));
+}
+
+// Each ticked row, as it stands, is a person's reviewed name for the last run's source. A row
+// whose text no longer holds the untranslated fields around it cannot be taken apart, and is
+// left out.
+void TranslationPage::storeReviewed(const QList<NameEntry>& entries)
+{
+    if (!memory_ || !lastRun_.valid || TrimControl(lastRun_.text).isEmpty())
+        return;
+    QString before;
+    QString after;
+    bool seen = false;
+    for (const TUebersetzen& field : lastRun_.fields) {
+        if (field.trans)
+            seen = true;
+        else if (field.useit)
+            (seen ? after : before) += field.text;
+    }
+    QVector<MemoryEntry> stored;
+    for (const NameEntry& entry : entries) {
+        QString text = entry.text;
+        if (!text.startsWith(before) || !text.endsWith(after)
+            || text.size() < before.size() + after.size())
+            continue;
+        text = text.mid(before.size(), text.size() - before.size() - after.size());
+        if (!lastRun_.prefix.isEmpty() && text.startsWith(lastRun_.prefix))
+            text = text.mid(lastRun_.prefix.size());
+        if (TrimControl(text).isEmpty())
+            continue;
+        MemoryEntry reviewed;
+        reviewed.sourceLang = lastRun_.sourceCode;
+        reviewed.sourceText = lastRun_.text;
+        reviewed.targetLang = entry.code;
+        reviewed.translation = text;
+        reviewed.origin = MemoryOrigin::Reviewed;
+        stored.append(reviewed);
+    }
+    memory_->storeMany(stored);
+    showMemoryWarnings();
+}
+
+void TranslationPage::CleanCommand()
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        SetCellText(grid, row, kColTranslation, QString());
+    services_.showStatusMessage(tr("Translations deleted"));
+}
+
+bool TranslationPage::selectionAllowsExport(const QList<NameEntry>& entries)
+{
+    if (UntranslatedCount(entries) == 0)
+        return true;
+    services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
+        tr("Some languages have not yet been translated. Please translate the source "
+           "text or deselect the language."));
+    return false;
+}
+
+void TranslationPage::CopyToFile()
+{
+    Dialogs& dialogs = services_.dialogs();
+    const QList<NameEntry> entries = TickedEntries(ui->sg_pn00_trans);
+    if (!selectionAllowsExport(entries) || !NamesAllowExport(entries, dialogs))
+        return;
+    if (document_) {
+        saveToDocument(entries);
+        return;
+    }
+
+    Dialogs::SaveFileRequest request;
+    const QString elements = TrimControl(services_.elementsFolder());
+    request.initialDir = elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements;
+    request.title = tr("Select storage location for the file.");
+    request.fileName = QStringLiteral("qet_directory");
+    request.filter = QStringLiteral("qet_directory|qet_directory");
+    const std::optional<QString> chosen = dialogs.saveFile(request);
+    if (!chosen) {
+        dialogs.message(
+            Dialogs::Kind::Information, kMessageTitle, tr("File export canceled by user."));
+        return;
+    }
+
+    // The old file is replaced only once the new one is complete, so No and failures keep it.
+    if (QFileInfo::exists(*chosen)
+        && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+            tr("The file already exists. Should the file be overwritten?")))
+        return;
+
+    if (const Result<void> written = WriteWholeFile(*chosen, QetDirectoryBytes(entries, LineEnd()));
+        !written) {
+        dialogs.message(Dialogs::Kind::Error, kMessageTitle,
+            tr("An error occurred while writing the file.\n\n%1")
+                .arg(QDir::toNativeSeparators(*chosen) + QStringLiteral(": ")
+                    + written.failure().detail));
+        return;
+    }
+    services_.showStatusMessage(tr("copied to file"));
+    storeReviewed(entries);
+}
+
+void TranslationPage::CopyToClipboard()
+{
+    const QList<NameEntry> entries = TickedEntries(ui->sg_pn00_trans);
+    if (!selectionAllowsExport(entries) || !NamesAllowExport(entries, services_.dialogs()))
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(ClipboardText(entries));
+    services_.showStatusMessage(tr("copied to clipboard"));
+    storeReviewed(entries);
+}
