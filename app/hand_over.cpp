@@ -4,11 +4,11 @@
 #include "cli/command_line.h"
 #include "ui/shell/main_window.h"
 
-void ConnectHandOver(SingleInstance& guard, Tfrm_wordloom& window)
+void ConnectHandOver(SingleInstance& guard, MainWindow& window)
 {
     QObject::connect(
         &guard, &SingleInstance::otherInstance, &window, [&window](const QStringList& arguments) {
-            window.ui_wordloomOtherInstance();
+            window.comeToFront();
             const CommandLine line = ParseCommandLine(arguments);
             if (line.mode == CommandLine::Mode::Window && !line.arguments.isEmpty())
                 window.openPath(line.arguments.first());

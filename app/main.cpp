@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(WORDLOOM_APP_ID));
 
     QtDialogs dialogs;
-    Tfrm_wordloom window(files, dialogs);
+    MainWindow window(files, dialogs);
     dialogs.setParent(&window);
     // After the window, which registers the library's resources.
     QIcon icon;

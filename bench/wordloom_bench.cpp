@@ -73,7 +73,7 @@ RunResult Run(
                 ++result.failed;
         }
     } else {
-        const TLang source(0, QStringLiteral("en"), QStringLiteral("English"));
+        const SourceLanguage source(0, QStringLiteral("en"), QStringLiteral("English"));
         for (int i = 0; i < count; ++i) {
             if (!TranslateText(source, text, target, config))
                 ++result.failed;

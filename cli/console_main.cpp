@@ -30,8 +30,8 @@ QStringList ListCodes(const QString& langPath)
     QStringList codes;
     const Result<LanguageList> languages = LoadLanguageFile(langPath);
     if (languages) {
-        for (const TLangList& record : languages.value())
-            codes.append(record.IsoCode);
+        for (const Language& record : languages.value())
+            codes.append(record.code);
     }
     return codes;
 }

@@ -26,9 +26,9 @@ QString SourceCode(const CommandLine& line, const LanguageList& languages)
         return line.from;
     const QString user = UserLanguageCode();
     QString found;
-    for (const TLangList& record : languages) {
-        if (record.IsoCode == user)
-            found = record.IsoCode;
+    for (const Language& record : languages) {
+        if (record.code == user)
+            found = record.code;
     }
     return found;
 }
@@ -71,8 +71,8 @@ int RunTranslate(
     if (!line.to.isEmpty()) {
         job.targets = line.to;
     } else {
-        for (const TLangList& record : std::as_const(languages))
-            job.targets.append(record.IsoCode);
+        for (const Language& record : std::as_const(languages))
+            job.targets.append(record.code);
     }
 
     HttpSession session;

@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
     }
 
     SilentDialogs dialogs;
-    Tfrm_wordloom window(programDir.path(), dialogs);
+    MainWindow window(programDir.path(), dialogs);
     window.show();
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pg_wordloom"));
     auto* translation = window.findChild<TranslationPage*>();

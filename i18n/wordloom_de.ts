@@ -600,6 +600,39 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>InfoDialog</name>
+    <message>
+        <location filename="../ui/shell/info_dialog.ui" line="+6"/>
+        <source>Information about wordloom</source>
+        <translation>Informationen über wordloom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>QElectroTech is a free software to create electric diagrams.</source>
+        <translation>QElectroTech ist eine freie Software zum Erstellen von Schaltplänen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The program wordloom is intended for translating 
+technical terms for the CAD program QElectroTech. 
+It is free software. 
+
+The program is provided &quot;as is&quot;, 
+WITHOUT ANY WARRANTY  OF ANY KIND.</source>
+        <translation>Das Programm wordloom dient zum Übersetzen 
+technischer Begriffe für das CAD-Programm QElectroTech. 
+Es ist freie Software. 
+
+Das Programm wird „wie es ist“ bereitgestellt, 
+OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
+    </message>
+    <message>
+        <location filename="../ui/shell/info_dialog.cpp" line="+16"/>
+        <source>Version %1 · Licence: GPL-2.0-or-later</source>
+        <translation>Version %1 · Lizenz: GPL-2.0-or-later</translation>
+    </message>
+</context>
+<context>
     <name>LanguageListText</name>
     <message>
         <location filename="../domain/languages/language_list.cpp" line="+58"/>
@@ -799,6 +832,114 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
         <location line="+22"/>
         <source>LibreTranslate does not translate from &quot;%1&quot;.</source>
         <translation>LibreTranslate übersetzt nicht aus „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../ui/shell/main_window.ui" line="+6"/>
+        <source>wordloom_</source>
+        <translation>wordloom_</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close programm</source>
+        <translation>Programm schließen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Save to File</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save to clipboard</source>
+        <translation>In die Zwischenablage</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../ui/shell/main_window.cpp" line="+42"/>
+        <source>Languages: </source>
+        <translation>Sprachen: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Translated:</source>
+        <translation>Übersetzt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel the translation (Escape).</source>
+        <translation>Die Übersetzung abbrechen (Escape).</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Data has been changed but not yet saved. Do you want to quit the program anyway?</source>
+        <translation>Daten wurden geändert, aber noch nicht gespeichert. Möchten Sie das Programm trotzdem beenden?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Do you want to continue using the existing translations?</source>
+        <translation>Möchten Sie die vorhandenen Übersetzungen weiter verwenden?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Should the program be closed?</source>
+        <translation>Soll das Programm geschlossen werden?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>There is no help file available.</source>
+        <translation>Es ist keine Hilfedatei vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The help file could not be opened. Please install a program that shows PDF files, or open %1 yourself.</source>
+        <translation>Die Hilfedatei konnte nicht geöffnet werden. Bitte installieren Sie ein Programm, das PDF-Dateien anzeigt, oder öffnen Sie %1 selbst.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Languages:  %1</source>
+        <translation>Sprachen:  %1</translation>
     </message>
 </context>
 <context>
@@ -1887,72 +2028,59 @@ Lines skipped: %1
 <context>
     <name>TfrmInfo</name>
     <message>
-        <location filename="../ui/shell/info_dialog.cpp" line="+16"/>
         <source>Version %1 · Licence: GPL-2.0-or-later</source>
-        <translation>Version %1 · Lizenz: GPL-2.0-or-later</translation>
+        <translation type="vanished">Version %1 · Lizenz: GPL-2.0-or-later</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_wordloom</name>
     <message>
-        <location filename="../ui/shell/main_window.cpp" line="+43"/>
         <source>Languages: </source>
-        <translation>Sprachen: </translation>
+        <translation type="vanished">Sprachen: </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Translated:</source>
-        <translation>Übersetzt:</translation>
+        <translation type="vanished">Übersetzt:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Duration:</source>
-        <translation>Dauer:</translation>
+        <translation type="vanished">Dauer:</translation>
     </message>
     <message>
-        <location line="+97"/>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel the translation (Escape).</source>
-        <translation>Die Übersetzung abbrechen (Escape).</translation>
+        <translation type="vanished">Die Übersetzung abbrechen (Escape).</translation>
     </message>
     <message>
-        <location line="+129"/>
         <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <translation type="vanished">%1 (%2)</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Data has been changed but not yet saved. Do you want to quit the program anyway?</source>
-        <translation>Daten wurden geändert, aber noch nicht gespeichert. Möchten Sie das Programm trotzdem beenden?</translation>
+        <translation type="vanished">Daten wurden geändert, aber noch nicht gespeichert. Möchten Sie das Programm trotzdem beenden?</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Do you want to continue using the existing translations?</source>
-        <translation>Möchten Sie die vorhandenen Übersetzungen weiter verwenden?</translation>
+        <translation type="vanished">Möchten Sie die vorhandenen Übersetzungen weiter verwenden?</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Should the program be closed?</source>
-        <translation>Soll das Programm geschlossen werden?</translation>
+        <translation type="vanished">Soll das Programm geschlossen werden?</translation>
     </message>
     <message>
-        <location line="+49"/>
         <source>There is no help file available.</source>
-        <translation>Es ist keine Hilfedatei vorhanden.</translation>
+        <translation type="vanished">Es ist keine Hilfedatei vorhanden.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The help file could not be opened. Please install a program that shows PDF files, or open %1 yourself.</source>
-        <translation>Die Hilfedatei konnte nicht geöffnet werden. Bitte installieren Sie ein Programm, das PDF-Dateien anzeigt, oder öffnen Sie %1 selbst.</translation>
+        <translation type="vanished">Die Hilfedatei konnte nicht geöffnet werden. Bitte installieren Sie ein Programm, das PDF-Dateien anzeigt, oder öffnen Sie %1 selbst.</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Languages:  %1</source>
-        <translation>Sprachen:  %1</translation>
+        <translation type="vanished">Sprachen:  %1</translation>
     </message>
 </context>
 <context>
@@ -2372,24 +2500,21 @@ Trotzdem schreiben?</translation>
 <context>
     <name>frmInfo</name>
     <message>
-        <location filename="../ui/shell/info_dialog.ui" line="+6"/>
         <source>Information about wordloom</source>
-        <translation>Informationen über wordloom</translation>
+        <translation type="vanished">Informationen über wordloom</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>QElectroTech is a free software to create electric diagrams.</source>
-        <translation>QElectroTech ist eine freie Software zum Erstellen von Schaltplänen.</translation>
+        <translation type="vanished">QElectroTech ist eine freie Software zum Erstellen von Schaltplänen.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The program wordloom is intended for translating 
 technical terms for the CAD program QElectroTech. 
 It is free software. 
 
 The program is provided &quot;as is&quot;, 
 WITHOUT ANY WARRANTY  OF ANY KIND.</source>
-        <translation>Das Programm wordloom dient zum Übersetzen 
+        <translation type="vanished">Das Programm wordloom dient zum Übersetzen 
 technischer Begriffe für das CAD-Programm QElectroTech. 
 Es ist freie Software. 
 
@@ -2400,49 +2525,40 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>frm_wordloom</name>
     <message>
-        <location filename="../ui/shell/main_window.ui" line="+6"/>
         <source>wordloom_</source>
-        <translation>wordloom_</translation>
+        <translation type="vanished">wordloom_</translation>
     </message>
     <message>
-        <location line="+57"/>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Close programm</source>
-        <translation>Programm schließen</translation>
+        <translation type="vanished">Programm schließen</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Save to File</source>
-        <translation>In Datei speichern</translation>
+        <translation type="vanished">In Datei speichern</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Save to clipboard</source>
-        <translation>In die Zwischenablage</translation>
+        <translation type="vanished">In die Zwischenablage</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation type="vanished">Hilfe</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>help</source>
-        <translation>Hilfe</translation>
+        <translation type="vanished">Hilfe</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation type="vanished">Info</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>info</source>
-        <translation>Info</translation>
+        <translation type="vanished">Info</translation>
     </message>
 </context>
 </TS>

@@ -600,6 +600,39 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>InfoDialog</name>
+    <message>
+        <location filename="../ui/shell/info_dialog.ui" line="+6"/>
+        <source>Information about wordloom</source>
+        <translation>À propos de wordloom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>QElectroTech is a free software to create electric diagrams.</source>
+        <translation>QElectroTech est un logiciel libre pour créer des schémas électriques.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The program wordloom is intended for translating 
+technical terms for the CAD program QElectroTech. 
+It is free software. 
+
+The program is provided &quot;as is&quot;, 
+WITHOUT ANY WARRANTY  OF ANY KIND.</source>
+        <translation>Le programme wordloom sert à traduire 
+les termes techniques du programme de CAO QElectroTech. 
+C’est un logiciel libre. 
+
+Le programme est fourni «&#xa0;tel quel&#xa0;», 
+SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
+    </message>
+    <message>
+        <location filename="../ui/shell/info_dialog.cpp" line="+16"/>
+        <source>Version %1 · Licence: GPL-2.0-or-later</source>
+        <translation>Version %1 · Licence&#xa0;: GPL-2.0-or-later</translation>
+    </message>
+</context>
+<context>
     <name>LanguageListText</name>
     <message>
         <location filename="../domain/languages/language_list.cpp" line="+58"/>
@@ -799,6 +832,114 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
         <location line="+22"/>
         <source>LibreTranslate does not translate from &quot;%1&quot;.</source>
         <translation>LibreTranslate ne traduit pas depuis «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../ui/shell/main_window.ui" line="+6"/>
+        <source>wordloom_</source>
+        <translation>wordloom_</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close programm</source>
+        <translation>Fermer le programme</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Save to File</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>help</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <location filename="../ui/shell/main_window.cpp" line="+42"/>
+        <source>Languages: </source>
+        <translation>Langues&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Translated:</source>
+        <translation>Traduites&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel the translation (Escape).</source>
+        <translation>Annuler la traduction (Échap).</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Data has been changed but not yet saved. Do you want to quit the program anyway?</source>
+        <translation>Des données ont été modifiées mais pas encore enregistrées. Voulez-vous quand même quitter le programme&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Do you want to continue using the existing translations?</source>
+        <translation>Voulez-vous continuer avec les traductions existantes&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Should the program be closed?</source>
+        <translation>Voulez-vous fermer le programme&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>There is no help file available.</source>
+        <translation>Aucun fichier d’aide n’est disponible.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The help file could not be opened. Please install a program that shows PDF files, or open %1 yourself.</source>
+        <translation>Le fichier d’aide n’a pas pu être ouvert. Veuillez installer un programme qui affiche les fichiers PDF, ou ouvrez %1 vous-même.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Languages:  %1</source>
+        <translation>Langues&#xa0;:  %1</translation>
     </message>
 </context>
 <context>
@@ -1887,72 +2028,59 @@ Lignes ignorées&#xa0;: %1
 <context>
     <name>TfrmInfo</name>
     <message>
-        <location filename="../ui/shell/info_dialog.cpp" line="+16"/>
         <source>Version %1 · Licence: GPL-2.0-or-later</source>
-        <translation>Version %1 · Licence&#xa0;: GPL-2.0-or-later</translation>
+        <translation type="vanished">Version %1 · Licence&#xa0;: GPL-2.0-or-later</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_wordloom</name>
     <message>
-        <location filename="../ui/shell/main_window.cpp" line="+43"/>
         <source>Languages: </source>
-        <translation>Langues&#xa0;: </translation>
+        <translation type="vanished">Langues&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Translated:</source>
-        <translation>Traduites&#xa0;:</translation>
+        <translation type="vanished">Traduites&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Duration:</source>
-        <translation>Durée&#xa0;:</translation>
+        <translation type="vanished">Durée&#xa0;:</translation>
     </message>
     <message>
-        <location line="+97"/>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel the translation (Escape).</source>
-        <translation>Annuler la traduction (Échap).</translation>
+        <translation type="vanished">Annuler la traduction (Échap).</translation>
     </message>
     <message>
-        <location line="+129"/>
         <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+        <translation type="vanished">%1 (%2)</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Data has been changed but not yet saved. Do you want to quit the program anyway?</source>
-        <translation>Des données ont été modifiées mais pas encore enregistrées. Voulez-vous quand même quitter le programme&#xa0;?</translation>
+        <translation type="vanished">Des données ont été modifiées mais pas encore enregistrées. Voulez-vous quand même quitter le programme&#xa0;?</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Do you want to continue using the existing translations?</source>
-        <translation>Voulez-vous continuer avec les traductions existantes&#xa0;?</translation>
+        <translation type="vanished">Voulez-vous continuer avec les traductions existantes&#xa0;?</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Should the program be closed?</source>
-        <translation>Voulez-vous fermer le programme&#xa0;?</translation>
+        <translation type="vanished">Voulez-vous fermer le programme&#xa0;?</translation>
     </message>
     <message>
-        <location line="+49"/>
         <source>There is no help file available.</source>
-        <translation>Aucun fichier d’aide n’est disponible.</translation>
+        <translation type="vanished">Aucun fichier d’aide n’est disponible.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The help file could not be opened. Please install a program that shows PDF files, or open %1 yourself.</source>
-        <translation>Le fichier d’aide n’a pas pu être ouvert. Veuillez installer un programme qui affiche les fichiers PDF, ou ouvrez %1 vous-même.</translation>
+        <translation type="vanished">Le fichier d’aide n’a pas pu être ouvert. Veuillez installer un programme qui affiche les fichiers PDF, ou ouvrez %1 vous-même.</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Languages:  %1</source>
-        <translation>Langues&#xa0;:  %1</translation>
+        <translation type="vanished">Langues&#xa0;:  %1</translation>
     </message>
 </context>
 <context>
@@ -2372,24 +2500,21 @@ L’écrire quand même&#xa0;?</translation>
 <context>
     <name>frmInfo</name>
     <message>
-        <location filename="../ui/shell/info_dialog.ui" line="+6"/>
         <source>Information about wordloom</source>
-        <translation>À propos de wordloom</translation>
+        <translation type="vanished">À propos de wordloom</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>QElectroTech is a free software to create electric diagrams.</source>
-        <translation>QElectroTech est un logiciel libre pour créer des schémas électriques.</translation>
+        <translation type="vanished">QElectroTech est un logiciel libre pour créer des schémas électriques.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The program wordloom is intended for translating 
 technical terms for the CAD program QElectroTech. 
 It is free software. 
 
 The program is provided &quot;as is&quot;, 
 WITHOUT ANY WARRANTY  OF ANY KIND.</source>
-        <translation>Le programme wordloom sert à traduire 
+        <translation type="vanished">Le programme wordloom sert à traduire 
 les termes techniques du programme de CAO QElectroTech. 
 C’est un logiciel libre. 
 
@@ -2400,49 +2525,40 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>frm_wordloom</name>
     <message>
-        <location filename="../ui/shell/main_window.ui" line="+6"/>
         <source>wordloom_</source>
-        <translation>wordloom_</translation>
+        <translation type="vanished">wordloom_</translation>
     </message>
     <message>
-        <location line="+57"/>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Close programm</source>
-        <translation>Fermer le programme</translation>
+        <translation type="vanished">Fermer le programme</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Save to File</source>
-        <translation>Enregistrer dans un fichier</translation>
+        <translation type="vanished">Enregistrer dans un fichier</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Save to clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
+        <translation type="vanished">Copier dans le presse-papiers</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Help</source>
-        <translation>Aide</translation>
+        <translation type="vanished">Aide</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>help</source>
-        <translation>aide</translation>
+        <translation type="vanished">aide</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation type="vanished">Info</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>info</source>
-        <translation>info</translation>
+        <translation type="vanished">info</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,7 @@ void TestDarkTheme::windowStaysReadable()
         qPrintable(painted.name() + QLatin1Char('/') + fieldBase.name()));
 
     QWidget owner;
-    TfrmInfo info(&owner);
+    InfoDialog info(&owner);
     for (const char* name : { "lbl_Info_00", "lbl_Info_01", "lbl_Info_02" }) {
         auto* label = info.findChild<QLabel*>(QLatin1String(name));
         QVERIFY(ContrastRatio(label->palette().color(QPalette::WindowText),

@@ -154,7 +154,7 @@ void TestExport::lines()
     QCOMPARE(
         w.f.dialogs().transcript(), QStringList { "save: Select storage location for the file." });
     QCOMPARE(w.f.panel(3), QStringLiteral("copied to file"));
-    QVERIFY(w.f.window()->findChild<QTimer*>("Timer_wordloom")->isActive());
+    QVERIFY(w.f.window()->findChild<QTimer*>("messageTimer_")->isActive());
 }
 
 void TestExport::fileAndClipboard_data()

@@ -24,11 +24,11 @@ const QString kText01 = QStringLiteral("The program wordloom is intended for tra
 // until the window closes, so the test acts from a timer inside that modal loop.
 class WhileShown {
 public:
-    explicit WhileShown(std::function<void(TfrmInfo*)> act)
+    explicit WhileShown(std::function<void(InfoDialog*)> act)
     {
         poll_.setInterval(10);
         QObject::connect(&poll_, &QTimer::timeout, [this, act] {
-            auto* info = qobject_cast<TfrmInfo*>(QApplication::activeModalWidget());
+            auto* info = qobject_cast<InfoDialog*>(QApplication::activeModalWidget());
             if (!info || !info->isVisible())
                 return;
             poll_.stop();
@@ -45,13 +45,13 @@ public:
         failsafe_.setSingleShot(true);
         failsafe_.start(5000);
     }
-    QPointer<TfrmInfo> seen() const { return seen_; }
+    QPointer<InfoDialog> seen() const { return seen_; }
     bool shown() const { return acted_; }
 
 private:
     QTimer poll_;
     QTimer failsafe_;
-    QPointer<TfrmInfo> seen_;
+    QPointer<InfoDialog> seen_;
     bool acted_ = false;
 };
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
 void TestInfo::layout()
 {
     QWidget owner;
-    TfrmInfo info(&owner);
+    InfoDialog info(&owner);
     QCOMPARE(info.objectName(), QStringLiteral("frmInfo"));
     QCOMPARE(info.windowTitle(), QStringLiteral("Information about wordloom"));
     QVERIFY(info.windowFlags() & Qt::FramelessWindowHint);
@@ -126,7 +126,7 @@ void TestInfo::closes()
 
     bool stripIgnored = false;
     bool ownerBlocked = false;
-    WhileShown shown([&](TfrmInfo* info) {
+    WhileShown shown([&](InfoDialog* info) {
         ownerBlocked = QApplication::activeModalWidget() == info
             && info->parentWidget() == f.window() && info->isModal();
         // The strip beside the labels belongs to no control.
@@ -143,7 +143,7 @@ void TestInfo::closes()
     QVERIFY(shown.seen().isNull()); // freed as soon as it closed
     QVERIFY(ownerBlocked);
     QVERIFY(stripIgnored);
-    QVERIFY(f.window()->findChildren<TfrmInfo*>().isEmpty());
+    QVERIFY(f.window()->findChildren<InfoDialog*>().isEmpty());
     QVERIFY(f.dialogs().calls().isEmpty());
 }
 
@@ -153,9 +153,9 @@ void TestInfo::freshWindowEachTime()
     f.writeLanguages({ "de;German;Deutsch" });
     f.open();
 
-    QPointer<TfrmInfo> first;
+    QPointer<InfoDialog> first;
     {
-        WhileShown shown([&](TfrmInfo* info) {
+        WhileShown shown([&](InfoDialog* info) {
             first = info;
             // Spoil the first showing; the second must not see it.
             info->findChild<QLabel*>(QStringLiteral("lbl_Info_00"))->setText(QStringLiteral("x"));
@@ -168,7 +168,7 @@ void TestInfo::freshWindowEachTime()
     QVERIFY(first.isNull());
 
     QString text;
-    WhileShown again([&](TfrmInfo* info) {
+    WhileShown again([&](InfoDialog* info) {
         text = info->findChild<QLabel*>(QStringLiteral("lbl_Info_00"))->text();
         QTest::mouseClick(info->findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
     });
@@ -198,7 +198,7 @@ void TestInfo::versionLicenceAndAddress()
     QFETCH(QString, homepage);
     QFETCH(QString, link);
     QWidget owner;
-    TfrmInfo info(&owner, homepage);
+    InfoDialog info(&owner, homepage);
     info.show();
     auto* version = info.findChild<QLabel*>(QStringLiteral("lbl_Info_02"));
     QCOMPARE(version->text(),

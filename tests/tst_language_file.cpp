@@ -44,15 +44,15 @@ QByteArray utf16(const QString& text, bool bigEndian)
     return out;
 }
 
-QString describe(const QList<TLangList>& records)
+QString describe(const QList<Language>& records)
 {
     QStringList parts;
-    for (const TLangList& r : records)
-        parts << QStringLiteral("[%1|%2|%3]").arg(r.IsoCode, r.EnglishName, r.NativeName);
+    for (const Language& r : records)
+        parts << QStringLiteral("[%1|%2|%3]").arg(r.code, r.englishName, r.nativeName);
     return parts.join(QLatin1Char(' '));
 }
 
-QList<TLangList> readBytes(const QByteArray& bytes)
+QList<Language> readBytes(const QByteArray& bytes)
 {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("wordloom.lang")));
@@ -221,7 +221,7 @@ void TestLanguageFile::writesSortedUnique()
     if (!locale.isEmpty())
         QLocale::setDefault(QLocale(locale));
     const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
-    QList<TLangList> records;
+    QList<Language> records;
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char(';'));
         records.append({ f.value(0), f.value(1), f.value(2) });

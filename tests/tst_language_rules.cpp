@@ -8,9 +8,9 @@ Q_DECLARE_METATYPE(SaveVerdict)
 namespace {
 
 // Rows written as "code;English;native".
-QList<TLangList> rowsOf(const QStringList& lines)
+QList<Language> rowsOf(const QStringList& lines)
 {
-    QList<TLangList> rows;
+    QList<Language> rows;
     for (const QString& line : lines) {
         const QStringList f = line.split(u';');
         rows.append({ f.value(0), f.value(1), f.value(2) });
@@ -65,29 +65,29 @@ void TestLanguageRules::saveVerdict()
 
 void TestLanguageRules::unwritableCell_data()
 {
-    QTest::addColumn<QList<TLangList>>("rows");
+    QTest::addColumn<QList<Language>>("rows");
     QTest::addColumn<int>("row"); // -1: every cell can be written
     QTest::addColumn<int>("column");
 
-    const TLangList good { "de", "German", "Deutsch" };
-    QTest::newRow("all good") << QList<TLangList> { good, good } << -1 << -1;
+    const Language good { "de", "German", "Deutsch" };
+    QTest::newRow("all good") << QList<Language> { good, good } << -1 << -1;
     QTest::newRow("semicolon in a code")
-        << QList<TLangList> { good, { "eo;x", "Esperanto", "" } } << 1 << 0;
+        << QList<Language> { good, { "eo;x", "Esperanto", "" } } << 1 << 0;
     QTest::newRow("semicolon in a native name")
-        << QList<TLangList> { good, { "eo", "Esperanto", "Esper;anto" } } << 1 << 2;
+        << QList<Language> { good, { "eo", "Esperanto", "Esper;anto" } } << 1 << 2;
     QTest::newRow("line feed in an English name")
-        << QList<TLangList> { { "eo", "Esper\nanto", "" } } << 0 << 1;
+        << QList<Language> { { "eo", "Esper\nanto", "" } } << 0 << 1;
     QTest::newRow("carriage return inside")
-        << QList<TLangList> { { "eo", "Esper\ranto", "" } } << 0 << 1;
+        << QList<Language> { { "eo", "Esper\ranto", "" } } << 0 << 1;
     QTest::newRow("line break trimmed away")
-        << QList<TLangList> { { "eo", "Esperanto\r\n", "\tEsperanto " } } << -1 << -1;
+        << QList<Language> { { "eo", "Esperanto\r\n", "\tEsperanto " } } << -1 << -1;
     QTest::newRow("the first in row order")
-        << QList<TLangList> { good, { "x", "a", "b;c" }, { "y;z", "", "" } } << 1 << 2;
+        << QList<Language> { good, { "x", "a", "b;c" }, { "y;z", "", "" } } << 1 << 2;
 }
 
 void TestLanguageRules::unwritableCell()
 {
-    QFETCH(QList<TLangList>, rows);
+    QFETCH(QList<Language>, rows);
     QFETCH(int, row);
     QFETCH(int, column);
     const std::optional<UnwritableCell> found = FindUnwritableCell(rows);

@@ -190,7 +190,7 @@ void TestLifeCycle::messageTimerIsNotRestarted()
 {
     WindowFixture f;
     openWithTranslations(f, {});
-    auto* timer = f.window()->findChild<QTimer*>(QStringLiteral("Timer_wordloom"));
+    auto* timer = f.window()->findChild<QTimer*>(QStringLiteral("messageTimer_"));
     QCOMPARE(timer->interval(), 4000);
     QVERIFY(!timer->isActive());
     // A shorter period keeps the test quick; the rule under test does not depend on it.

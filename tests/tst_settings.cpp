@@ -479,7 +479,7 @@ void TestSettings::folderNotWritable()
         ScriptedDialogs dialogs;
         // The memory beside the program cannot be made either; the start says so once.
         dialogs.expect(QStringLiteral("warning"));
-        Tfrm_wordloom window(dir.path(), dialogs);
+        MainWindow window(dir.path(), dialogs);
         QCOMPARE(dialogs.transcript().size(), 1);
         QVERIFY2(dialogs.transcript().first().startsWith(
                      "warning: The translation memory " + dir.filePath("memory.sqlite")),
@@ -503,7 +503,7 @@ void TestSettings::folderNotWritable()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     ScriptedDialogs dialogs;
-    Tfrm_wordloom restarted(dir.path(), dialogs);
+    MainWindow restarted(dir.path(), dialogs);
     QCOMPARE(restarted.findChild<QLineEdit*>(QStringLiteral("txt_pn02_qet_elements"))->text(),
         QStringLiteral("/old"));
 }
@@ -517,7 +517,7 @@ void TestSettings::realFolderDialog()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elements")));
 
     QtDialogs dialogs;
-    Tfrm_wordloom window(dir.path(), dialogs);
+    MainWindow window(dir.path(), dialogs);
     dialogs.setParent(&window);
     window.show();
 

@@ -114,10 +114,10 @@ void TestStartup::fillsBoxAndGridInFileOrder()
     QCOMPARE(grid->rowCount(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(box->itemText(i), native[i]);
-        const auto lang = box->itemData(i).value<TLang>();
-        QCOMPARE(lang.Index, i);
-        QCOMPARE(lang.IsoCode, codes[i]);
-        QCOMPARE(lang.EnglishName, english[i]);
+        const auto lang = box->itemData(i).value<SourceLanguage>();
+        QCOMPARE(lang.index, i);
+        QCOMPARE(lang.code, codes[i]);
+        QCOMPARE(lang.englishName, english[i]);
         QVERIFY(IsRowTicked(grid, i));
         QCOMPARE(CellText(grid, i, kColLang), codes[i]);
         QCOMPARE(CellText(grid, i, kColLanguage), english[i]);
@@ -233,7 +233,7 @@ void TestStartup::sizeLimitsAndGrowth()
 {
     WindowFixture f;
     f.writeLanguages({ "de;German;Deutsch" });
-    Tfrm_wordloom* w = f.open();
+    MainWindow* w = f.open();
     QCOMPARE(w->minimumSize(), QSize(700, 600));
     QCOMPARE(w->maximumSize(), QSize(700, 1000));
 

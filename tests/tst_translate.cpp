@@ -113,7 +113,7 @@ void TestTranslate::composeResult()
     QFETCH(QStringList, fields);
     QFETCH(QString, translation);
     QFETCH(QString, expected);
-    std::array<TUebersetzen, 3> source;
+    std::array<SourceField, 3> source;
     for (int k = 0; k < 3; ++k) {
         const QStringList parts = fields[k].split(u'/');
         source[k] = RecordSourceField(parts[0] == "1", parts[1] == "1", parts[2]);
@@ -221,7 +221,7 @@ void TestTranslate::failedLanguage()
     QVERIFY2(w.f.panel(2).startsWith("Duration:  ") && w.f.panel(2).endsWith("s"),
         qPrintable(w.f.panel(2)));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
-    QVERIFY(w.f.window()->findChild<QTimer*>("Timer_wordloom")->isActive());
+    QVERIFY(w.f.window()->findChild<QTimer*>("messageTimer_")->isActive());
 
     // One request per language in list order, the source language's own row included; the
     // text to translate is trimmed.

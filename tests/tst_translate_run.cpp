@@ -472,7 +472,7 @@ void TestTranslateRun::runRow()
     QFETCH(int, translated);
     QFETCH(QString, result);
     QFETCH(QString, row);
-    const TLangList french { "fr", "French", "Français" };
+    const Language french { "fr", "French", "Français" };
     QCOMPARE(describe(RunRow(french, fieldsOf(used, translated), resultOf(result))), row);
 }
 

@@ -104,7 +104,7 @@ QByteArray Fixture(const QString& name)
     return file.readAll();
 }
 
-const TLang English(0, QStringLiteral("en"), QStringLiteral("English"));
+const SourceLanguage English(0, QStringLiteral("en"), QStringLiteral("English"));
 
 // How a request ended, as far as a run tells the cases apart.
 enum class Outcome { Ok, Failed, Refused, Cancelled };
@@ -240,7 +240,7 @@ void TestWebClient::queryAsReceived()
 
     https_->clearRequests();
     https_->respond(200, R"([[["ok","x",null,null,1]],null,"en"])");
-    const TLang from(0, source, QString());
+    const SourceLanguage from(0, source, QString());
     const Result<QString> got = TranslateText(from, text, target, ConfigFor(*https_, *certs_));
     QCOMPARE(got.valueOr({}), QStringLiteral("ok"));
     QCOMPARE(outcomeOf(got), Outcome::Ok);

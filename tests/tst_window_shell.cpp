@@ -244,7 +244,7 @@ void TestWindowShell::installedProgramKeepsEditsInConfig()
 
     ScriptedDialogs dialogs;
     {
-        Tfrm_wordloom window(files, dialogs);
+        MainWindow window(files, dialogs);
         window.show();
         QVERIFY(QFileInfo(config).isDir());
         QVERIFY(QFileInfo(QDir(data).filePath(QStringLiteral("memory.sqlite"))).isFile());
@@ -289,7 +289,7 @@ void TestWindowShell::installedProgramKeepsEditsInConfig()
     const ProgramFiles again
         = FindProgramFiles(dir.filePath(QStringLiteral("usr/bin")), config, data);
     QCOMPARE(again.settings, QDir(config).filePath(QStringLiteral("wordloom.ini")));
-    Tfrm_wordloom window(again, dialogs);
+    MainWindow window(again, dialogs);
     auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sg_pn00_trans"));
     QCOMPARE(GridRows(grid), QStringList({ "1|de|German|", "1|eo|Esperanto|" }));
 }

@@ -20,15 +20,15 @@ struct LanguageListText {
 };
 } // namespace
 
-std::optional<TLangList> SplitLanguageLine(const QString& line)
+std::optional<Language> SplitLanguageLine(const QString& line)
 {
     const QStringList fields = line.split(QLatin1Char(';'));
-    TLangList record;
-    record.IsoCode = TrimControl(fields.value(0));
-    if (record.IsoCode.isEmpty())
+    Language record;
+    record.code = TrimControl(fields.value(0));
+    if (record.code.isEmpty())
         return std::nullopt;
-    record.EnglishName = fields.value(1);
-    record.NativeName = fields.value(2);
+    record.englishName = fields.value(1);
+    record.nativeName = fields.value(2);
     return record;
 }
 
@@ -83,13 +83,13 @@ QString caseKey(const QString& line)
 
 } // namespace
 
-QStringList LanguageFileLines(const QList<TLangList>& rows)
+QStringList LanguageFileLines(const QList<Language>& rows)
 {
     QStringList kept;
     QSet<QString> seen;
-    for (const TLangList& row : rows) {
-        const QString line = TrimControl(row.IsoCode) + QLatin1Char(';')
-            + TrimControl(row.EnglishName) + QLatin1Char(';') + TrimControl(row.NativeName);
+    for (const Language& row : rows) {
+        const QString line = TrimControl(row.code) + QLatin1Char(';') + TrimControl(row.englishName)
+            + QLatin1Char(';') + TrimControl(row.nativeName);
         const QString key = caseKey(line);
         if (seen.contains(key))
             continue;
@@ -104,7 +104,7 @@ QStringList LanguageFileLines(const QList<TLangList>& rows)
     return kept;
 }
 
-Result<void> WriteLanguageFile(const QString& path, const QList<TLangList>& rows)
+Result<void> WriteLanguageFile(const QString& path, const QList<Language>& rows)
 {
     const QByteArray lineEnd = LineEnd();
     QByteArray bytes;

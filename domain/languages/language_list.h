@@ -11,40 +11,40 @@
 class Dialogs;
 
 // One language of the list (one record, despite the name).
-struct TLangList {
-    QString IsoCode;
-    QString EnglishName;
-    QString NativeName;
+struct Language {
+    QString code;
+    QString englishName;
+    QString nativeName;
 
-    bool operator==(const TLangList& other) const
+    bool operator==(const Language& other) const
     {
-        return IsoCode == other.IsoCode && EnglishName == other.EnglishName
-            && NativeName == other.NativeName;
+        return code == other.code && englishName == other.englishName
+            && nativeName == other.nativeName;
     }
 };
 
 // The languages of a language file, in file order.
-using LanguageList = QList<TLangList>;
+using LanguageList = QList<Language>;
 
-// Attached to each item of the source-language box; its IsoCode is a translation's source.
-class TLang {
+// Attached to each item of the source-language box; its code is a translation's source.
+class SourceLanguage {
 public:
-    TLang() = default;
-    TLang(int index, const QString& isoCode, const QString& englishName)
-        : Index(index)
-        , IsoCode(isoCode)
-        , EnglishName(englishName)
+    SourceLanguage() = default;
+    SourceLanguage(int index, const QString& isoCode, const QString& englishName)
+        : index(index)
+        , code(isoCode)
+        , englishName(englishName)
     {
     }
 
-    int Index = -1;
-    QString IsoCode;
-    QString EnglishName;
+    int index = -1;
+    QString code;
+    QString englishName;
 };
-Q_DECLARE_METATYPE(TLang)
+Q_DECLARE_METATYPE(SourceLanguage)
 
 // The line rule: nothing when the line holds no code. Missing names read as empty.
-std::optional<TLangList> SplitLanguageLine(const QString& line);
+std::optional<Language> SplitLanguageLine(const QString& line);
 
 // Reads and splits the language file; fails as Missing or Unreadable. The caller decides what
 // to tell the user.
@@ -55,8 +55,8 @@ LanguageList ReadLanguageFile(const QString& langPath, Dialogs& dialogs);
 
 // The lines the writer puts into the file: trimmed cells, sorted case-insensitively by the
 // user's collation, case-insensitive duplicates dropped (the first in row order stays).
-QStringList LanguageFileLines(const QList<TLangList>& rows);
+QStringList LanguageFileLines(const QList<Language>& rows);
 
 // Writes the rows as a language file through a save file, so a failed write keeps the old
 // one. Fails as Unwritable, with the system's reason.
-Result<void> WriteLanguageFile(const QString& path, const QList<TLangList>& rows);
+Result<void> WriteLanguageFile(const QString& path, const QList<Language>& rows);

@@ -7,9 +7,9 @@
 
 namespace {
 
-bool isCoded(const TLangList& row) { return TrimControl(row.IsoCode).toUtf8().size() >= 2; }
+bool isCoded(const Language& row) { return TrimControl(row.code).toUtf8().size() >= 2; }
 
-bool isNamed(const TLangList& row) { return !TrimControl(row.EnglishName).isEmpty(); }
+bool isNamed(const Language& row) { return !TrimControl(row.englishName).isEmpty(); }
 
 bool fileCannotHold(const QString& cell)
 {
@@ -28,11 +28,11 @@ bool takenByCodeColumn(QChar c, const QString& before)
 
 } // namespace
 
-SaveVerdict CheckRowsForSave(const QList<TLangList>& rows)
+SaveVerdict CheckRowsForSave(const QList<Language>& rows)
 {
     int coded = 0;
     int named = 0;
-    for (const TLangList& row : rows) {
+    for (const Language& row : rows) {
         coded += isCoded(row) ? 1 : 0;
         named += isNamed(row) ? 1 : 0;
     }
@@ -43,11 +43,11 @@ SaveVerdict CheckRowsForSave(const QList<TLangList>& rows)
     return SaveVerdict::Ready;
 }
 
-std::optional<UnwritableCell> FindUnwritableCell(const QList<TLangList>& rows)
+std::optional<UnwritableCell> FindUnwritableCell(const QList<Language>& rows)
 {
     for (int r = 0; r < rows.size(); ++r) {
-        const TLangList& row = rows.at(r);
-        const QString cells[] = { row.IsoCode, row.EnglishName, row.NativeName };
+        const Language& row = rows.at(r);
+        const QString cells[] = { row.code, row.englishName, row.nativeName };
         for (int c = 0; c < 3; ++c) {
             if (fileCannotHold(cells[c]))
                 return UnwritableCell { r, c };
@@ -84,12 +84,12 @@ bool QetKeepsCode(const QString& code)
     return written.size() == 2 || (written.size() == 5 && written.at(2) == QLatin1Char('_'));
 }
 
-QStringList CodesQetDrops(const QList<TLangList>& rows)
+QStringList CodesQetDrops(const QList<Language>& rows)
 {
     QStringList dropped;
     QSet<QString> seen;
-    for (const TLangList& row : rows) {
-        const QString written = TrimControl(row.IsoCode);
+    for (const Language& row : rows) {
+        const QString written = TrimControl(row.code);
         if (!QetKeepsCode(written) && !seen.contains(written)) {
             seen.insert(written);
             dropped.append(written);

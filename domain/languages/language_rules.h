@@ -14,7 +14,7 @@ enum class SaveVerdict {
     Ready,
 };
 
-SaveVerdict CheckRowsForSave(const QList<TLangList>& rows);
+SaveVerdict CheckRowsForSave(const QList<Language>& rows);
 
 // A cell whose text the language file cannot hold: a ";" or a line break would shift the
 // fields on the next read. Row and column count from 0.
@@ -24,7 +24,7 @@ struct UnwritableCell {
 };
 
 // The first such cell in row order, judged on the trimmed text that would be written.
-std::optional<UnwritableCell> FindUnwritableCell(const QList<TLangList>& rows);
+std::optional<UnwritableCell> FindUnwritableCell(const QList<Language>& rows);
 
 // Whether the code column refuses a key press with this key and text. Only typed characters
 // are judged; keys that the grid uses to commit, cancel or move pass. `before` is the text
@@ -37,4 +37,4 @@ bool RefusedInCodeColumn(int key, const QString& text, const QString& before = {
 bool QetKeepsCode(const QString& code);
 
 // The distinct written codes of the rows that QElectroTech would drop, in row order.
-QStringList CodesQetDrops(const QList<TLangList>& rows);
+QStringList CodesQetDrops(const QList<Language>& rows);

@@ -11,9 +11,9 @@ struct SourceFieldsText {
 };
 } // namespace
 
-TUebersetzen RecordSourceField(bool trans, bool useit, const QString& editText)
+SourceField RecordSourceField(bool trans, bool useit, const QString& editText)
 {
-    TUebersetzen field;
+    SourceField field;
     field.trans = trans;
     field.useit = useit;
     field.text = trans ? TrimControl(editText) : editText;
@@ -23,7 +23,7 @@ TUebersetzen RecordSourceField(bool trans, bool useit, const QString& editText)
 QString TextToTranslate(const SourceFields& fields)
 {
     QString text;
-    for (const TUebersetzen& field : fields) {
+    for (const SourceField& field : fields) {
         if (field.trans)
             text = field.text;
     }
@@ -46,7 +46,7 @@ QString ComposeResult(const SourceFields& fields, const QString& translation)
     if (translation.isEmpty())
         return {};
     QString result;
-    for (const TUebersetzen& field : fields) {
+    for (const SourceField& field : fields) {
         if (field.useit && field.trans)
             result += translation;
         else if (field.useit)

@@ -4,18 +4,18 @@
 #include <array>
 
 // The state of one source field as the translate command sees it.
-struct TUebersetzen {
+struct SourceField {
     bool trans = false;
     bool useit = false;
     QString text;
 };
 
 // Fields 1 to 3, as one translate command records them.
-using SourceFields = std::array<TUebersetzen, 3>;
+using SourceFields = std::array<SourceField, 3>;
 
 // The state of one source field, with the text to translate trimmed and every other text kept
 // exactly as typed (their spaces are the separators of the result).
-TUebersetzen RecordSourceField(bool trans, bool useit, const QString& editText);
+SourceField RecordSourceField(bool trans, bool useit, const QString& editText);
 
 // The text of the translated field; empty when no field is translated.
 QString TextToTranslate(const SourceFields& fields);

@@ -17,10 +17,10 @@ RunEnd RunEndOf(const QList<TargetResult>& results)
 }
 
 TransRow RunRow(
-    const TLangList& language, const SourceFields& fields, const Result<QStringList>& texts)
+    const Language& language, const SourceFields& fields, const Result<QStringList>& texts)
 {
     const QString translation = texts ? ComposeResult(fields, texts.value().value(0)) : QString();
-    return { !translation.isEmpty(), language.IsoCode, language.EnglishName, translation };
+    return { !translation.isEmpty(), language.code, language.englishName, translation };
 }
 
 void RunWhileResponsive(const std::function<void()>& work)

@@ -32,7 +32,7 @@ struct TransRow {
 // The row of a language for the result of its target: ticked, with the translation composed
 // from the fields, when a text came back that is not empty; else unticked and empty.
 TransRow RunRow(
-    const TLangList& language, const SourceFields& fields, const Result<QStringList>& texts);
+    const Language& language, const SourceFields& fields, const Result<QStringList>& texts);
 
 // Runs `work` on a worker thread; the calling thread keeps handling its events (painting,
 // timers, queued calls) until the work has ended.

@@ -23,7 +23,7 @@ const char* const kQualifiers[]
           "auxiliary", "outdoor", "DIN rail", "three-phase", "single-phase", "low voltage",
           "high voltage", "pneumatic", "hydraulic", "digital", "analog", "modular" };
 
-QString EnglishName(int n)
+QString englishName(int n)
 {
     const int words = int(std::size(kWords));
     const QString word = QString::fromLatin1(kWords[n % words]);
@@ -149,7 +149,7 @@ GeneratedCollection GenerateCollection(const QString& root, const CollectionShap
         const bool prefixed = rng.generateDouble() < shape.prefixedShare;
         const QString prefix
             = prefixed ? QStringLiteral("%1_").arg((rng.bounded(9) + 1) * 10) : QString();
-        const QString english = EnglishName(n);
+        const QString english = englishName(n);
         int parent = -1;
         if (i >= 8) {
             do
@@ -182,7 +182,7 @@ GeneratedCollection GenerateCollection(const QString& root, const CollectionShap
     // Elements: names like the folders', each language kept with the folders' coverage.
     for (int e = 0; e < shape.elements; ++e) {
         const int folder = int(rng.bounded(count));
-        const QString english = EnglishName(int(rng.bounded(4000))) + QStringLiteral(" element");
+        const QString english = englishName(int(rng.bounded(4000))) + QStringLiteral(" element");
         QList<qet::Name> list;
         list.append(MakeName(made.languages.first(), english));
         for (int j = 0; j < others; ++j) {

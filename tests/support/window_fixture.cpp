@@ -41,9 +41,9 @@ void WindowFixture::writeLanguages(const QStringList& lines) const
     writeFile(QStringLiteral("wordloom.lang"), bytes);
 }
 
-Tfrm_wordloom* WindowFixture::open()
+MainWindow* WindowFixture::open()
 {
-    window_ = std::make_unique<Tfrm_wordloom>(dir(), dialogs_);
+    window_ = std::make_unique<MainWindow>(dir(), dialogs_);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qWarning("window not exposed");

@@ -12,7 +12,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class Tfrm_wordloom;
+class MainWindow;
 
 // A program folder in a temporary directory and the real main window opened on it.
 class WindowFixture {
@@ -28,8 +28,8 @@ public:
     void writeLanguages(const QStringList& lines) const;
 
     // Creates the window; start-up messages must be scripted on dialogs() before.
-    Tfrm_wordloom* open();
-    Tfrm_wordloom* window() const { return window_.get(); }
+    MainWindow* open();
+    MainWindow* window() const { return window_.get(); }
     ScriptedDialogs& dialogs() { return dialogs_; }
 
     template <typename T> T* child(const QString& name) const;
@@ -42,7 +42,7 @@ public:
 private:
     QTemporaryDir dir_;
     ScriptedDialogs dialogs_;
-    std::unique_ptr<Tfrm_wordloom> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 // The lines of the language list the program ships, read at test time, so that no test

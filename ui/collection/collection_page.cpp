@@ -88,8 +88,8 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
     , services_(services)
     , languages_(languages)
     , files_(files)
-    , ini_path_(QDir::toNativeSeparators(files.settings))
-    , program_dir_(programDir)
+    , iniPath_(QDir::toNativeSeparators(files.settings))
+    , programDir_(programDir)
     , journalFolder_(files.fillJournal)
 {
     ui->setupUi(this);
@@ -130,11 +130,11 @@ CollectionPage::~CollectionPage()
 
 void CollectionPage::connectControls()
 {
-    connect(ui->btn_coll_choose, &QPushButton::clicked, this, &CollectionPage::ChooseFolder);
-    connect(ui->btn_coll_scan, &QPushButton::clicked, this, [this] { ScanCommand(); });
-    connect(ui->btn_coll_fill, &QPushButton::clicked, this, &CollectionPage::FillCommand);
-    connect(ui->btn_coll_write, &QPushButton::clicked, this, &CollectionPage::WriteCommand);
-    connect(ui->btn_coll_undo, &QPushButton::clicked, this, &CollectionPage::UndoCommand);
+    connect(ui->btn_coll_choose, &QPushButton::clicked, this, &CollectionPage::chooseFolder);
+    connect(ui->btn_coll_scan, &QPushButton::clicked, this, [this] { scanFolder(); });
+    connect(ui->btn_coll_fill, &QPushButton::clicked, this, &CollectionPage::fillMissing);
+    connect(ui->btn_coll_write, &QPushButton::clicked, this, &CollectionPage::writeReviewed);
+    connect(ui->btn_coll_undo, &QPushButton::clicked, this, &CollectionPage::undoLastFill);
     connect(ui->btn_coll_accept_all, &QPushButton::clicked, this, [this] { setAllAccepted(true); });
     connect(
         ui->btn_coll_reject_all, &QPushButton::clicked, this, [this] { setAllAccepted(false); });
@@ -146,10 +146,10 @@ void CollectionPage::connectControls()
 void CollectionPage::showLanguages()
 {
     ui->lst_coll_languages->clear();
-    for (const TLangList& record : languages_) {
+    for (const Language& record : languages_) {
         auto* item = new QListWidgetItem(
-            tr("%1  %2").arg(record.IsoCode, record.EnglishName), ui->lst_coll_languages);
-        item->setData(Qt::UserRole, record.IsoCode);
+            tr("%1  %2").arg(record.code, record.englishName), ui->lst_coll_languages);
+        item->setData(Qt::UserRole, record.code);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
@@ -208,9 +208,9 @@ bool CollectionPage::checkReady(const QStringList& codes)
     return false;
 }
 
-void CollectionPage::ChooseFolder()
+void CollectionPage::chooseFolder()
 {
-    const QString start = rootFolder().isEmpty() ? program_dir_ : rootFolder();
+    const QString start = rootFolder().isEmpty() ? programDir_ : rootFolder();
     const std::optional<QString> chosen
         = services_.dialogs().chooseFolder(start, tr("Select the folder of the collection."));
     if (!chosen)
@@ -268,7 +268,7 @@ void CollectionPage::showProgress(const qet::FillProgress& progress)
             .arg(progress.total));
 }
 
-void CollectionPage::ScanCommand(bool quiet)
+void CollectionPage::scanFolder(bool quiet)
 {
     if (services_.runUnderWay())
         return;
@@ -402,7 +402,7 @@ void CollectionPage::showCoverage()
     ui->ch_coll_coverage->setBars(bars);
 }
 
-void CollectionPage::FillCommand()
+void CollectionPage::fillMissing()
 {
     if (services_.runUnderWay())
         return;
@@ -422,7 +422,7 @@ void CollectionPage::FillCommand()
     }
 
     IniFile ini;
-    if (const Result<void> loaded = ini.load(ini_path_); !loaded && QFileInfo::exists(ini_path_)) {
+    if (const Result<void> loaded = ini.load(iniPath_); !loaded && QFileInfo::exists(iniPath_)) {
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle, loaded.failure().detail);
         return;
     }
@@ -614,7 +614,7 @@ QList<qet::Proposal> CollectionPage::reviewedProposals() const
     return reviewed;
 }
 
-void CollectionPage::WriteCommand()
+void CollectionPage::writeReviewed()
 {
     if (services_.runUnderWay())
         return;
@@ -668,11 +668,11 @@ void CollectionPage::WriteCommand()
     dialogs.message(failed ? Dialogs::Kind::Warning : Dialogs::Kind::Information, kMessageTitle,
         lines.join(u'\n'));
     if (end.pendingClose == RunInputGuard::PendingClose::None && !scannedRoot_.isEmpty())
-        ScanCommand(true);
+        scanFolder(true);
     services_.finishPendingClose(end.pendingClose);
 }
 
-void CollectionPage::UndoCommand()
+void CollectionPage::undoLastFill()
 {
     if (services_.runUnderWay())
         return;
@@ -701,6 +701,6 @@ void CollectionPage::UndoCommand()
     dialogs.message(undone.skipped.isEmpty() ? Dialogs::Kind::Information : Dialogs::Kind::Warning,
         kMessageTitle, lines.join(u'\n'));
     if (end.pendingClose == RunInputGuard::PendingClose::None && !scannedRoot_.isEmpty())
-        ScanCommand(true);
+        scanFolder(true);
     services_.finishPendingClose(end.pendingClose);
 }

@@ -63,11 +63,11 @@ private:
         const std::function<void()>& cancelAlso = {});
     void showProgress(const qet::FillProgress& progress);
 
-    void ChooseFolder();
-    void ScanCommand(bool quiet = false);
-    void FillCommand();
-    void WriteCommand();
-    void UndoCommand();
+    void chooseFolder();
+    void scanFolder(bool quiet = false);
+    void fillMissing();
+    void writeReviewed();
+    void undoLastFill();
     void setAllAccepted(bool accepted);
 
     void showTree();
@@ -80,8 +80,8 @@ private:
     WindowServices& services_;
     const LanguageList& languages_;
     ProgramFiles files_;
-    QString ini_path_;
-    QString program_dir_;
+    QString iniPath_;
+    QString programDir_;
     QString journalFolder_;
     QString fillRoot_; // the folder of the proposals under review
     bool fillFinishes_ = true; // writing them ends that folder's fill

@@ -17,20 +17,20 @@
 
 namespace {
 
-void appendRow(QTableWidget* grid, const TLangList& record)
+void appendRow(QTableWidget* grid, const Language& record)
 {
     const int row = grid->rowCount();
     grid->insertRow(row);
-    auto* code = new QTableWidgetItem(record.IsoCode);
+    auto* code = new QTableWidgetItem(record.code);
     code->setTextAlignment(Qt::AlignCenter);
     grid->setItem(row, 0, code);
-    grid->setItem(row, 1, new QTableWidgetItem(record.EnglishName));
-    grid->setItem(row, 2, new QTableWidgetItem(record.NativeName));
+    grid->setItem(row, 1, new QTableWidgetItem(record.englishName));
+    grid->setItem(row, 2, new QTableWidgetItem(record.nativeName));
 }
 
-QList<TLangList> gridRows(const QTableWidget* grid)
+QList<Language> gridRows(const QTableWidget* grid)
 {
-    QList<TLangList> rows;
+    QList<Language> rows;
     for (int row = 0; row < grid->rowCount(); ++row)
         rows.append({ CellText(grid, row, 0), CellText(grid, row, 1), CellText(grid, row, 2) });
     return rows;
@@ -43,8 +43,8 @@ LanguagePage::LanguagePage(WindowServices& services, const QString& langPath,
     : QWidget(parent)
     , ui(std::make_unique<Ui::LanguagePage>())
     , services_(services)
-    , lang_path(langPath)
-    , lang_write_path(langWritePath)
+    , langPath_(langPath)
+    , langWritePath_(langWritePath)
 {
     ui->setupUi(this);
     ApplyFontHeights(this);
@@ -70,7 +70,7 @@ void LanguagePage::connectControls()
 {
     for (QAction* action :
         { ui->cmd_tb01_load, ui->cmd_tb01_save, ui->cmd_tb01_insert, ui->cmd_tb01_remove })
-        connect(action, &QAction::triggered, this, &LanguagePage::cmd_tb01_Click);
+        connect(action, &QAction::triggered, this, &LanguagePage::runLanguageToolCommand);
 
     QTableWidget* grid = ui->sg_pn01_language;
     // Typing into a cell starts editing it, as F2 and a double click do.
@@ -79,7 +79,7 @@ void LanguagePage::connectControls()
     auto* delegate = new LanguageCellDelegate(grid);
     grid->setItemDelegate(delegate);
     connect(delegate, &LanguageCellDelegate::entryCommitted, this,
-        &LanguagePage::sg_pn01_languageValidateEntry);
+        &LanguagePage::validateLanguageEntry);
     // The key filter sees the keys of the grid and of each cell editor.
     grid->installEventFilter(this);
     connect(delegate, &LanguageCellDelegate::editorCreated, this,
@@ -98,7 +98,7 @@ void LanguagePage::commitOpenEditor() { CommitOpenEditor(ui->sg_pn01_language); 
 bool LanguagePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType())
-        return sg_pn01_languageKeyPress(
+        return handleLanguageKeyPress(
             static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched));
     return QWidget::eventFilter(watched, event);
 }
@@ -110,7 +110,7 @@ void LanguagePage::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    if (ui->sg_pn01_language->rowCount() == 0 && !lang_list_changed && QFileInfo::exists(lang_path))
+    if (ui->sg_pn01_language->rowCount() == 0 && !langListChanged_ && QFileInfo::exists(langPath_))
         loadIntoEmptyGrid();
 }
 
@@ -126,21 +126,21 @@ bool LanguagePage::question(const QString& text)
 
 void LanguagePage::showLanguageCount() { services_.showLanguageCount(languageCount()); }
 
-void LanguagePage::cmd_tb01_Click()
+void LanguagePage::runLanguageToolCommand()
 {
     commitOpenEditor();
     switch (sender()->property("Tag").toInt()) {
     case 0:
-        LoadCommand();
+        loadList();
         break;
     case 1:
-        SaveCommand();
+        saveList();
         break;
     case 10:
-        AddCommand();
+        addRow();
         break;
     case 11:
-        RemoveCommand();
+        removeRow();
         break;
     default:
         break;
@@ -149,13 +149,13 @@ void LanguagePage::cmd_tb01_Click()
 
 // Into an empty grid only: a grid with rows is emptied first, after a question, and the file
 // is loaded by the next press.
-void LanguagePage::LoadCommand()
+void LanguagePage::loadList()
 {
-    if (!QFileInfo::exists(lang_path)) {
+    if (!QFileInfo::exists(langPath_)) {
         notice(tr("There is no language file available."));
         return;
     }
-    if (lang_list_changed || ui->sg_pn01_language->rowCount() > 0) {
+    if (langListChanged_ || ui->sg_pn01_language->rowCount() > 0) {
         emptyGridFirst();
         return;
     }
@@ -164,8 +164,8 @@ void LanguagePage::LoadCommand()
 
 void LanguagePage::loadIntoEmptyGrid()
 {
-    const Result<LanguageList> content = LoadLanguageFile(lang_path);
-    for (const TLangList& record : content.valueOr({}))
+    const Result<LanguageList> content = LoadLanguageFile(langPath_);
+    for (const Language& record : content.valueOr({}))
         appendRow(ui->sg_pn01_language, record);
     showLanguageCount();
     if (!content)
@@ -174,7 +174,7 @@ void LanguagePage::loadIntoEmptyGrid()
 
 void LanguagePage::emptyGridFirst()
 {
-    const QString text = lang_list_changed
+    const QString text = langListChanged_
         ? tr("Changes have been made but not yet saved. Do you want to delete these "
              "items first?")
         : tr("There are already elements in the list. Do you want to delete these "
@@ -184,14 +184,14 @@ void LanguagePage::emptyGridFirst()
         return;
     }
     DeleteRowsFrom(ui->sg_pn01_language, 0);
-    lang_list_changed = false;
+    langListChanged_ = false;
     showLanguageCount();
     notice(tr("All items in the list have been deleted."));
 }
 
-void LanguagePage::SaveCommand()
+void LanguagePage::saveList()
 {
-    const QList<TLangList> rows = gridRows(ui->sg_pn01_language);
+    const QList<Language> rows = gridRows(ui->sg_pn01_language);
     if (!rowsReadyForSave(rows))
         return;
     const std::optional<QString> path = askSavePath();
@@ -204,21 +204,21 @@ void LanguagePage::SaveCommand()
                     + written.failure().detail));
         return;
     }
-    lang_list_changed = false;
+    langListChanged_ = false;
     const QFileInfo saved(*path);
-    if (saved != QFileInfo(lang_write_path)) {
+    if (saved != QFileInfo(langWritePath_)) {
         notice(tr("The language file was saved successfully."));
         return;
     }
-    lang_path = saved.filePath();
-    Q_EMIT listSaved(lang_path);
+    langPath_ = saved.filePath();
+    Q_EMIT listSaved(langPath_);
     notice(tr("The language file was saved successfully. The Translation page "
               "uses the new list now."));
 }
 
 // The checks before the save dialog, in their order; false after telling the user of the first
 // that fails. Codes that QElectroTech drops only earn a warning.
-bool LanguagePage::rowsReadyForSave(const QList<TLangList>& rows)
+bool LanguagePage::rowsReadyForSave(const QList<Language>& rows)
 {
     switch (CheckRowsForSave(rows)) {
     case SaveVerdict::NoNamedRow:
@@ -230,7 +230,7 @@ bool LanguagePage::rowsReadyForSave(const QList<TLangList>& rows)
     case SaveVerdict::Ready:
         break;
     }
-    if (!lang_list_changed) {
+    if (!langListChanged_) {
         notice(tr("No changes have been made."));
         return false;
     }
@@ -261,7 +261,7 @@ std::optional<QString> LanguagePage::askSavePath()
 {
     Dialogs& dialogs = services_.dialogs();
     // An installed program's list goes to the user's config folder, which may not exist yet.
-    const QString folder = QFileInfo(lang_write_path).absolutePath();
+    const QString folder = QFileInfo(langWritePath_).absolutePath();
     QDir().mkpath(folder);
     const std::optional<QString> path
         = dialogs.saveFile({ folder, tr("Select storage location for the file."),
@@ -278,14 +278,14 @@ std::optional<QString> LanguagePage::askSavePath()
     return path;
 }
 
-void LanguagePage::AddCommand()
+void LanguagePage::addRow()
 {
     if (!question(tr("Are you sure you want to add a new entry?")))
         return;
     QTableWidget* grid = ui->sg_pn01_language;
     appendRow(grid, {});
     showLanguageCount();
-    lang_list_changed = true;
+    langListChanged_ = true;
     // The one question is enough; a second box would stand between the user and the new row.
     services_.showStatusMessage(tr("New entry for another language was added at the "
                                    "end of the list. Please insert and save the new "
@@ -297,7 +297,7 @@ void LanguagePage::AddCommand()
     grid->editItem(grid->item(row, 0));
 }
 
-void LanguagePage::RemoveCommand()
+void LanguagePage::removeRow()
 {
     QTableWidget* grid = ui->sg_pn01_language;
     const int row = grid->currentRow();
@@ -311,12 +311,12 @@ void LanguagePage::RemoveCommand()
         return;
     DeleteCurrentRow(grid);
     showLanguageCount();
-    lang_list_changed = true;
+    langListChanged_ = true;
 }
 
-bool LanguagePage::sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver)
+bool LanguagePage::handleLanguageKeyPress(QKeyEvent* event, QWidget* receiver)
 {
-    if (lang_grid_col != 0)
+    if (langGridCol_ != 0)
         return false;
     // A key on the grid itself opens an editor whose text it replaces, so nothing stays before it.
     QString before;
@@ -332,13 +332,13 @@ bool LanguagePage::sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver)
 void LanguagePage::sg_pn01_languageSelectCell(int column, int row)
 {
     Q_UNUSED(row);
-    lang_grid_col = column;
+    langGridCol_ = column;
 }
 
-void LanguagePage::sg_pn01_languageValidateEntry(
+void LanguagePage::validateLanguageEntry(
     int column, int row, const QString& oldText, const QString& newText)
 {
     Q_UNUSED(column);
     if (row >= 0 && oldText != newText)
-        lang_list_changed = true;
+        langListChanged_ = true;
 }

@@ -28,7 +28,7 @@ public:
     ~LanguagePage() override;
 
     // The grid holds edits that are not saved.
-    bool langListChanged() const { return lang_list_changed; }
+    bool langListChanged() const { return langListChanged_; }
     // Data rows of the grid.
     int languageCount() const;
     // A command or a close request takes no focus from an open cell editor.
@@ -43,23 +43,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private Q_SLOTS:
-    void cmd_tb01_Click();
-    bool sg_pn01_languageKeyPress(QKeyEvent* event, QWidget* receiver); // true: discard
+    void runLanguageToolCommand();
+    bool handleLanguageKeyPress(QKeyEvent* event, QWidget* receiver); // true: discard
     void sg_pn01_languageSelectCell(int column, int row);
-    void sg_pn01_languageValidateEntry(
-        int column, int row, const QString& oldText, const QString& newText);
+    void validateLanguageEntry(int column, int row, const QString& oldText, const QString& newText);
 
 private:
     void connectControls();
 
-    void LoadCommand();
+    void loadList();
     void loadIntoEmptyGrid();
     void emptyGridFirst();
-    void SaveCommand();
-    bool rowsReadyForSave(const QList<TLangList>& rows);
+    void saveList();
+    bool rowsReadyForSave(const QList<Language>& rows);
     std::optional<QString> askSavePath();
-    void AddCommand();
-    void RemoveCommand();
+    void addRow();
+    void removeRow();
 
     void notice(const QString& text);
     bool question(const QString& text);
@@ -67,9 +66,9 @@ private:
 
     std::unique_ptr<Ui::LanguagePage> ui;
     WindowServices& services_;
-    QString lang_path;
-    QString lang_write_path;
+    QString langPath_;
+    QString langWritePath_;
     bool shown_ = false;
-    int lang_grid_col = 0; // column of the cell last selected
-    bool lang_list_changed = false;
+    int langGridCol_ = 0; // column of the cell last selected
+    bool langListChanged_ = false;
 };

@@ -62,18 +62,18 @@ SetupPage::SetupPage(WindowServices& services, const ProgramFiles& files, const 
     , ui(std::make_unique<Ui::SetupPage>())
     , services_(services)
     , files_(files)
-    , ini_path(QDir::toNativeSeparators(files.settings))
-    , program_dir_(programDir)
+    , iniPath_(QDir::toNativeSeparators(files.settings))
+    , programDir_(programDir)
 {
     ui->setupUi(this);
     ApplyFontHeights(this);
     ui->txt_pn02_qet_elements->setText(elementsFolder);
-    connect(ui->cmd_pn02_qet_elements, &QPushButton::clicked, this,
-        &SetupPage::cmd_pn02_qet_elementsClick);
+    connect(
+        ui->cmd_pn02_qet_elements, &QPushButton::clicked, this, &SetupPage::chooseElementsFolder);
 
     // Start-up has told the user already when the file cannot be read; the defaults stand then.
     IniFile ini;
-    if (ini.load(ini_path)) {
+    if (ini.load(iniPath_)) {
         service_ = ReadServiceSettings(ini);
         memorySetting_ = ini.value(kMemorySection, kMemoryFileKey);
     }
@@ -90,23 +90,17 @@ SetupPage::SetupPage(WindowServices& services, const ProgramFiles& files, const 
         &SetupPage::txt_pn02_service_urlEditingFinished);
     connect(ui->txt_pn02_azure_region, &QLineEdit::editingFinished, this,
         &SetupPage::txt_pn02_azure_regionEditingFinished);
-    connect(
-        ui->cmd_pn02_store_key, &QPushButton::clicked, this, &SetupPage::cmd_pn02_store_keyClick);
-    connect(ui->txt_pn02_service_key, &QLineEdit::returnPressed, this,
-        &SetupPage::cmd_pn02_store_keyClick);
-    connect(
-        ui->cmd_pn02_remove_key, &QPushButton::clicked, this, &SetupPage::cmd_pn02_remove_keyClick);
+    connect(ui->cmd_pn02_store_key, &QPushButton::clicked, this, &SetupPage::storeKey);
+    connect(ui->txt_pn02_service_key, &QLineEdit::returnPressed, this, &SetupPage::storeKey);
+    connect(ui->cmd_pn02_remove_key, &QPushButton::clicked, this, &SetupPage::removeKey);
     connect(ui->txt_pn02_memory_file, &QLineEdit::editingFinished, this,
         &SetupPage::txt_pn02_memory_fileEditingFinished);
-    connect(ui->cmd_pn02_memory_file, &QPushButton::clicked, this,
-        &SetupPage::cmd_pn02_memory_fileClick);
-    connect(ui->cmd_pn02_forget_machine, &QPushButton::clicked, this,
-        &SetupPage::cmd_pn02_forget_machineClick);
+    connect(ui->cmd_pn02_memory_file, &QPushButton::clicked, this, &SetupPage::chooseMemoryFile);
     connect(
-        ui->cmd_pn02_forget_all, &QPushButton::clicked, this, &SetupPage::cmd_pn02_forget_allClick);
-    connect(ui->cmd_pn02_export_reviewed, &QPushButton::clicked, this,
-        &SetupPage::cmd_pn02_export_reviewedClick);
-    connect(ui->cmd_pn02_import, &QPushButton::clicked, this, &SetupPage::cmd_pn02_importClick);
+        ui->cmd_pn02_forget_machine, &QPushButton::clicked, this, &SetupPage::forgetMachineAnswers);
+    connect(ui->cmd_pn02_forget_all, &QPushButton::clicked, this, &SetupPage::forgetAll);
+    connect(ui->cmd_pn02_export_reviewed, &QPushButton::clicked, this, &SetupPage::exportReviewed);
+    connect(ui->cmd_pn02_import, &QPushButton::clicked, this, &SetupPage::importReviewed);
 }
 
 SetupPage::~SetupPage() = default;
@@ -133,11 +127,11 @@ void SetupPage::loadOnFirstShow()
     showKeyState();
 }
 
-void SetupPage::cmd_pn02_qet_elementsClick()
+void SetupPage::chooseElementsFolder()
 {
     Dialogs& dialogs = services_.dialogs();
     const QString old = TrimControl(ui->txt_pn02_qet_elements->text());
-    const QString start = old.isEmpty() ? QDir(program_dir_).absolutePath() : old;
+    const QString start = old.isEmpty() ? QDir(programDir_).absolutePath() : old;
     const auto chosen
         = dialogs.chooseFolder(start, tr("Select location of the folder QET-Elements."));
     if (!chosen) {
@@ -147,7 +141,7 @@ void SetupPage::cmd_pn02_qet_elementsClick()
     const QString folder = TrimControl(*chosen);
     if (folder == old)
         return;
-    const Result<void> result = WriteElementsFolder(ini_path, folder);
+    const Result<void> result = WriteElementsFolder(iniPath_, folder);
     if (!result && result.failure().kind == Failure::Kind::Invalid) {
         // Refused like a cancel: the field keeps its text, so nothing else uses the path.
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle, tr(kFolderRefused));
@@ -238,7 +232,7 @@ void SetupPage::showKeyState()
 bool SetupPage::store(
     const QString& section, const QString& key, const QString& value, const QString& refusedText)
 {
-    const Result<void> result = WriteSetting(ini_path, section, key, value);
+    const Result<void> result = WriteSetting(iniPath_, section, key, value);
     if (result)
         return true;
     Dialogs& dialogs = services_.dialogs();
@@ -282,7 +276,7 @@ void SetupPage::txt_pn02_azure_regionEditingFinished()
     ui->txt_pn02_azure_region->setText(service_.azureRegion);
 }
 
-void SetupPage::cmd_pn02_store_keyClick()
+void SetupPage::storeKey()
 {
     const QString service = currentService();
     if (service == kGoogle || keyBusy_)
@@ -309,7 +303,7 @@ void SetupPage::cmd_pn02_store_keyClick()
     showKeyState();
 }
 
-void SetupPage::cmd_pn02_remove_keyClick()
+void SetupPage::removeKey()
 {
     const QString service = currentService();
     if (service == kGoogle || keyBusy_)
@@ -407,7 +401,7 @@ void SetupPage::txt_pn02_memory_fileEditingFinished()
     ui->txt_pn02_memory_file->setText(memorySetting_);
 }
 
-void SetupPage::cmd_pn02_memory_fileClick()
+void SetupPage::chooseMemoryFile()
 {
     const QFileInfo current(memoryPath());
     Dialogs::SaveFileRequest request;
@@ -422,7 +416,7 @@ void SetupPage::cmd_pn02_memory_fileClick()
     txt_pn02_memory_fileEditingFinished();
 }
 
-void SetupPage::cmd_pn02_forget_machineClick()
+void SetupPage::forgetMachineAnswers()
 {
     if (!memoryUsable(true))
         return;
@@ -437,7 +431,7 @@ void SetupPage::cmd_pn02_forget_machineClick()
     showMemoryWarnings();
 }
 
-void SetupPage::cmd_pn02_forget_allClick()
+void SetupPage::forgetAll()
 {
     if (!memoryUsable(true))
         return;
@@ -462,10 +456,10 @@ QString SetupPage::fileDialogFolder() const
     if (!lastFileFolder_.isEmpty())
         return lastFileFolder_;
     const QString elements = TrimControl(ui->txt_pn02_qet_elements->text());
-    return elements.isEmpty() ? QDir(program_dir_).absolutePath() : elements;
+    return elements.isEmpty() ? QDir(programDir_).absolutePath() : elements;
 }
 
-void SetupPage::cmd_pn02_export_reviewedClick()
+void SetupPage::exportReviewed()
 {
     if (!memoryUsable(false))
         return;
@@ -496,7 +490,7 @@ void SetupPage::cmd_pn02_export_reviewedClick()
     showMemoryWarnings();
 }
 
-void SetupPage::cmd_pn02_importClick()
+void SetupPage::importReviewed()
 {
     if (!memoryUsable(true))
         return;

@@ -41,18 +41,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private Q_SLOTS:
-    void cmd_pn02_qet_elementsClick();
+    void chooseElementsFolder();
     void cbo_pn02_serviceActivated(int index);
     void txt_pn02_service_urlEditingFinished();
     void txt_pn02_azure_regionEditingFinished();
-    void cmd_pn02_store_keyClick();
-    void cmd_pn02_remove_keyClick();
+    void storeKey();
+    void removeKey();
     void txt_pn02_memory_fileEditingFinished();
-    void cmd_pn02_memory_fileClick();
-    void cmd_pn02_forget_machineClick();
-    void cmd_pn02_forget_allClick();
-    void cmd_pn02_export_reviewedClick();
-    void cmd_pn02_importClick();
+    void chooseMemoryFile();
+    void forgetMachineAnswers();
+    void forgetAll();
+    void exportReviewed();
+    void importReviewed();
 
 private:
     // What the keychain is asked and the memory opened for: only once the page is seen, so
@@ -75,8 +75,8 @@ private:
     std::unique_ptr<Ui::SetupPage> ui;
     WindowServices& services_;
     ProgramFiles files_;
-    QString ini_path;
-    QString program_dir_;
+    QString iniPath_;
+    QString programDir_;
 
     ServiceSettings service_;
     QString memorySetting_; // the [memory] file= value as stored

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QUrl>
 
-TfrmInfo::TfrmInfo(QWidget* owner, const QString& homepage)
+InfoDialog::InfoDialog(QWidget* owner, const QString& homepage)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , ui(std::make_unique<Ui::frmInfo>())
+    , ui(std::make_unique<Ui::InfoDialog>())
 {
     ui->setupUi(this);
     ui->lbl_Info_02->setText(
@@ -45,9 +45,9 @@ TfrmInfo::TfrmInfo(QWidget* owner, const QString& homepage)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-TfrmInfo::~TfrmInfo() = default;
+InfoDialog::~InfoDialog() = default;
 
-bool TfrmInfo::eventFilter(QObject* watched, QEvent* event)
+bool InfoDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // A click is a press and a release of the left button over the same control.
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -55,11 +55,11 @@ bool TfrmInfo::eventFilter(QObject* watched, QEvent* event)
         auto* widget = static_cast<QWidget*>(watched);
         if (mouse->button() == Qt::LeftButton
             && widget->rect().contains(mouse->position().toPoint())) {
-            lbl_Info_Click();
+            closeOnClick();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmInfo::lbl_Info_Click() { accept(); }
+void InfoDialog::closeOnClick() { accept(); }

@@ -5,24 +5,25 @@
 #include <memory>
 
 namespace Ui {
-class frmInfo;
+class InfoDialog;
 }
 
 // The borderless "about" window; a click on its picture or on a text closes it, and so does
 // Escape, as the window has no close button. Under the texts stand the version and the
 // licence, and the project's address as a link when there is one.
-class TfrmInfo : public QDialog {
+class InfoDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmInfo(QWidget* owner, const QString& homepage = QStringLiteral(WORDLOOM_HOMEPAGE));
-    ~TfrmInfo() override;
+    explicit InfoDialog(
+        QWidget* owner, const QString& homepage = QStringLiteral(WORDLOOM_HOMEPAGE));
+    ~InfoDialog() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void lbl_Info_Click();
+    void closeOnClick();
 
-    std::unique_ptr<Ui::frmInfo> ui;
+    std::unique_ptr<Ui::InfoDialog> ui;
 };

@@ -39,9 +39,9 @@ static void initResources() { Q_INIT_RESOURCE(resources); }
 namespace {
 
 const int kPanelWidths[] = { 120, 120, 120, 500 };
-const char* const kPanelTexts[] = { QT_TRANSLATE_NOOP("Tfrm_wordloom", "Languages: "),
-    QT_TRANSLATE_NOOP("Tfrm_wordloom", "Translated:"),
-    QT_TRANSLATE_NOOP("Tfrm_wordloom", "Duration:"), "" };
+const char* const kPanelTexts[] = { QT_TRANSLATE_NOOP("MainWindow", "Languages: "),
+    QT_TRANSLATE_NOOP("MainWindow", "Translated:"), QT_TRANSLATE_NOOP("MainWindow", "Duration:"),
+    "" };
 
 const int kBaseHeight = 600;
 
@@ -56,18 +56,18 @@ bool IsReadableFile(const QString& path)
 
 } // namespace
 
-Tfrm_wordloom::Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidget* parent)
-    : Tfrm_wordloom(PortableProgramFiles(QDir(programDir).absolutePath()), dialogs, parent)
+MainWindow::MainWindow(const QString& programDir, Dialogs& dialogs, QWidget* parent)
+    : MainWindow(PortableProgramFiles(QDir(programDir).absolutePath()), dialogs, parent)
 {
 }
 
-Tfrm_wordloom::Tfrm_wordloom(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
-    , ui(std::make_unique<Ui::frm_wordloom>())
+    , ui(std::make_unique<Ui::MainWindow>())
     , dialogs_(dialogs)
     , files_(files)
     // An installed program's folder is no place to offer for the user's files.
-    , program_dir_(files.installed ? QDir::homePath() : files.writableFolder)
+    , programDir_(files.installed ? QDir::homePath() : files.writableFolder)
 {
     initResources();
     ui->setupUi(this);
@@ -76,12 +76,12 @@ Tfrm_wordloom::Tfrm_wordloom(const ProgramFiles& files, Dialogs& dialogs, QWidge
     setupMainToolBar();
     setupStatusPanels();
     setupMessageTimer();
-    FormCreate();
+    setUpAtStart();
     setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
-Tfrm_wordloom::~Tfrm_wordloom()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
     // The base class destroys the children after this part of the window is gone, and that
@@ -99,7 +99,7 @@ Tfrm_wordloom::~Tfrm_wordloom()
 }
 
 // The width never changes; the height grows up to 1000, and the pages' layouts grow with it.
-void Tfrm_wordloom::setupWindowSize()
+void MainWindow::setupWindowSize()
 {
     setFixedWidth(700);
     setMinimumHeight(kBaseHeight);
@@ -111,14 +111,14 @@ void Tfrm_wordloom::setupWindowSize()
     }
 }
 
-void Tfrm_wordloom::setupMainToolBar()
+void MainWindow::setupMainToolBar()
 {
     SetUpToolBar(ui->tb_wordloom);
     for (QAction* action : { ui->cmd_main_schliessen, ui->cmd_main_help, ui->cmd_main_info })
-        connect(action, &QAction::triggered, this, &Tfrm_wordloom::cmd_tb_main_click);
+        connect(action, &QAction::triggered, this, &MainWindow::runMainToolCommand);
 }
 
-void Tfrm_wordloom::setupStatusPanels()
+void MainWindow::setupStatusPanels()
 {
     ui->sb_wordloom->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
     for (int i = 0; i < 4; ++i) {
@@ -147,14 +147,14 @@ void Tfrm_wordloom::setupStatusPanels()
     runProgress_->hide();
     runCancel_->hide();
     connect(runCancel_, &QPushButton::clicked, this, [this] {
-        if (run_guard_)
-            run_guard_->cancel();
+        if (runGuard_)
+            runGuard_->cancel();
     });
 }
 
-void Tfrm_wordloom::setRunGuard(RunInputGuard* guard)
+void MainWindow::setRunGuard(RunInputGuard* guard)
 {
-    run_guard_ = guard;
+    runGuard_ = guard;
     if (guard) {
         guard->letThrough(runCancel_);
         runProgress_->setRange(0, 0); // busy until the first request goes out
@@ -163,34 +163,34 @@ void Tfrm_wordloom::setRunGuard(RunInputGuard* guard)
     runCancel_->setVisible(guard != nullptr);
 }
 
-void Tfrm_wordloom::showRunProgress(int done, int total)
+void MainWindow::showRunProgress(int done, int total)
 {
     runProgress_->setRange(0, total > 0 ? total : 0);
     runProgress_->setValue(total > 0 ? done : 0);
 }
 
-void Tfrm_wordloom::setupMessageTimer()
+void MainWindow::setupMessageTimer()
 {
-    Timer_wordloom = new QTimer(this);
-    Timer_wordloom->setObjectName(QStringLiteral("Timer_wordloom"));
-    Timer_wordloom->setInterval(4000);
-    connect(Timer_wordloom, &QTimer::timeout, this, &Tfrm_wordloom::Timer_wordloomTimer);
+    messageTimer_ = new QTimer(this);
+    messageTimer_->setObjectName(QStringLiteral("messageTimer_"));
+    messageTimer_->setInterval(4000);
+    connect(messageTimer_, &QTimer::timeout, this, &MainWindow::clearStatusMessage);
 }
 
-void Tfrm_wordloom::FormCreate()
+void MainWindow::setUpAtStart()
 {
     setWindowTitle(WindowCaption(QStringLiteral(WORDLOOM_VERSION)));
 
-    ini_path = QDir::toNativeSeparators(files_.settings);
-    lang_path = QDir::toNativeSeparators(files_.languageList);
-    help_path = QDir::toNativeSeparators(files_.guide);
+    iniPath_ = QDir::toNativeSeparators(files_.settings);
+    langPath_ = QDir::toNativeSeparators(files_.languageList);
+    helpPath_ = QDir::toNativeSeparators(files_.guide);
     // What the user saves goes here; the config folder of an installed program may be new.
     if (files_.installed)
         QDir().mkpath(files_.writableFolder);
 
     // Each file tells the user itself when it cannot be read; start-up goes on in every case.
-    languages_ = ReadLanguageFile(lang_path, dialogs_);
-    const StartupSettings settings = ReadSettingsAtStartup();
+    languages_ = ReadLanguageFile(langPath_, dialogs_);
+    const StartupSettings settings = readSettingsAtStart();
     service_ = settings.service;
     openMemory();
 
@@ -200,12 +200,12 @@ void Tfrm_wordloom::FormCreate()
     ui->pg_wordloom->setCurrentIndex(0);
     translationPage_->focusFirstField();
     showLanguageCount(translationPage_->languageCount());
-    connect(ui->pg_wordloom, &QTabWidget::currentChanged, this, &Tfrm_wordloom::pg_wordloomChange);
+    connect(ui->pg_wordloom, &QTabWidget::currentChanged, this, &MainWindow::showPage);
 }
 
-StartupSettings Tfrm_wordloom::ReadSettingsAtStartup()
+StartupSettings MainWindow::readSettingsAtStart()
 {
-    Result<StartupSettings> read = ReadStartupSettings(ini_path);
+    Result<StartupSettings> read = ReadStartupSettings(iniPath_);
     if (read)
         return std::move(read).value();
     dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, IniErrorMessage());
@@ -214,10 +214,10 @@ StartupSettings Tfrm_wordloom::ReadSettingsAtStartup()
 
 // A memory that cannot be used never stops anything: its warnings are shown once, and runs ask
 // the service for everything.
-void Tfrm_wordloom::openMemory()
+void MainWindow::openMemory()
 {
     IniFile ini;
-    (void)ini.load(ini_path);
+    (void)ini.load(iniPath_);
     const QString path
         = MemoryFile(files_, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -229,17 +229,17 @@ void Tfrm_wordloom::openMemory()
 }
 
 // The pages come into the tab widget in their order; each takes what it needs.
-void Tfrm_wordloom::createPages(const QString& elementsFolder)
+void MainWindow::createPages(const QString& elementsFolder)
 {
     QTabWidget* tabs = ui->pg_wordloom;
     WindowServices& services = *this;
-    translationPage_ = new TranslationPage(services, languages_, ini_path, memory_.get(),
-        QetNamesFiles(), program_dir_, UserLanguageCode(), tabs);
+    translationPage_ = new TranslationPage(services, languages_, iniPath_, memory_.get(),
+        QetNamesFiles(), programDir_, UserLanguageCode(), tabs);
     languagePage_ = new LanguagePage(
-        services, lang_path, QDir::toNativeSeparators(files_.languageListToWrite), tabs);
-    connect(languagePage_, &LanguagePage::listSaved, this, &Tfrm_wordloom::takeSavedLanguages);
-    setupPage_ = new SetupPage(services, files_, program_dir_, elementsFolder, tabs);
-    collectionPage_ = new CollectionPage(services, languages_, files_, program_dir_, tabs);
+        services, langPath_, QDir::toNativeSeparators(files_.languageListToWrite), tabs);
+    connect(languagePage_, &LanguagePage::listSaved, this, &MainWindow::takeSavedLanguages);
+    setupPage_ = new SetupPage(services, files_, programDir_, elementsFolder, tabs);
+    collectionPage_ = new CollectionPage(services, languages_, files_, programDir_, tabs);
     for (QWidget* page :
         { static_cast<QWidget*>(translationPage_), static_cast<QWidget*>(languagePage_),
             static_cast<QWidget*>(setupPage_), static_cast<QWidget*>(collectionPage_) })
@@ -248,7 +248,7 @@ void Tfrm_wordloom::createPages(const QString& elementsFolder)
 
 // The window gives the keys, so that no page needs to know of another's; a page's keys work
 // while it is shown, the window's and the page keys always.
-void Tfrm_wordloom::setupShortcuts()
+void MainWindow::setupShortcuts()
 {
     const auto pageAction
         = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
@@ -274,16 +274,16 @@ void Tfrm_wordloom::setupShortcuts()
 }
 
 // The window owns the list the pages work from; a saved one replaces it without a restart.
-void Tfrm_wordloom::takeSavedLanguages(const QString& path)
+void MainWindow::takeSavedLanguages(const QString& path)
 {
-    lang_path = path;
-    languages_ = ReadLanguageFile(lang_path, dialogs_);
+    langPath_ = path;
+    languages_ = ReadLanguageFile(langPath_, dialogs_);
     translationPage_->setLanguages(languages_);
 }
 
 // The panel is white and the source texts blue in a light theme; a dark one gets its own base
 // colour and a blue light enough to read on it.
-void Tfrm_wordloom::applyThemeColours()
+void MainWindow::applyThemeColours()
 {
     const QPalette theme = QApplication::palette(this);
     QPalette panel = ui->pn_wordloom->palette();
@@ -298,7 +298,7 @@ void Tfrm_wordloom::applyThemeColours()
     }
 }
 
-void Tfrm_wordloom::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     // Only a change of the desktop's theme; the panel's own palette raises none here.
@@ -306,12 +306,12 @@ void Tfrm_wordloom::changeEvent(QEvent* event)
         applyThemeColours();
 }
 
-bool Tfrm_wordloom::langListChanged() const
+bool MainWindow::langListChanged() const
 {
     return languagePage_ && languagePage_->langListChanged();
 }
 
-bool Tfrm_wordloom::FormCloseQuery()
+bool MainWindow::mayClose()
 {
     commitOpenEditors();
     if (langListChanged()) {
@@ -327,25 +327,25 @@ bool Tfrm_wordloom::FormCloseQuery()
     return true;
 }
 
-void Tfrm_wordloom::FormClose() { translationPage_->clearSourceLanguages(); }
+void MainWindow::releaseAtClose() { translationPage_->clearSourceLanguages(); }
 
-void Tfrm_wordloom::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A run under way is cancelled first; the close query follows once it has ended.
-    if (run_guard_) {
-        run_guard_->requestClose(RunInputGuard::PendingClose::Window);
+    if (runGuard_) {
+        runGuard_->requestClose(RunInputGuard::PendingClose::Window);
         event->ignore();
         return;
     }
-    if (!FormCloseQuery()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
-    FormClose();
+    releaseAtClose();
     event->accept();
 }
 
-bool Tfrm_wordloom::FormKeyDown(QKeyEvent* event)
+bool MainWindow::handleKeyPress(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
         if (dialogs_.message(
@@ -356,9 +356,9 @@ bool Tfrm_wordloom::FormKeyDown(QKeyEvent* event)
     return false;
 }
 
-bool Tfrm_wordloom::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (run_guard_ && run_guard_->swallows(watched, event))
+    if (runGuard_ && runGuard_->swallows(watched, event))
         return true;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
@@ -367,16 +367,16 @@ bool Tfrm_wordloom::eventFilter(QObject* watched, QEvent* event)
         return false;
     // Key preview: the window sees a key once, at its first receiver, before that control.
     QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    return widget == first && FormKeyDown(static_cast<QKeyEvent*>(event));
+    return widget == first && handleKeyPress(static_cast<QKeyEvent*>(event));
 }
 
-void Tfrm_wordloom::commitOpenEditors()
+void MainWindow::commitOpenEditors()
 {
     translationPage_->commitOpenEditor();
     languagePage_->commitOpenEditor();
 }
 
-void Tfrm_wordloom::cmd_tb_main_click()
+void MainWindow::runMainToolCommand()
 {
     commitOpenEditors();
     switch (sender()->property("Tag").toInt()) {
@@ -394,27 +394,27 @@ void Tfrm_wordloom::cmd_tb_main_click()
     }
 }
 
-void Tfrm_wordloom::showHelp()
+void MainWindow::showHelp()
 {
-    if (!IsReadableFile(help_path)) {
+    if (!IsReadableFile(helpPath_)) {
         dialogs_.message(
             Dialogs::Kind::Notice, kMessageTitle, tr("There is no help file available."));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help_path)))
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpPath_)))
         dialogs_.message(Dialogs::Kind::Warning, kMessageTitle,
             tr("The help file could not be opened. Please install a program that "
                "shows PDF files, or open %1 yourself.")
-                .arg(QDir::toNativeSeparators(help_path)));
+                .arg(QDir::toNativeSeparators(helpPath_)));
 }
 
-void Tfrm_wordloom::showInfo()
+void MainWindow::showInfo()
 {
-    TfrmInfo info(this);
+    InfoDialog info(this);
     info.exec();
 }
 
-void Tfrm_wordloom::pg_wordloomChange(int index)
+void MainWindow::showPage(int index)
 {
     if (index == 0)
         showLanguageCount(translationPage_->languageCount());
@@ -422,20 +422,20 @@ void Tfrm_wordloom::pg_wordloomChange(int index)
         showLanguageCount(languagePage_->languageCount());
 }
 
-void Tfrm_wordloom::showLanguageCount(int count)
+void MainWindow::showLanguageCount(int count)
 {
     panels_[0]->setText(tr("Languages:  %1").arg(count));
 }
 
-void Tfrm_wordloom::setPanelText(int panel, const QString& text)
+void MainWindow::setPanelText(int panel, const QString& text)
 {
     if (panel >= 1 && panel < int(panels_.size()))
         panels_[panel]->setText(text);
 }
 
-QString Tfrm_wordloom::elementsFolder() const { return setupPage_->elementsFolder(); }
+QString MainWindow::elementsFolder() const { return setupPage_->elementsFolder(); }
 
-void Tfrm_wordloom::showOpenFile(const QString& path)
+void MainWindow::showOpenFile(const QString& path)
 {
     const QString caption = WindowCaption(QStringLiteral(WORDLOOM_VERSION));
     setWindowTitle(path.isEmpty()
@@ -443,24 +443,24 @@ void Tfrm_wordloom::showOpenFile(const QString& path)
             : caption + QStringLiteral(" - ") + QDir::toNativeSeparators(path));
 }
 
-void Tfrm_wordloom::openPath(const QString& path)
+void MainWindow::openPath(const QString& path)
 {
     ui->pg_wordloom->setCurrentWidget(translationPage_);
     translationPage_->openPath(path);
 }
 
 // A dropped file or folder is opened as the open button does.
-void Tfrm_wordloom::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!run_guard_ && urls.size() == 1 && urls.first().isLocalFile())
+    if (!runGuard_ && urls.size() == 1 && urls.first().isLocalFile())
         event->acceptProposedAction();
 }
 
-void Tfrm_wordloom::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (run_guard_ || urls.size() != 1 || !urls.first().isLocalFile())
+    if (runGuard_ || urls.size() != 1 || !urls.first().isLocalFile())
         return;
     event->acceptProposedAction();
     const QString path = urls.first().toLocalFile();
@@ -471,21 +471,21 @@ void Tfrm_wordloom::dropEvent(QDropEvent* event)
 
 // Panel 3 keeps a message until the timer's running interval ends; a running timer is not
 // restarted, so a second message vanishes with the first interval.
-void Tfrm_wordloom::showStatusMessage(const QString& text)
+void MainWindow::showStatusMessage(const QString& text)
 {
     panels_[3]->setText(text);
-    if (!Timer_wordloom->isActive())
-        Timer_wordloom->start();
+    if (!messageTimer_->isActive())
+        messageTimer_->start();
 }
 
-void Tfrm_wordloom::Timer_wordloomTimer()
+void MainWindow::clearStatusMessage()
 {
     panels_[3]->clear();
-    Timer_wordloom->stop();
+    messageTimer_->stop();
 }
 
 // A close request that came during a run goes its normal way once the run has ended.
-void Tfrm_wordloom::finishPendingClose(RunInputGuard::PendingClose pending)
+void MainWindow::finishPendingClose(RunInputGuard::PendingClose pending)
 {
     if (pending == RunInputGuard::PendingClose::None)
         return;
@@ -496,13 +496,13 @@ void Tfrm_wordloom::finishPendingClose(RunInputGuard::PendingClose pending)
                 close();
             } else {
                 QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
-                FormKeyDown(&altF4);
+                handleKeyPress(&altF4);
             }
         },
         Qt::QueuedConnection);
 }
 
-void Tfrm_wordloom::ui_wordloomOtherInstance()
+void MainWindow::comeToFront()
 {
     if (isMinimized())
         showNormal();

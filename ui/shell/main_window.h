@@ -23,21 +23,21 @@ class TranslationPage;
 class TranslationMemory;
 
 namespace Ui {
-class frm_wordloom;
+class MainWindow;
 }
 
 // The main window: the shell that composes the four pages. It keeps only what is its own, the
 // main tool bar, the status panels with the message timer, key preview, the close query and
 // the life cycle, and offers these to the pages through WindowServices.
-class Tfrm_wordloom : public QMainWindow, private WindowServices {
+class MainWindow : public QMainWindow, private WindowServices {
     Q_OBJECT
 
 public:
     // The program's files where `files` says.
-    Tfrm_wordloom(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent = nullptr);
+    MainWindow(const ProgramFiles& files, Dialogs& dialogs, QWidget* parent = nullptr);
     // `programDir` holds wordloom.ini, wordloom.lang and wordloom.pdf.
-    Tfrm_wordloom(const QString& programDir, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~Tfrm_wordloom() override;
+    MainWindow(const QString& programDir, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The Language page holds edits that are not saved.
     bool langListChanged() const;
@@ -50,7 +50,7 @@ public:
     void openPath(const QString& path);
 
 public Q_SLOTS:
-    void ui_wordloomOtherInstance();
+    void comeToFront();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,9 +60,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
-    void cmd_tb_main_click();
-    void pg_wordloomChange(int index);
-    void Timer_wordloomTimer();
+    void runMainToolCommand();
+    void showPage(int index);
+    void clearStatusMessage();
     void takeSavedLanguages(const QString& path);
 
 private:
@@ -75,13 +75,13 @@ private:
     void applyThemeColours();
 
     // Life cycle.
-    void FormCreate();
-    StartupSettings ReadSettingsAtStartup();
+    void setUpAtStart();
+    StartupSettings readSettingsAtStart();
     void openMemory();
     void createPages(const QString& elementsFolder);
-    bool FormCloseQuery();
-    void FormClose();
-    bool FormKeyDown(QKeyEvent* event);
+    bool mayClose();
+    void releaseAtClose();
+    bool handleKeyPress(QKeyEvent* event);
     void commitOpenEditors();
     void showHelp();
     void showInfo();
@@ -94,18 +94,18 @@ private:
     void showOpenFile(const QString& path) override;
     void setRunGuard(RunInputGuard* guard) override;
     void showRunProgress(int done, int total) override;
-    bool runUnderWay() const override { return run_guard_ != nullptr; }
+    bool runUnderWay() const override { return runGuard_ != nullptr; }
     void finishPendingClose(RunInputGuard::PendingClose pending) override;
 
-    std::unique_ptr<Ui::frm_wordloom> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     Dialogs& dialogs_;
     ProgramFiles files_;
-    QString program_dir_; // where the dialogs start when nothing better is known
-    QTimer* Timer_wordloom = nullptr;
+    QString programDir_; // where the dialogs start when nothing better is known
+    QTimer* messageTimer_ = nullptr;
     std::array<QLabel*, 4> panels_ {};
     QProgressBar* runProgress_ = nullptr; // shown during a run, with its Cancel button
     QPushButton* runCancel_ = nullptr;
-    RunInputGuard* run_guard_ = nullptr; // set while a run waits for the service
+    RunInputGuard* runGuard_ = nullptr; // set while a run waits for the service
 
     // Read at start-up, for the whole run; the pages hold references to them.
     LanguageList languages_;
@@ -117,7 +117,7 @@ private:
     SetupPage* setupPage_ = nullptr;
     CollectionPage* collectionPage_ = nullptr;
 
-    QString ini_path;
-    QString lang_path;
-    QString help_path;
+    QString iniPath_;
+    QString langPath_;
+    QString helpPath_;
 };

@@ -121,9 +121,9 @@ TranslationPage::TranslationPage(WindowServices& services, const LanguageList& l
     , ui(std::make_unique<Ui::TranslationPage>())
     , services_(services)
     , languages_(languages)
-    , ini_path_(iniPath)
+    , iniPath_(iniPath)
     , memory_(memory)
-    , program_dir_(programDir)
+    , programDir_(programDir)
     , files_(std::move(files))
 {
     ui->setupUi(this);
@@ -167,18 +167,19 @@ TranslationPage::~TranslationPage()
 void TranslationPage::connectControls()
 {
     for (QAction* action : ui->tb_pn00_translate->actions())
-        connect(action, &QAction::triggered, this, &TranslationPage::cmd_tb00_Click);
+        connect(action, &QAction::triggered, this, &TranslationPage::runTranslationToolCommand);
 
     // Unchecked radio buttons raise nothing, as only a newly checked one counts as clicked.
     for (QRadioButton* rb : { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 }) {
         connect(rb, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
-                rb_trans_Click();
+                chooseFieldToTranslate();
         });
     }
-    // Changes from code count as clicks, so ticking a box from rb_trans_Click enables its field.
+    // Changes from code count as clicks, so ticking a box from chooseFieldToTranslate enables its
+    // field.
     for (QCheckBox* cb : { ui->cb_useit_00, ui->cb_useit_01, ui->cb_useit_02 })
-        connect(cb, &QCheckBox::toggled, this, &TranslationPage::cb_useit_Click);
+        connect(cb, &QCheckBox::toggled, this, &TranslationPage::toggleFieldUse);
     for (QLineEdit* edit :
         { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01, ui->txt_pn00_source_text_02 })
         edit->installEventFilter(this);
@@ -293,15 +294,15 @@ void TranslationPage::showLanguages(const QString& userCode)
     const QStringList unticked = rememberedUnticked();
     int preselect = -1;
     for (int i = 0; i < languages_.size(); ++i) {
-        const TLangList& record = languages_.at(i);
-        ui->cbo_pn00_source_lang->addItem(
-            record.NativeName, QVariant::fromValue(TLang(i, record.IsoCode, record.EnglishName)));
-        if (record.IsoCode == userCode)
+        const Language& record = languages_.at(i);
+        ui->cbo_pn00_source_lang->addItem(record.nativeName,
+            QVariant::fromValue(SourceLanguage(i, record.code, record.englishName)));
+        if (record.code == userCode)
             preselect = i;
         const int row = ui->sg_pn00_trans->rowCount();
         ui->sg_pn00_trans->insertRow(row);
-        SetTransRow(ui->sg_pn00_trans, row, !unticked.contains(record.IsoCode), record.IsoCode,
-            record.EnglishName, QString());
+        SetTransRow(ui->sg_pn00_trans, row, !unticked.contains(record.code), record.code,
+            record.englishName, QString());
     }
     ui->cbo_pn00_source_lang->setCurrentIndex(preselect);
 }
@@ -310,7 +311,7 @@ void TranslationPage::showLanguages(const QString& userCode)
 QStringList TranslationPage::rememberedUnticked() const
 {
     IniFile ini;
-    if (!ini.load(ini_path_))
+    if (!ini.load(iniPath_))
         return {};
     return ini.value(kTicksSection, kUntickedKey).split(u',', Qt::SkipEmptyParts);
 }
@@ -324,12 +325,12 @@ void TranslationPage::rememberTicks()
     }
     const QString value = unticked.join(u',');
     IniFile ini;
-    if (!ini.load(ini_path_) || ini.value(kTicksSection, kUntickedKey) == value)
+    if (!ini.load(iniPath_) || ini.value(kTicksSection, kUntickedKey) == value)
         return;
     // A code that the file cannot hold is not remembered; the ticks work all the same.
     if (!StorableInIni(value) || !ini.setValue(kTicksSection, kUntickedKey, value))
         return;
-    (void)ini.save(ini_path_);
+    (void)ini.save(iniPath_);
 }
 
 void TranslationPage::setAllTicks(bool ticked)
@@ -353,7 +354,7 @@ int TranslationPage::translationCount() const
 
 void TranslationPage::commitOpenEditor() { CommitOpenEditor(ui->sg_pn00_trans); }
 
-// The items own their TLang values; clearing the box releases them.
+// The items own their SourceLanguage values; clearing the box releases them.
 void TranslationPage::clearSourceLanguages() { ui->cbo_pn00_source_lang->clear(); }
 
 void TranslationPage::focusFirstField() { ui->txt_pn00_source_text_00->setFocus(); }
@@ -362,7 +363,7 @@ void TranslationPage::setLanguages(const LanguageList& languages)
 {
     QTableWidget* grid = ui->sg_pn00_trans;
     const QVariant chosen = ui->cbo_pn00_source_lang->currentData();
-    const QString chosenCode = chosen.isValid() ? chosen.value<TLang>().IsoCode : QString();
+    const QString chosenCode = chosen.isValid() ? chosen.value<SourceLanguage>().code : QString();
     QHash<QString, QPair<bool, QString>> results;
     for (int row = 0; row < grid->rowCount(); ++row) {
         const QString translation = CellText(grid, row, kColTranslation);
@@ -385,7 +386,7 @@ bool TranslationPage::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress
         && (watched == ui->txt_pn00_source_text_00 || watched == ui->txt_pn00_source_text_01
             || watched == ui->txt_pn00_source_text_02))
-        txt_pn00_source_text_00KeyPress(static_cast<QKeyEvent*>(event));
+        handleSourceKeyPress(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -395,37 +396,37 @@ void TranslationPage::toggleTick(int row)
     rememberTicks();
 }
 
-void TranslationPage::cmd_tb00_Click()
+void TranslationPage::runTranslationToolCommand()
 {
     commitOpenEditor();
     switch (sender()->property("Tag").toInt()) {
     case 0:
-        TranslateCommand();
+        translateSource();
         break;
     case 1:
-        OpenCommand();
+        openNamesFile();
         break;
     case 8:
-        CleanCommand();
+        cleanGrid();
         break;
     case 10:
-        CopyToFile();
+        copyToFile();
         break;
     case 11:
-        CopyToClipboard();
+        copyToClipboard();
         break;
     default:
         break;
     }
 }
 
-void TranslationPage::txt_pn00_source_text_00KeyPress(QKeyEvent* event)
+void TranslationPage::handleSourceKeyPress(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        TranslateCommand();
+        translateSource();
 }
 
-void TranslationPage::rb_trans_Click()
+void TranslationPage::chooseFieldToTranslate()
 {
     const int k = sender()->property("Tag").toInt();
     QCheckBox* const useit[] = { ui->cb_useit_00, ui->cb_useit_01, ui->cb_useit_02 };
@@ -435,7 +436,7 @@ void TranslationPage::rb_trans_Click()
         useit[k]->setChecked(true);
 }
 
-void TranslationPage::cb_useit_Click()
+void TranslationPage::toggleFieldUse()
 {
     auto* box = qobject_cast<QCheckBox*>(sender());
     const int k = box ? box->property("Tag").toInt() : -1;
@@ -455,7 +456,7 @@ void TranslationPage::cb_useit_Click()
     }
 }
 
-void TranslationPage::TranslateCommand()
+void TranslationPage::translateSource()
 {
     RunRequest request;
     // With a file open, only what it lacks is asked; else the grid is made afresh.
@@ -467,11 +468,11 @@ void TranslationPage::TranslateCommand()
     runRows(request);
 }
 
-void TranslationPage::OpenCommand()
+void TranslationPage::openNamesFile()
 {
     const QString elements = TrimControl(services_.elementsFolder());
     const std::optional<QString> chosen = services_.dialogs().openFile(
-        { elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements,
+        { elements.isEmpty() ? QFileInfo(programDir_).absoluteFilePath() : elements,
             tr("Open a qet_directory file or an element."), QString(),
             tr("qet_directory, elements|qet_directory *.elmt") });
     if (chosen)
@@ -526,7 +527,7 @@ void TranslationPage::showDocument()
 
     const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
     const QString sourceCode = sourceIndex >= 0
-        ? ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode
+        ? ui->cbo_pn00_source_lang->itemData(sourceIndex).value<SourceLanguage>().code
         : QString();
     const QString source = TrimControl(byCode.value(sourceCode));
     lastRun_ = {};
@@ -617,7 +618,7 @@ void TranslationPage::runRows(const RunRequest& request)
     // Read at every run, so that a changed setting takes effect at the next one. A file that
     // cannot be read gives the defaults; start-up has told the user already.
     IniFile ini;
-    (void)ini.load(ini_path_);
+    (void)ini.load(iniPath_);
     const ServiceSettings settings = ReadServiceSettings(ini);
     HttpSession session;
     Result<std::unique_ptr<TranslationService>> made = MakeService(settings, {}, session);
@@ -694,7 +695,8 @@ void TranslationPage::fillRows(TranslationService& service, const RunRequest& re
     QTableWidget* grid = ui->sg_pn00_trans;
     const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
     lastRun_.valid = true;
-    lastRun_.sourceCode = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<TLang>().IsoCode;
+    lastRun_.sourceCode
+        = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<SourceLanguage>().code;
     const QString source = TextToTranslate(SourceTexts);
     const SortPrefixSplit split
         = files_.splitSortPrefix ? files_.splitSortPrefix(source) : SortPrefixSplit { {}, source };
@@ -707,7 +709,7 @@ void TranslationPage::fillRows(TranslationService& service, const RunRequest& re
         for (int i = 0; i < languages_.size(); ++i) {
             grid->insertRow(i);
             SetTransRow(
-                grid, i, false, languages_.at(i).IsoCode, languages_.at(i).EnglishName, QString());
+                grid, i, false, languages_.at(i).code, languages_.at(i).englishName, QString());
         }
     }
 
@@ -864,7 +866,7 @@ void TranslationPage::storeReviewed(const QList<NameEntry>& entries)
     QString before;
     QString after;
     bool seen = false;
-    for (const TUebersetzen& field : lastRun_.fields) {
+    for (const SourceField& field : lastRun_.fields) {
         if (field.trans)
             seen = true;
         else if (field.useit)
@@ -893,7 +895,7 @@ void TranslationPage::storeReviewed(const QList<NameEntry>& entries)
     showMemoryWarnings();
 }
 
-void TranslationPage::CleanCommand()
+void TranslationPage::cleanGrid()
 {
     QTableWidget* grid = ui->sg_pn00_trans;
     for (int row = 0; row < grid->rowCount(); ++row)
@@ -911,7 +913,7 @@ bool TranslationPage::selectionAllowsExport(const QList<NameEntry>& entries)
     return false;
 }
 
-void TranslationPage::CopyToFile()
+void TranslationPage::copyToFile()
 {
     Dialogs& dialogs = services_.dialogs();
     const QList<NameEntry> entries = TickedEntries(ui->sg_pn00_trans);
@@ -924,7 +926,7 @@ void TranslationPage::CopyToFile()
 
     Dialogs::SaveFileRequest request;
     const QString elements = TrimControl(services_.elementsFolder());
-    request.initialDir = elements.isEmpty() ? QFileInfo(program_dir_).absoluteFilePath() : elements;
+    request.initialDir = elements.isEmpty() ? QFileInfo(programDir_).absoluteFilePath() : elements;
     request.title = tr("Select storage location for the file.");
     request.fileName = QStringLiteral("qet_directory");
     request.filter = QStringLiteral("qet_directory|qet_directory");
@@ -953,7 +955,7 @@ void TranslationPage::CopyToFile()
     storeReviewed(entries);
 }
 
-void TranslationPage::CopyToClipboard()
+void TranslationPage::copyToClipboard()
 {
     const QList<NameEntry> entries = TickedEntries(ui->sg_pn00_trans);
     if (!selectionAllowsExport(entries) || !NamesAllowExport(entries, services_.dialogs()))

@@ -71,10 +71,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
-    void cmd_tb00_Click();
-    void txt_pn00_source_text_00KeyPress(QKeyEvent* event);
-    void rb_trans_Click();
-    void cb_useit_Click();
+    void runTranslationToolCommand();
+    void handleSourceKeyPress(QKeyEvent* event);
+    void chooseFieldToTranslate();
+    void toggleFieldUse();
 
 private:
     // Which rows a run fills, and how.
@@ -119,12 +119,12 @@ public:
 
 private:
     void showGridMenu(const QPoint& pos);
-    void OpenCommand();
+    void openNamesFile();
     void showDocument();
     void saveToDocument(const QList<NameEntry>& entries);
     QList<int> selectedRows() const;
 
-    void TranslateCommand();
+    void translateSource();
     void runRows(const RunRequest& request);
     bool recordSourceTexts();
     RunOutcome probeAndRun(
@@ -135,17 +135,17 @@ private:
     void reportRun(const RunOutcome& outcome);
     void storeReviewed(const QList<NameEntry>& entries);
     void showMemoryWarnings();
-    void CleanCommand();
-    void CopyToFile();
-    void CopyToClipboard();
+    void cleanGrid();
+    void copyToFile();
+    void copyToClipboard();
     bool selectionAllowsExport(const QList<NameEntry>& entries);
 
     std::unique_ptr<Ui::TranslationPage> ui;
     WindowServices& services_;
     LanguageList languages_;
-    QString ini_path_;
+    QString iniPath_;
     TranslationMemory* memory_;
-    QString program_dir_;
+    QString programDir_;
     SourceFields SourceTexts;
     RunSource lastRun_;
     QSet<QString> shownWarnings_; // each memory warning is shown once

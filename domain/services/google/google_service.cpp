@@ -120,19 +120,19 @@ Result<QString> ReadTranslationAnswer(const HttpAnswer& answer)
     return ParseTranslation(answer.body);
 }
 
-Result<QString> TranslateText(const TLang& source, const QString& text, const QString& target,
-    const QString& host, const HttpTransport& transport)
+Result<QString> TranslateText(const SourceLanguage& source, const QString& text,
+    const QString& target, const QString& host, const HttpTransport& transport)
 {
     HttpRequest request;
-    request.url = TranslateUrl(host, source.IsoCode, text, target);
+    request.url = TranslateUrl(host, source.code, text, target);
     const Result<HttpAnswer> answer = transport(request);
     if (!answer)
         return answer.failure();
     return ReadTranslationAnswer(answer.value());
 }
 
-Result<QString> TranslateText(const TLang& source, const QString& text, const QString& target,
-    const ServiceConfig& config, HttpSession* session)
+Result<QString> TranslateText(const SourceLanguage& source, const QString& text,
+    const QString& target, const ServiceConfig& config, HttpSession* session)
 {
     return TranslateText(
         source, text, target, config.host, CurlTransport(config.transport(), session));
@@ -156,7 +156,7 @@ QList<TargetResult> GoogleService::translate(
         session_ = &session;
     }
     const HttpTransport transport = CurlTransport(config_.transport(), &session);
-    const TLang source(-1, job.sourceCode, QString());
+    const SourceLanguage source(-1, job.sourceCode, QString());
 
     QList<TargetResult> results;
     // Once refused or cancelled, every target not reached ends the same way: further requests

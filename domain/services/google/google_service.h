@@ -28,13 +28,13 @@ Result<QString> ParseTranslation(const QByteArray& body);
 Result<QString> ReadTranslationAnswer(const HttpAnswer& answer);
 
 // One translation request: a GET through `transport` to the endpoint at `host`.
-Result<QString> TranslateText(const TLang& source, const QString& text, const QString& target,
-    const QString& host, const HttpTransport& transport);
+Result<QString> TranslateText(const SourceLanguage& source, const QString& text,
+    const QString& target, const QString& host, const HttpTransport& transport);
 
 // The same over libcurl within the config's bounds. A session shares its connection between
 // requests and makes them cancellable.
-Result<QString> TranslateText(const TLang& source, const QString& text, const QString& target,
-    const ServiceConfig& config, HttpSession* session = nullptr);
+Result<QString> TranslateText(const SourceLanguage& source, const QString& text,
+    const QString& target, const ServiceConfig& config, HttpSession* session = nullptr);
 
 // The gtx endpoint: one request per text and target, strictly one after the other, all of a
 // job through one connection. One job at a time.
