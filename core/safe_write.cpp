@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
+
+#include <memory>
+#include <vector>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +20,7 @@
 #include <windows.h>
 #else
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -121,41 +126,167 @@ Result<QString> createTemporary(QFile& file, const QString& folder)
 
 } // namespace
 
-Result<void> WriteWholeFile(const QString& path, const QByteArray& bytes)
+namespace {
+
+// A file's new bytes in a temporary file beside it, not yet in its place.
+struct Staged {
+    QString target;
+    QString folder;
+    QString temporary;
+    std::unique_ptr<QFile> file;
+
+    void abandon()
+    {
+        file->close();
+        QFile::remove(temporary);
+    }
+};
+
+Result<Staged> stage(const QString& path, const QByteArray& bytes)
 {
-    const QString target = writeTarget(path);
-    const QFileInfo info(target);
-    const QString folder = info.absolutePath();
+    Staged staged;
+    staged.target = writeTarget(path);
+    const QFileInfo info(staged.target);
+    staged.folder = info.absolutePath();
     // A write-protected file is the user's word that it stays; a rename would not ask.
     if (info.exists() && !info.isWritable())
         return unwritable(SafeWriteText::tr("the file is write-protected"));
-    QFile file;
-    const Result<QString> temporary = createTemporary(file, folder);
+    staged.file = std::make_unique<QFile>();
+    const Result<QString> temporary = createTemporary(*staged.file, staged.folder);
     if (!temporary)
         return temporary.failure();
-    const auto abandon = [&](Failure failure) {
-        file.close();
-        QFile::remove(temporary.value());
-        return failure;
-    };
+    staged.temporary = temporary.value();
     if (info.exists())
-        file.setPermissions(info.permissions());
-    if (Result<void> written = writeAll(file, bytes); !written)
-        return abandon(written.failure());
-    // On disk before it takes the old file's place: a crash leaves the old bytes or the new.
-    if (!syncHandle(file.handle()))
-        return abandon(unwritable(systemReason(errno)));
+        staged.file->setPermissions(info.permissions());
+    if (Result<void> written = writeAll(*staged.file, bytes); !written) {
+        staged.abandon();
+        return written.failure();
+    }
+    return staged;
+}
+
+// Takes the old file's place. The bytes must be on disk already: a crash then leaves the old
+// bytes or the new.
+Result<void> putInPlace(Staged& staged)
+{
 #ifdef Q_OS_WIN
-    file.close(); // an open file cannot be renamed there
+    staged.file->close(); // an open file cannot be renamed there
 #endif
     // Renamed while still locked, so that no cleaner takes it for a killed run's leftover.
-    if (!replaceFile(temporary.value(), target)) {
+    if (!replaceFile(staged.temporary, staged.target)) {
         const int error = errno;
-        return abandon(unwritable(systemReason(error)));
+        staged.abandon();
+        return unwritable(systemReason(error));
     }
-    file.close();
-    SyncFolder(folder);
+    staged.file->close();
     return {};
+}
+
+// Makes every staged file durable: one sync of each file system where the system has one.
+bool syncAll(const QList<Staged*>& files)
+{
+#ifdef Q_OS_LINUX
+    QSet<dev_t> synced;
+    bool ok = true;
+    for (const Staged* staged : files) {
+        struct stat status { };
+        if (::fstat(staged->file->handle(), &status) != 0) {
+            ok = false;
+            break;
+        }
+        if (synced.contains(status.st_dev))
+            continue;
+        if (::syncfs(staged->file->handle()) != 0) {
+            ok = false;
+            break;
+        }
+        synced.insert(status.st_dev);
+    }
+    if (ok)
+        return true;
+#endif
+    for (const Staged* staged : files) {
+        if (!syncHandle(staged->file->handle()))
+            return false;
+    }
+    return true;
+}
+
+// Makes the folders' entries durable: one sync of each file system where the system has one.
+void syncFolders(const QStringList& folders)
+{
+#ifdef Q_OS_LINUX
+    QSet<dev_t> synced;
+    for (const QString& folder : folders) {
+        const int fd
+            = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat status { };
+        const bool known = fd >= 0 && ::fstat(fd, &status) == 0;
+        if (!known || !synced.contains(status.st_dev)) {
+            if (known && ::syncfs(fd) == 0)
+                synced.insert(status.st_dev);
+            else if (fd >= 0)
+                ::fsync(fd);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+#else
+    for (const QString& folder : folders)
+        SyncFolder(folder);
+#endif
+}
+
+} // namespace
+
+Result<void> WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    Result<Staged> staged = stage(path, bytes);
+    if (!staged)
+        return staged.failure();
+    if (!syncHandle(staged.value().file->handle())) {
+        const int error = errno;
+        staged.value().abandon();
+        return unwritable(systemReason(error));
+    }
+    if (Result<void> placed = putInPlace(staged.value()); !placed)
+        return placed;
+    SyncFolder(staged.value().folder);
+    return {};
+}
+
+QList<Result<void>> WriteWholeFiles(const QList<FileWrite>& files)
+{
+    QList<Result<void>> results;
+    std::vector<Staged> staged;
+    QList<qsizetype> stagedAt; // index in files of each staged one
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        Result<Staged> one = stage(files.at(i).path, files.at(i).bytes);
+        results.append(one ? Result<void>() : Result<void>(one.failure()));
+        if (one) {
+            staged.push_back(std::move(one).value());
+            stagedAt.append(i);
+        }
+    }
+    QList<Staged*> pending;
+    for (Staged& one : staged)
+        pending.append(&one);
+    if (!syncAll(pending)) {
+        const int error = errno;
+        for (size_t k = 0; k < staged.size(); ++k) {
+            staged[k].abandon();
+            results[stagedAt.at(qsizetype(k))] = unwritable(systemReason(error));
+        }
+        return results;
+    }
+    QStringList folders;
+    for (size_t k = 0; k < staged.size(); ++k) {
+        results[stagedAt.at(qsizetype(k))] = putInPlace(staged[k]);
+        if (!folders.contains(staged.at(k).folder))
+            folders.append(staged.at(k).folder);
+    }
+    syncFolders(folders);
+    return results;
 }
 
 Result<QByteArray> ReadWholeFile(const QString& path)

@@ -3,6 +3,7 @@
 #include "core/result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The program's one way to write a file, and its one way to read a whole one.
@@ -13,6 +14,16 @@
 // as it was and the temporary file is gone. A link is written through, to the file it names.
 // Fails as Unwritable, with the system's reason as the detail.
 Result<void> WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+struct FileWrite {
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes each file as WriteWholeFile does, with the syncs shared: every temporary file is
+// written, all are made durable together, then each is renamed into place and the folders are
+// synced. One result per file, in order; a file that fails keeps its old bytes.
+QList<Result<void>> WriteWholeFiles(const QList<FileWrite>& files);
 
 // The bytes of a whole file. Fails as Missing or Unreadable, with the system's reason.
 Result<QByteArray> ReadWholeFile(const QString& path);

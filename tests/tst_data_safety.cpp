@@ -156,6 +156,8 @@ private Q_SLOTS:
     void leftoversRemoved();
     void killedFillsUndoneWhole();
     void linkWrittenThrough();
+    void batchKeepsOldBytes_data();
+    void batchKeepsOldBytes();
 };
 
 void TestDataSafety::faultKeepsOldBytes_data()
@@ -506,6 +508,48 @@ void TestDataSafety::linkWrittenThrough()
     QVERIFY(WriteWholeFile(dir.filePath("link"), "new\n"));
     QVERIFY(QFileInfo(dir.filePath("link")).isSymLink());
     QCOMPARE(ReadBytes(dir.filePath("real")), QByteArray("new\n"));
+}
+
+void TestDataSafety::batchKeepsOldBytes_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QList<bool>>("written"); // per file of three; the second is at fault
+    QTest::newRow("read-only file") << Fault::ReadOnlyFile << QList<bool> { true, false, true };
+    QTest::newRow("full disk") << Fault::FullDisk << QList<bool> { false, false, false };
+}
+
+// Many files written with their syncs shared: each that fails keeps its old bytes, the others
+// are written, and nothing is left beside them.
+void TestDataSafety::batchKeepsOldBytes()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QList<bool>, written);
+    if (fault == Fault::FullDisk && ::geteuid() != 0)
+        QSKIP("a full disk for every file of the batch needs a tmpfs, so root");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("place");
+    std::unique_ptr<FullDisk> disk;
+    if (fault == Fault::FullDisk)
+        disk = std::make_unique<FullDisk>(folder, 0);
+    QList<FileWrite> files;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = QDir(folder).filePath(QString("f%1/qet_directory").arg(i));
+        WriteBytes(path, kOld);
+        files.append({ path, QByteArray(9000, 'n') });
+    }
+    std::unique_ptr<ReadOnlyFile> protectedFile;
+    if (fault == Fault::FullDisk)
+        disk->fill();
+    else
+        protectedFile = std::make_unique<ReadOnlyFile>(files.at(1).path);
+    const QList<Result<void>> results = WriteWholeFiles(files);
+    protectedFile.reset();
+    QCOMPARE(results.size(), files.size());
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(results.at(i).ok(), written.at(i));
+        QCOMPARE(ReadBytes(files.at(i).path), written.at(i) ? files.at(i).bytes : kOld);
+    }
+    QCOMPARE(TemporaryFiles(folder), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestDataSafety)
