@@ -196,13 +196,8 @@ void TestSetupBox::serviceSettingsStored()
     const ServiceSettings settings = ReadServiceSettings(ini);
     QCOMPARE(settings.name, service);
     const QString wanted = url.trimmed();
-    if (service == QLatin1String("libretranslate"))
-        QCOMPARE(settings.libreTranslateUrl, wanted);
-    else if (service == QLatin1String("deepl"))
-        QCOMPARE(settings.deepLUrl, wanted);
-    else
-        QCOMPARE(settings.azureUrl, wanted);
-    QCOMPARE(settings.azureRegion, region.isNull() ? QString() : region);
+    QCOMPARE(settings.value(service, kUrlSetting), wanted);
+    QCOMPARE(settings.value(service, kRegionSetting), region.isNull() ? QString() : region);
 
     // Shown again after a restart, and google again gives the key row up.
     WindowFixture again;
