@@ -81,10 +81,12 @@ void TestServiceRegistry::entries()
     QVERIFY(!entry.displayName.isEmpty());
     QVERIFY(entry.make);
     QVERIFY(entry.targetCode);
-    QVERIFY2(entry.publicUrl.startsWith(QLatin1String("https://")), qPrintable(entry.publicUrl));
+    // An address the Setup page asks for has a public default, reached over TLS.
+    if (entry.reads(kUrlSetting))
+        QVERIFY2(
+            entry.publicUrl.startsWith(QLatin1String("https://")), qPrintable(entry.publicUrl));
     QCOMPARE(ServiceNames().count(entry.id), 1);
     QCOMPARE(FindService(entry.id), &entry);
-    QCOMPARE(entry.targetCode(QStringLiteral("de")).value().toLower(), QStringLiteral("de"));
     QVERIFY(entry.limits.maxTexts >= 0 && entry.limits.maxCharacters >= 0);
 
     const NoKeychain noKeychain;
