@@ -168,10 +168,13 @@ ServiceSettings RelaySettings(const TestCertificates& certs, int port)
     settings.google.host = QStringLiteral("127.0.0.1:%1").arg(port);
     settings.google.caFile = certs.caFile();
     const QString url = QStringLiteral("https://127.0.0.1:%1").arg(port);
-    settings.libreTranslateUrl = url;
-    settings.deepLUrl = url;
-    settings.azureUrl = url;
-    settings.azureRegion = QString::fromLatin1(kRegion);
+    for (const ServiceEntry& entry : Services()) {
+        if (entry.reads(kUrlSetting))
+            settings.setValue(entry.id, QLatin1String(kUrlSetting), url);
+        if (entry.reads(kRegionSetting))
+            settings.setValue(
+                entry.id, QLatin1String(kRegionSetting), QString::fromLatin1(kRegion));
+    }
     return settings;
 }
 
@@ -220,16 +223,30 @@ ServiceRun RunService(TestServer& server, const TestCertificates& certs, const Q
     return run;
 }
 
-// The fewest requests each service's documentation allows for `texts` into `targets`.
-int ExpectedRequests(const QString& name, int texts, int targets)
+// The fewest requests each service's documentation allows for `texts` into `targets`, for
+// jobs whose characters fit one request.
+int ExpectedRequests(const ServiceEntry& service, int texts, int targets)
 {
-    if (name == "azure")
-        return 1;
-    if (name == "deepl")
-        return targets * ((texts + 49) / 50);
-    if (name == "libretranslate")
-        return targets;
+    const int perRequest = service.limits.maxTexts > 0 ? service.limits.maxTexts : texts;
+    const int runs = perRequest > 0 ? (texts + perRequest - 1) / perRequest : 0;
+    switch (service.batching) {
+    case Batching::ManyTargetsManyTexts:
+        return runs;
+    case Batching::OneTargetManyTexts:
+        return targets * runs;
+    case Batching::OneTargetOneText:
+        break;
+    }
     return texts * targets;
+}
+
+// Every service that takes a key is given one.
+void SetBenchKeys()
+{
+    for (const ServiceEntry& service : Services()) {
+        if (service.key != KeyUse::None)
+            qputenv(KeyVariable(service.id).toLatin1().constData(), kKey);
+    }
 }
 
 bool ServicesSection(
@@ -240,10 +257,7 @@ bool ServicesSection(
         std::fprintf(stderr, "resources/wordloom.lang has fewer than %d codes\n", folderTargets);
         return false;
     }
-    for (const QString& name : ServiceNames()) {
-        if (name != "google")
-            qputenv(KeyVariable(name).toLatin1().constData(), kKey);
-    }
+    SetBenchKeys();
     struct Job {
         const char* label;
         TranslationJob job;
@@ -266,7 +280,8 @@ bool ServicesSection(
     QStringList notOffered;
     for (int rtt : rtts) {
         const int oneWay = rtt / 2;
-        for (const QString& name : ServiceNames()) {
+        for (const ServiceEntry& service : Services()) {
+            const QString& name = service.id;
             TestServer server(certs.certFile(), certs.keyFile());
             server.setHandler(DocumentedHandler(name, kKey, kRegion));
             for (const Job& job : jobs) {
@@ -290,7 +305,7 @@ bool ServicesSection(
                         run.failed);
                     allTranslated = false;
                 }
-                const int expected = ExpectedRequests(name, int(job.job.texts.size()), offered);
+                const int expected = ExpectedRequests(service, int(job.job.texts.size()), offered);
                 goalsMet = goalsMet && run.requests == expected;
                 // As for google: the time bound is set for links of 50 ms or more.
                 if (2 * oneWay >= 50)
@@ -364,7 +379,7 @@ bool MemorySection(
     const QStringList codes = ShippedCodes().mid(0, folderTargets);
     const TranslationJob job { QStringLiteral("en"), FolderNames(1), codes };
     TestServer server(certs.certFile(), certs.keyFile());
-    server.setHandler(DocumentedHandler(QStringLiteral("google"), {}));
+    server.setHandler(DocumentedHandler(QString::fromLatin1(GoogleService::id), {}));
     std::printf("%-6s %7s %9s %8s %10s\n", "run", "RTT ms", "requests", "filled", "time ms");
     bool allFilled = true;
     for (int rtt : rtts) {
@@ -405,17 +420,15 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
     for (const CollectionFillFigures& fill : figures.fills)
         resumed = resumed && fill.secondRunRequests == 0 && fill.sameResult;
 
-    for (const QString& name : ServiceNames()) {
-        if (name != "google")
-            qputenv(KeyVariable(name).toLatin1().constData(), kKey);
-    }
+    SetBenchKeys();
     // Google's one request per name would take minutes at 50 ms; its count is the figure above.
     std::printf("collection fill through the relay:\n%-15s %7s %9s %9s %8s %11s\n", "service",
         "RTT ms", "requests", "as above", "wall s", "second run");
     for (int rtt : rtts) {
         for (const CollectionFillFigures& inProcess : figures.fills) {
             const QString name = inProcess.service;
-            if (name != "libretranslate" && name != "deepl" && name != "azure")
+            const ServiceEntry* service = FindService(name);
+            if (!service || service->batching == Batching::OneTargetOneText)
                 continue;
             TestServer server(certs.certFile(), certs.keyFile());
             server.setHandler(DocumentedHandler(name, kKey, kRegion));

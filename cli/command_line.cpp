@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "domain/qet/name_checks.h"
+#include "domain/services/service_registry.h"
 
 #include <QCommandLineParser>
 
@@ -112,7 +113,7 @@ CommandLine ParseCommand(const QString& command, const QStringList& arguments)
             : QStringLiteral("Fills the missing languages of every file under FOLDER."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption service = option(QStringLiteral("service"),
-        QStringLiteral("The translation service: google, libretranslate, deepl or azure."),
+        QStringLiteral("The translation service: %1.").arg(ServiceChoices()),
         QStringLiteral("NAME"));
     const QCommandLineOption from = option(
         QStringLiteral("from"), QStringLiteral("The source language."), QStringLiteral("CODE"));

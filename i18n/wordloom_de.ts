@@ -1794,8 +1794,8 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+69"/>
-        <source>google needs no key.</source>
-        <translation>google braucht keinen Schlüssel.</translation>
+        <source>%1 needs no key.</source>
+        <translation>%1 braucht keinen Schlüssel.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1794,8 +1794,8 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+69"/>
-        <source>google needs no key.</source>
-        <translation>google n’a pas besoin de clé.</translation>
+        <source>%1 needs no key.</source>
+        <translation>%1 n’a pas besoin de clé.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -7,7 +7,7 @@
 #include "domain/qet/names_file.h"
 #include "domain/qet/names_merge.h"
 #include "domain/qet/qet_directory_writer.h"
-#include "domain/services/service_codes.h"
+#include "domain/services/azure/azure_service.h"
 #include "support/collection_benchmark.h"
 #include "support/file_bytes.h"
 #include "support/scripted_translator.h"

@@ -4,7 +4,6 @@
 #include "domain/services/google/google_service.h"
 #include "domain/services/libretranslate/libretranslate_service.h"
 #include "domain/services/retry_policy.h"
-#include "domain/services/service_codes.h"
 #include "domain/services/service_factory.h"
 #include "domain/services/service_keys.h"
 #include "support/documented_services.h"
@@ -209,11 +208,8 @@ struct WireService {
         server.setHandler(DocumentedHandler(name, serverKey, "westeurope"));
         ServiceSettings settings;
         settings.google.caFile = certificates.caFile();
-        const QString url = server.url(QString());
-        settings.libreTranslateUrl = url;
-        settings.deepLUrl = url;
-        settings.azureUrl = url;
-        settings.azureRegion = QStringLiteral("westeurope");
+        settings.setValue(name, kUrlSetting, server.url(QString()));
+        settings.setValue(name, kRegionSetting, QStringLiteral("westeurope"));
         const QByteArray variable = KeyVariable(name).toLatin1();
         qputenv(variable.constData(), clientKey.toUtf8());
         Result<std::unique_ptr<TranslationService>> made = MakeService(settings, name, session);
@@ -1334,12 +1330,8 @@ void TestServices::keyOverPlainHttp()
     TestServer plain;
     plain.setHandler(DocumentedHandler(service, key.toUtf8(), "westeurope"));
     ServiceSettings settings;
-    settings.azureRegion = QStringLiteral("westeurope");
-    const auto pointAt = [&settings](const QString& url) {
-        settings.libreTranslateUrl = url;
-        settings.deepLUrl = url;
-        settings.azureUrl = url;
-    };
+    settings.setValue(service, kRegionSetting, QStringLiteral("westeurope"));
+    const auto pointAt = [&](const QString& url) { settings.setValue(service, kUrlSetting, url); };
 
     HttpSession session;
     pointAt(QStringLiteral("http://wordloom-test.invalid/"));

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void serviceSettingsStored();
     void controlCharacterRefused_data();
     void controlCharacterRefused();
+    void serviceBoxFollowsRegistry_data();
+    void serviceBoxFollowsRegistry();
     void keyGoesToTheKeychainOnly();
     void keyFromTheEnvironment();
 
@@ -196,13 +198,8 @@ void TestSetupBox::serviceSettingsStored()
     const ServiceSettings settings = ReadServiceSettings(ini);
     QCOMPARE(settings.name, service);
     const QString wanted = url.trimmed();
-    if (service == QLatin1String("libretranslate"))
-        QCOMPARE(settings.libreTranslateUrl, wanted);
-    else if (service == QLatin1String("deepl"))
-        QCOMPARE(settings.deepLUrl, wanted);
-    else
-        QCOMPARE(settings.azureUrl, wanted);
-    QCOMPARE(settings.azureRegion, region.isNull() ? QString() : region);
+    QCOMPARE(settings.value(service, kUrlSetting), wanted);
+    QCOMPARE(settings.value(service, kRegionSetting), region.isNull() ? QString() : region);
 
     // Shown again after a restart, and google again gives the key row up.
     WindowFixture again;
@@ -270,6 +267,43 @@ void TestSetupBox::controlCharacterRefused()
     QCOMPARE(f.readFile(kIni), before);
     // The field shows again what the file holds.
     QCOMPARE(edit->text(), shown);
+}
+
+void TestSetupBox::serviceBoxFollowsRegistry_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < Services().size(); ++i)
+        QTest::newRow(qPrintable(Services().at(i).id)) << i;
+}
+
+// The box offers exactly the registry's services, in its order, and each chosen service shows
+// the fields its entry reads, its public address, and the key row only when it takes a key.
+void TestSetupBox::serviceBoxFollowsRegistry()
+{
+    QFETCH(int, index);
+    const ServiceEntry& entry = Services().at(index);
+    WindowFixture f;
+    openSetup(f, "[memory]\nfile=memory.sqlite\n[service]\nname=" + entry.id.toUtf8() + "\n");
+    auto* box = f.child<QComboBox>(QStringLiteral("cbo_pn02_service"));
+    QStringList offered;
+    for (int i = 0; i < box->count(); ++i)
+        offered.append(box->itemText(i));
+    QCOMPARE(offered, ServiceNames());
+    QCOMPARE(box->currentIndex(), index);
+
+    const bool url = entry.reads(kUrlSetting);
+    auto* urlEdit = f.child<QLineEdit>(QStringLiteral("txt_pn02_service_url"));
+    QCOMPARE(urlEdit->isEnabled(), url);
+    QCOMPARE(urlEdit->placeholderText(), url ? PublicUrlText(entry) : QString());
+    QCOMPARE(f.child<QLineEdit>(QStringLiteral("txt_pn02_azure_region"))->isEnabled(),
+        entry.reads(kRegionSetting));
+    const bool keyed = entry.key != KeyUse::None;
+    QCOMPARE(f.child<QLineEdit>(QStringLiteral("txt_pn02_service_key"))->isEnabled(), keyed);
+    QCOMPARE(f.child<QPushButton>(QStringLiteral("cmd_pn02_store_key"))->isEnabled(), keyed);
+    if (!keyed) {
+        QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_key_state"))->text(),
+            entry.id + " needs no key.");
+    }
 }
 
 void TestSetupBox::checkKeyNowhere(WindowFixture& f, const QString& key)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +43,16 @@ QString ToolTip(TranslateWindow& w, int row)
     return w.f.transGrid()->item(row, kColTranslation)->toolTip();
 }
 
+// A loopback port with nothing listening on it.
+int ClosedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const int port = server.serverPort();
+    server.close();
+    return port;
+}
+
 TranslationPage* Page(TranslateWindow& w)
 {
     return w.f.child<TranslationPage>(QStringLiteral("pg00_translate"));
@@ -65,6 +76,8 @@ private Q_SLOTS:
     void memoryRowsCountAsTranslated();
     void keyOnlyOverTls();
     void settingsReadAtEachRun();
+    void ownServerWithoutInternet_data();
+    void ownServerWithoutInternet();
     void translateFailedAgain();
     void memoryHitsSendNothing();
     void ignoringMemory();
@@ -226,6 +239,49 @@ void TestTranslationPage::settingsReadAtEachRun()
                       "WORDLOOM_DEEPL_KEY." });
     QCOMPARE(w.rows(), before);
     QCOMPARE(w.service.probe().requests().size(), 1);
+}
+
+void TestTranslationPage::ownServerWithoutInternet_data()
+{
+    QTest::addColumn<bool>("serverUp");
+    QTest::newRow("server answers") << true;
+    QTest::newRow("server down") << false;
+}
+
+// A LibreTranslate server on this computer, where google and its probe cannot be reached: the
+// run asks the server, and when that is down its requests say so, not the probe.
+void TestTranslationPage::ownServerWithoutInternet()
+{
+    QFETCH(bool, serverUp);
+    TestServer own;
+    own.setHandler(LibreTranslateHandler({}));
+    const QString url
+        = serverUp ? own.url(QString()) : QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort());
+    const QByteArray closed = QStringLiteral("127.0.0.1:%1").arg(ClosedPort()).toUtf8();
+    TranslateWindow w(kThree, [&](LocalService&) {
+        return "[service]\nname=libretranslate\nhost=" + closed + "\nprobe=http://" + closed
+            + "/\n[libretranslate]\nurl=" + url.toUtf8() + "\n[memory]\nfile=memory.sqlite\n";
+    });
+    w.edit(0)->setText("Motor");
+    if (!serverUp)
+        w.f.dialogs().expect("warning");
+    w.translate();
+
+    if (serverUp) {
+        QCOMPARE(w.f.dialogs().transcript(), QStringList());
+        QCOMPARE(w.rows(),
+            QStringList(
+                { "1|de|German|de:Motor", "1|fr|French|fr:Motor", "1|es|Spanish|es:Motor" }));
+        QCOMPARE(own.requests().size(), 3);
+        QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
+        return;
+    }
+    const QStringList transcript = w.f.dialogs().transcript();
+    QCOMPARE(transcript.size(), 1);
+    QVERIFY2(transcript.first().startsWith(
+                 "warning: No language could be translated. The service cannot be reached."),
+        qPrintable(transcript.first()));
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation failed"));
 }
 
 // Only the failed rows are sent again; the rest, edits included, stay.

@@ -5,8 +5,8 @@
 #include "domain/qet/name_checks.h"
 #include "domain/qet/names_merge.h"
 #include "domain/qet/names_save.h"
-#include "domain/services/azure/azure_service.h"
-#include "domain/services/service_codes.h"
+#include "domain/services/request_parts.h"
+#include "domain/services/service_registry.h"
 #include "domain/services/target_run.h"
 
 #include <QCoreApplication>
@@ -95,19 +95,19 @@ QList<TranslationJob> ManyTargetJobs(const QString& from, const QStringList& tex
             stored[at].append(target);
         }
     }
-    AzureLimits bounds;
+    PartLimits bounds;
     bounds.maxTexts = limits.maxTexts > 0 ? limits.maxTexts : std::numeric_limits<int>::max();
     bounds.maxCharacters = limits.maxCharacters > 0 ? limits.maxCharacters
                                                     : std::numeric_limits<qsizetype>::max() / 4;
     QList<TranslationJob> jobs;
-    const Result<QList<AzurePart>> parts = AzureParts(texts, int(codes.size()), bounds);
+    const Result<QList<RequestPart>> parts = RequestParts(texts, int(codes.size()), bounds);
     if (!parts.ok()) {
         // A text too long for one request: the service says so, text by text.
         for (const QString& text : texts)
             jobs.append({ from, { text }, targets });
         return jobs;
     }
-    for (const AzurePart& part : parts.value()) {
+    for (const RequestPart& part : parts.value()) {
         TranslationJob job { from, texts.mid(part.firstText, part.textCount), {} };
         for (const int c : part.targets)
             job.targets += stored.at(c);
@@ -370,12 +370,10 @@ namespace qet {
 
 RequestLimits DefaultRequestLimits(const QString& serviceName)
 {
-    if (serviceName == u"azure")
-        return { 1000, 50000, AzureCode };
-    // 50 texts and 128 KiB a request; a UTF-16 unit takes at most 3 bytes of UTF-8.
-    if (serviceName == u"deepl")
-        return { 50, 40000, {} };
-    return {};
+    const ServiceEntry* entry = FindService(serviceName);
+    if (!entry)
+        return {};
+    return { entry->limits.maxTexts, entry->limits.maxCharacters, entry->limits.targetCode };
 }
 
 int FillPlan::missingNames() const

@@ -2,19 +2,24 @@
 
 #include "core/result.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
-// Each service's name for a stored language code (as QElectroTech writes it), or NotOffered
-// when the service does not translate into that language. A regional code the service does not
-// know falls back to its base language ("de_AT" is "de").
+// A service's names for the stored language codes (as QElectroTech writes them). Each service
+// keeps its table in its own folder; a regional code the service does not know falls back to
+// its base language ("de_AT" is "de").
+struct CodeTable {
+    QString service; // for the failure's text
+    QHash<QString, QString> named; // stored code -> service code, where the rule does not hold
+    QStringList offered; // the service's codes, spelt as it documents them
+};
 
-// "pt_BR" is "pt-BR", "zh" is "zh-Hans", "nb" is "nb".
-Result<QString> LibreTranslateCode(const QString& storedCode);
+// The service's code for a stored one, or empty when it does not offer the language.
+QString FindCode(const CodeTable& table, const QString& storedCode);
 
-// Targets carry variants: "pt_BR" is "PT-BR", "zh" is "ZH-HANS", "en" is "EN-GB".
-Result<QString> DeepLTargetCode(const QString& storedCode);
-// Sources have no variant: "pt_BR" is "PT", "zh" is "ZH".
-Result<QString> DeepLSourceCode(const QString& storedCode);
+// The same, or NotOffered: "<service> does not translate into "<code>".".
+Result<QString> TableCode(const CodeTable& table, const QString& storedCode);
 
-// "pt_BR" is "pt" (Azure's "pt" is Brazilian), "pt" is "pt-pt", "zh" is "zh-Hans".
-Result<QString> AzureCode(const QString& storedCode);
+// "ar az bg" as a list.
+QStringList SplitCodes(const char* codes);

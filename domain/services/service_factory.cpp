@@ -1,10 +1,6 @@
 #include "domain/services/service_factory.h"
 
 #include "core/ini_file.h"
-#include "domain/services/azure/azure_service.h"
-#include "domain/services/deepl/deepl_service.h"
-#include "domain/services/google/google_service.h"
-#include "domain/services/libretranslate/libretranslate_service.h"
 #include "domain/services/service_keys.h"
 
 #include <QCoreApplication>
@@ -20,22 +16,6 @@ struct ServiceText {
 } // namespace
 
 namespace {
-
-const QString kGoogle = QStringLiteral("google");
-const QString kLibreTranslate = QStringLiteral("libretranslate");
-const QString kDeepL = QStringLiteral("deepl");
-const QString kAzure = QStringLiteral("azure");
-
-WebServiceConfig WebConfig(
-    const ServiceSettings& settings, const QString& url, const QString& key, HttpSession& session)
-{
-    WebServiceConfig config;
-    config.url = url;
-    config.key = key;
-    config.transport = CurlTransport(settings.google.transport(), &session);
-    config.abortTransport = [&session] { session.cancel(); };
-    return config;
-}
 
 bool IsLoopbackHost(const QString& host)
 {
@@ -73,56 +53,64 @@ Result<void> CheckKeyTransport(const QString& service, const QString& url, bool 
             .arg(service, host.isEmpty() ? QStringLiteral("?") : host));
 }
 
-QStringList ServiceNames() { return { kGoogle, kLibreTranslate, kDeepL, kAzure }; }
+QString ServiceSettings::value(const QString& service, const QString& key) const
+{
+    return values_.value(service + QLatin1Char('/') + key);
+}
+
+void ServiceSettings::setValue(const QString& service, const QString& key, const QString& value)
+{
+    values_.insert(service + QLatin1Char('/') + key, value);
+}
 
 ServiceSettings ReadServiceSettings(const IniFile& ini)
 {
     ServiceSettings settings;
     settings.google = ReadServiceConfig(ini);
     const QString name
-        = ini.value(QStringLiteral("service"), QStringLiteral("name"), kGoogle).toLower();
-    settings.name = name.isEmpty() ? kGoogle : name;
-    settings.libreTranslateUrl = ini.value(kLibreTranslate, QStringLiteral("url"));
-    settings.deepLUrl = ini.value(kDeepL, QStringLiteral("url"));
-    settings.azureUrl = ini.value(kAzure, QStringLiteral("url"));
-    settings.azureRegion = ini.value(kAzure, QStringLiteral("region"));
+        = ini.value(QStringLiteral("service"), QStringLiteral("name"), settings.name).toLower();
+    if (!name.isEmpty())
+        settings.name = name;
+    for (const ServiceEntry& entry : Services()) {
+        for (const QString& key : entry.settings)
+            settings.setValue(entry.id, key, ini.value(entry.id, key));
+    }
     return settings;
+}
+
+WebServiceConfig WebConfig(const ServiceSettings& settings, const QString& service,
+    const QString& key, HttpSession& session)
+{
+    WebServiceConfig config;
+    config.url = settings.value(service, QLatin1String(kUrlSetting));
+    config.key = key;
+    config.transport = CurlTransport(settings.google.transport(), &session);
+    config.abortTransport = [&session] { session.cancel(); };
+    return config;
 }
 
 Result<std::unique_ptr<TranslationService>> MakeService(
     const ServiceSettings& settings, const QString& name, HttpSession& session)
 {
     const QString chosen = name.trimmed().isEmpty() ? settings.name : name.trimmed().toLower();
-    if (!ServiceNames().contains(chosen)) {
+    const ServiceEntry* entry = FindService(chosen);
+    if (!entry) {
         return Failure::of(Failure::Kind::Invalid,
             ServiceText::tr("There is no translation service named \"%1\". Choose one of: %2.")
                 .arg(chosen, ServiceNames().join(QStringLiteral(", "))));
     }
-    if (chosen == kGoogle)
-        return std::unique_ptr<TranslationService>(
-            std::make_unique<GoogleService>(settings.google));
-
-    const Result<ServiceKey> key = ReadServiceKey(chosen);
-    // LibreTranslate servers of one's own often need no key.
-    if (!key && chosen != kLibreTranslate) {
-        return Failure::of(Failure::Kind::BadKey,
-            ServiceText::tr("There is no key for %1: enter it on the Setup page, or set %2.")
-                .arg(chosen, KeyVariable(chosen)));
+    QString key;
+    if (entry->key != KeyUse::None) {
+        const Result<ServiceKey> found = ReadServiceKey(chosen);
+        if (!found && entry->key == KeyUse::Required) {
+            return Failure::of(Failure::Kind::BadKey,
+                ServiceText::tr("There is no key for %1: enter it on the Setup page, or set %2.")
+                    .arg(chosen, KeyVariable(chosen)));
+        }
+        key = found ? found.value().value : QString();
+        const QString url = settings.value(chosen, QLatin1String(kUrlSetting));
+        if (const Result<void> safe = CheckKeyTransport(chosen, url, !key.isEmpty()); !safe)
+            return safe.failure();
     }
-    const QString value = key ? key.value().value : QString();
-    const QString url = chosen == kLibreTranslate ? settings.libreTranslateUrl
-        : chosen == kDeepL                        ? settings.deepLUrl
-                                                  : settings.azureUrl;
-    if (const Result<void> safe = CheckKeyTransport(chosen, url, !value.isEmpty()); !safe)
-        return safe.failure();
-    if (chosen == kLibreTranslate) {
-        return std::unique_ptr<TranslationService>(std::make_unique<LibreTranslateService>(
-            WebConfig(settings, settings.libreTranslateUrl, value, session)));
-    }
-    if (chosen == kDeepL) {
-        return std::unique_ptr<TranslationService>(
-            std::make_unique<DeepLService>(WebConfig(settings, settings.deepLUrl, value, session)));
-    }
-    return std::unique_ptr<TranslationService>(std::make_unique<AzureService>(
-        WebConfig(settings, settings.azureUrl, value, session), settings.azureRegion));
+    return entry->make(settings, key, session);
 }

@@ -2,26 +2,29 @@
 
 #include "core/result.h"
 #include "domain/services/service_config.h"
+#include "domain/services/service_registry.h"
 #include "domain/services/translation_service.h"
+#include "domain/services/web_service_config.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class IniFile;
 
-// The services the program can ask, in the order the Setup page offers them.
-QStringList ServiceNames();
-
-// Which service to ask and where each one is reached: [service] name=, and the url= of the
-// [libretranslate], [deepl] and [azure] sections ([azure] also region=).
+// Which service to ask and where each one is reached: [service] name=, and what each service
+// reads from its own section, such as [deepl] url= or [azure] region=.
 struct ServiceSettings {
-    QString name = QStringLiteral("google");
+    QString name = DefaultServiceName();
     ServiceConfig google; // [service] host, probe, ca_file; ca_file applies to all services
-    QString libreTranslateUrl;
-    QString deepLUrl;
-    QString azureUrl;
-    QString azureRegion;
+
+    // [<service>] <key>=, as the service's entry names its keys; empty when not set.
+    QString value(const QString& service, const QString& key) const;
+    void setValue(const QString& service, const QString& key, const QString& value);
+
+private:
+    QHash<QString, QString> values_; // by "<service>/<key>"
 };
 
 ServiceSettings ReadServiceSettings(const IniFile& ini);
@@ -30,6 +33,11 @@ ServiceSettings ReadServiceSettings(const IniFile& ini);
 // address). A key goes only over TLS, or in plain HTTP to this computer (127.0.0.0/8, ::1,
 // localhost); otherwise Invalid, with the reason. Without a key any address will do.
 Result<void> CheckKeyTransport(const QString& service, const QString& url, bool withKey);
+
+// What a web service of the registry is made with: its [<service>] url=, `key`, and the
+// transport of the settings through `session`, which cancelling ends.
+WebServiceConfig WebConfig(const ServiceSettings& settings, const QString& service,
+    const QString& key, HttpSession& session);
 
 // A service for one run, its requests sent through `session`, which must outlive it; cancelling
 // the session ends them. `name` overrides the settings' choice when not empty. Fails as Invalid

@@ -3,7 +3,7 @@
 #include "cli/fill_command.h"
 #include "domain/qet/collection_fill.h"
 #include "domain/qet/collection_scan.h"
-#include "domain/services/service_codes.h"
+#include "domain/services/deepl/deepl_service.h"
 #include "support/scripted_translator.h"
 
 #include <QDir>

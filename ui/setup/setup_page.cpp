@@ -4,9 +4,8 @@
 #include "core/ini_file.h"
 #include "core/text.h"
 #include "domain/memory/translation_memory.h"
-#include "domain/services/azure/azure_service.h"
-#include "domain/services/libretranslate/libretranslate_service.h"
 #include "domain/services/service_keys.h"
+#include "domain/services/service_registry.h"
 #include "domain/settings/settings.h"
 #include "ui/shell/widget_look.h"
 #include "ui/shell/window_services.h"
@@ -31,23 +30,9 @@ const char* const kMemoryFileRefused = QT_TRANSLATE_NOOP("SetupPage",
     "The memory file was not stored: its path holds a line break or another "
     "control character, which the INI file cannot hold.");
 
-const QString kGoogle = QStringLiteral("google");
-const QString kAzure = QStringLiteral("azure");
 const QString kServiceSection = QStringLiteral("service");
 const char* const kTsvFilter = QT_TRANSLATE_NOOP("SetupPage", "Tab-separated values (*.tsv)|*.tsv");
 constexpr int kBadLinesShown = 20;
-
-QString PublicUrl(const QString& service)
-{
-    if (service == QLatin1String("libretranslate"))
-        return QString::fromLatin1(LibreTranslateService::publicUrl);
-    if (service == QLatin1String("deepl"))
-        return QCoreApplication::translate(
-            "SetupPage", "https://api.deepl.com (https://api-free.deepl.com for a Free key)");
-    if (service == kAzure)
-        return QString::fromLatin1(AzureService::publicUrl);
-    return {};
-}
 
 QString EntryCount(int count)
 {
@@ -153,41 +138,32 @@ void SetupPage::chooseElementsFolder()
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle, IniErrorMessage());
 }
 
-QString SetupPage::currentService() const
+const ServiceEntry& SetupPage::currentService() const
 {
     const int index = ui->cbo_pn02_service->currentIndex();
-    return index < 0 ? kGoogle : ServiceNames().value(index, kGoogle);
+    return Services().at(index < 0 ? 0 : index);
 }
 
-QString* SetupPage::storedUrl(const QString& service)
-{
-    if (service == QLatin1String("libretranslate"))
-        return &service_.libreTranslateUrl;
-    if (service == QLatin1String("deepl"))
-        return &service_.deepLUrl;
-    if (service == kAzure)
-        return &service_.azureUrl;
-    return nullptr;
-}
-
-// The fields of the chosen service; google's address is [service] host and has no key.
+// The fields of the chosen service: those its entry reads, and the key when it takes one.
 void SetupPage::showService()
 {
     int index = int(ServiceNames().indexOf(service_.name));
     if (index < 0)
         index = 0; // an unknown name: a run refuses it and names the choices
     ui->cbo_pn02_service->setCurrentIndex(index);
-    const QString service = currentService();
-    const QString* url = storedUrl(service);
-    ui->txt_pn02_service_url->setEnabled(url != nullptr);
-    ui->lbl_pn02_service_url->setEnabled(url != nullptr);
-    ui->txt_pn02_service_url->setText(url ? *url : QString());
-    ui->txt_pn02_service_url->setPlaceholderText(PublicUrl(service));
-    const bool azure = service == kAzure;
-    ui->txt_pn02_azure_region->setEnabled(azure);
-    ui->lbl_pn02_azure_region->setEnabled(azure);
-    ui->txt_pn02_azure_region->setText(azure ? service_.azureRegion : QString());
-    const bool keyed = service != kGoogle;
+    const ServiceEntry& service = currentService();
+    const bool url = service.reads(kUrlSetting);
+    ui->txt_pn02_service_url->setEnabled(url);
+    ui->lbl_pn02_service_url->setEnabled(url);
+    ui->txt_pn02_service_url->setText(
+        url ? service_.value(service.id, QLatin1String(kUrlSetting)) : QString());
+    ui->txt_pn02_service_url->setPlaceholderText(url ? PublicUrlText(service) : QString());
+    const bool region = service.reads(kRegionSetting);
+    ui->txt_pn02_azure_region->setEnabled(region);
+    ui->lbl_pn02_azure_region->setEnabled(region);
+    ui->txt_pn02_azure_region->setText(
+        region ? service_.value(service.id, QLatin1String(kRegionSetting)) : QString());
+    const bool keyed = service.key != KeyUse::None;
     ui->txt_pn02_service_key->clear();
     ui->txt_pn02_service_key->setEnabled(keyed);
     ui->cmd_pn02_store_key->setEnabled(keyed);
@@ -202,9 +178,10 @@ void SetupPage::showKeyState()
         keyStateStale_ = true;
         return;
     }
-    const QString service = currentService();
-    if (service == kGoogle) {
-        ui->lbl_pn02_key_state->setText(tr("google needs no key."));
+    const ServiceEntry& entry = currentService();
+    const QString service = entry.id;
+    if (entry.key == KeyUse::None) {
+        ui->lbl_pn02_key_state->setText(tr("%1 needs no key.").arg(service));
         return;
     }
     keyBusy_ = true;
@@ -216,7 +193,7 @@ void SetupPage::showKeyState()
     else if (key)
         state = tr("A key is stored in the system keychain.");
     else if (key.failure().kind == Failure::Kind::Missing)
-        state = service == QLatin1String("libretranslate")
+        state = entry.key == KeyUse::Optional
             ? tr("No key is stored; a server of your own may need none.")
             : tr("No key is stored. Enter it and press Store key.");
     else
@@ -255,31 +232,31 @@ void SetupPage::cbo_pn02_serviceActivated(int index)
 
 void SetupPage::txt_pn02_service_urlEditingFinished()
 {
-    const QString service = currentService();
-    QString* stored = storedUrl(service);
-    if (!stored)
-        return;
-    const QString url = TrimControl(ui->txt_pn02_service_url->text());
-    if (url != *stored && store(service, QStringLiteral("url"), url, tr(kUrlRefused)))
-        *stored = url;
-    ui->txt_pn02_service_url->setText(*stored);
+    storeServiceField(ui->txt_pn02_service_url, kUrlSetting, tr(kUrlRefused));
 }
 
 void SetupPage::txt_pn02_azure_regionEditingFinished()
 {
-    if (currentService() != kAzure)
+    storeServiceField(ui->txt_pn02_azure_region, kRegionSetting, tr(kRegionRefused));
+}
+
+// The field's text as [<service>] <key>=, for a service that reads that key.
+void SetupPage::storeServiceField(QLineEdit* field, const char* key, const QString& refusedText)
+{
+    const ServiceEntry& service = currentService();
+    if (!service.reads(key))
         return;
-    const QString region = TrimControl(ui->txt_pn02_azure_region->text());
-    if (region != service_.azureRegion
-        && store(kAzure, QStringLiteral("region"), region, tr(kRegionRefused)))
-        service_.azureRegion = region;
-    ui->txt_pn02_azure_region->setText(service_.azureRegion);
+    const QString name = QLatin1String(key);
+    const QString value = TrimControl(field->text());
+    if (value != service_.value(service.id, name) && store(service.id, name, value, refusedText))
+        service_.setValue(service.id, name, value);
+    field->setText(service_.value(service.id, name));
 }
 
 void SetupPage::storeKey()
 {
-    const QString service = currentService();
-    if (service == kGoogle || keyBusy_)
+    const QString service = currentService().id;
+    if (currentService().key == KeyUse::None || keyBusy_)
         return;
     Dialogs& dialogs = services_.dialogs();
     const QString key = ui->txt_pn02_service_key->text();
@@ -305,8 +282,8 @@ void SetupPage::storeKey()
 
 void SetupPage::removeKey()
 {
-    const QString service = currentService();
-    if (service == kGoogle || keyBusy_)
+    const QString service = currentService().id;
+    if (currentService().key == KeyUse::None || keyBusy_)
         return;
     keyBusy_ = true;
     const Result<void> deleted = DeleteServiceKey(service);

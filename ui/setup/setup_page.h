@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class QLineEdit;
 class TranslationMemory;
 class WindowServices;
 
@@ -58,8 +59,8 @@ private:
     // What the keychain is asked and the memory opened for: only once the page is seen, so
     // that start-up never waits for them.
     void loadOnFirstShow();
-    QString currentService() const;
-    QString* storedUrl(const QString& service);
+    const ServiceEntry& currentService() const;
+    void storeServiceField(QLineEdit* field, const char* key, const QString& refusedText);
     void showService();
     void showKeyState();
     // True when stored; a refusal or failure has been shown and the file is unchanged.

@@ -64,12 +64,12 @@ const QString kTicksSection = QStringLiteral("translation");
 const QString kUntickedKey = QStringLiteral("unticked");
 
 // The probe waits up to its connect time-out; the window paints meanwhile.
-bool ProbeWhileResponsive(const ServiceConfig& config, RunInputGuard& guard)
+bool ProbeWhileResponsive(const ServiceSettings& settings, RunInputGuard& guard)
 {
     bool online = false;
     HttpSession probe;
     guard.setCancelHandler([&probe] { probe.cancel(); });
-    RunWhileResponsive([&] { online = InternetAvailable(config, &probe); });
+    RunWhileResponsive([&] { online = ServiceReachable(settings, &probe); });
     guard.setCancelHandler({});
     return online;
 }
@@ -628,7 +628,7 @@ void TranslationPage::runRows(const RunRequest& request)
                                             : made.failure().detail);
         return;
     }
-    reportRun(probeAndRun(*made.value(), settings.google, request));
+    reportRun(probeAndRun(*made.value(), settings, request));
 }
 
 // Records the three fields, then makes the checks before the probe; false after telling the
@@ -653,7 +653,7 @@ bool TranslationPage::recordSourceTexts()
 
 // The probe and the run, while the window takes no input; nothing is told to the user here.
 TranslationPage::RunOutcome TranslationPage::probeAndRun(
-    TranslationService& service, const ServiceConfig& probe, const RunRequest& request)
+    TranslationService& service, const ServiceSettings& probe, const RunRequest& request)
 {
     ScopedRunGuard scope(services_, window());
     RunOutcome outcome;

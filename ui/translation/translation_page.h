@@ -18,7 +18,7 @@ class QTableWidget;
 class TranslationMemory;
 class TranslationService;
 class WindowServices;
-struct ServiceConfig;
+struct ServiceSettings;
 
 namespace Ui {
 class TranslationPage;
@@ -128,7 +128,7 @@ private:
     void runRows(const RunRequest& request);
     bool recordSourceTexts();
     RunOutcome probeAndRun(
-        TranslationService& service, const ServiceConfig& probe, const RunRequest& request);
+        TranslationService& service, const ServiceSettings& probe, const RunRequest& request);
     void fillRows(TranslationService& service, const RunRequest& request, RunInputGuard& guard,
         RunOutcome& outcome);
     QString composed(const QString& translation) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/services/request_parts.h"
 #include "domain/services/retrying_sender.h"
 #include "domain/services/translation_service.h"
 
@@ -16,16 +17,16 @@ struct AzureLimits {
 };
 
 // One request: some of the targets (indexes into the list given), and a run of the texts.
-struct AzurePart {
-    QList<int> targets;
-    int firstText = 0;
-    int textCount = 0;
-};
+using AzurePart = RequestPart;
 
 // The requests a job needs: as few as the limits allow, each target's runs in text order. A
 // text too long for any request fails the whole.
 Result<QList<AzurePart>> AzureParts(
     const QStringList& texts, int targetCount, const AzureLimits& limits = {});
+
+// "pt_BR" is "pt" (Azure's "pt" is Brazilian), "pt" is "pt-pt", "zh" is "zh-Hans"; NotOffered
+// for a language Azure does not translate into.
+Result<QString> AzureCode(const QString& storedCode);
 
 // Per target of the request, in its order: one translation per text, from
 // [{"translations": [{"text", "to"}, ...]}, ...], or the failure the answer stands for.
@@ -36,11 +37,12 @@ QList<Result<QStringList>> AzureParse(
 // a region for regional resources.
 class AzureService : public TranslationService {
 public:
+    static constexpr const char* id = "azure";
     static constexpr const char* publicUrl = "https://api.cognitive.microsofttranslator.com";
 
     AzureService(WebServiceConfig config, QString region, AzureLimits limits = {});
 
-    QString name() const override { return QStringLiteral("azure"); }
+    QString name() const override { return QString::fromLatin1(id); }
     Batching batching() const override { return Batching::ManyTargetsManyTexts; }
     QList<TargetResult> translate(
         const TranslationJob& job, const TranslationProgress& progress) override;

@@ -3,6 +3,11 @@
 #include "domain/services/retrying_sender.h"
 #include "domain/services/translation_service.h"
 
+// DeepL's codes for a stored one, or NotOffered. Targets carry variants: "pt_BR" is "PT-BR",
+// "zh" is "ZH-HANS", "en" is "EN-GB". Sources have none: "pt_BR" is "PT", "zh" is "ZH".
+Result<QString> DeepLTargetCode(const QString& storedCode);
+Result<QString> DeepLSourceCode(const QString& storedCode);
+
 // DeepL's address for a key: API Free keys end in ":fx".
 QString DeepLDefaultUrl(const QString& key);
 
@@ -29,9 +34,11 @@ Result<QStringList> DeepLParse(const HttpAnswer& answer, int textCount, const QS
 // DeepL API Free or Pro: one request per target, up to 50 texts in it; a key is required.
 class DeepLService : public TranslationService {
 public:
+    static constexpr const char* id = "deepl";
+
     explicit DeepLService(WebServiceConfig config, DeepLLimits limits = {});
 
-    QString name() const override { return QStringLiteral("deepl"); }
+    QString name() const override { return QString::fromLatin1(id); }
     Batching batching() const override { return Batching::OneTargetManyTexts; }
     QList<TargetResult> translate(
         const TranslationJob& job, const TranslationProgress& progress) override;

@@ -143,7 +143,7 @@ GoogleService::GoogleService(ServiceConfig config)
 {
 }
 
-QString GoogleService::name() const { return QStringLiteral("google"); }
+QString GoogleService::name() const { return QString::fromLatin1(id); }
 
 Batching GoogleService::batching() const { return Batching::OneTargetOneText; }
 

@@ -40,6 +40,8 @@ Result<QString> TranslateText(const SourceLanguage& source, const QString& text,
 // job through one connection. One job at a time.
 class GoogleService final : public TranslationService {
 public:
+    static constexpr const char* id = "google";
+
     explicit GoogleService(ServiceConfig config);
 
     QString name() const override;

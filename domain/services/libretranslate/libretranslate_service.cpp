@@ -1,6 +1,5 @@
 #include "domain/services/libretranslate/libretranslate_service.h"
 
-#include "domain/services/service_codes.h"
 #include "domain/services/service_status.h"
 #include "domain/services/target_run.h"
 

@@ -3,6 +3,10 @@
 #include "domain/services/retrying_sender.h"
 #include "domain/services/translation_service.h"
 
+// LibreTranslate's code for a stored one: "pt_BR" is "pt-BR", "zh" is "zh-Hans", "nb" is "nb";
+// NotOffered for a language the public model index lacks.
+Result<QString> LibreTranslateCode(const QString& storedCode);
+
 // POST <url>/translate with {"q": [texts], "source", "target", "format": "text", "api_key"};
 // the key goes only when there is one. Codes are the service's own.
 HttpRequest LibreTranslateRequest(const QString& baseUrl, const QString& key, const QString& source,
@@ -15,11 +19,12 @@ Result<QStringList> LibreTranslateParse(
 // A self-hosted or public LibreTranslate server: one request per target, all texts in it.
 class LibreTranslateService : public TranslationService {
 public:
+    static constexpr const char* id = "libretranslate";
     static constexpr const char* publicUrl = "https://libretranslate.com";
 
     explicit LibreTranslateService(WebServiceConfig config);
 
-    QString name() const override { return QStringLiteral("libretranslate"); }
+    QString name() const override { return QString::fromLatin1(id); }
     Batching batching() const override { return Batching::OneTargetManyTexts; }
     QList<TargetResult> translate(
         const TranslationJob& job, const TranslationProgress& progress) override;
