@@ -4,12 +4,12 @@
 <context>
     <name>AzureText</name>
     <message>
-        <location filename="../domain/services/azure/azure_service.cpp" line="+80"/>
+        <location filename="../domain/services/azure/azure_service.cpp" line="+52"/>
         <source>A text is longer than Azure takes in one request.</source>
         <translation>Ein Text ist länger, als Azure in einer Anfrage annimmt.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+63"/>
         <source>No translation into &quot;%1&quot; came back.</source>
         <translation>Für „%1“ kam keine Übersetzung zurück.</translation>
     </message>
@@ -451,7 +451,7 @@
 <context>
     <name>DeepLText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_service.cpp" line="+66"/>
+        <location filename="../domain/services/deepl/deepl_service.cpp" line="+65"/>
         <source>A text is longer than DeepL takes in one request.</source>
         <translation>Ein Text ist länger, als DeepL in einer Anfrage annimmt.</translation>
     </message>
@@ -824,7 +824,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>LibreTranslateText</name>
     <message>
-        <location filename="../domain/services/libretranslate/libretranslate_service.cpp" line="+59"/>
+        <location filename="../domain/services/libretranslate/libretranslate_service.cpp" line="+58"/>
         <source>A translation is not text.</source>
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
@@ -892,12 +892,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Übersetzt:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Duration:</source>
         <translation>Dauer:</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1145,7 +1145,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+232"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1225,7 +1225,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-531"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1512,7 +1512,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>SafeWriteText</name>
     <message>
-        <location filename="../core/safe_write.cpp" line="+98"/>
+        <location filename="../core/safe_write.cpp" line="+103"/>
         <source>Short write: %1 of %2 bytes written; the disk may be full.</source>
         <translation>Unvollständig geschrieben: %1 von %2 Bytes; der Datenträger ist vielleicht voll.</translation>
     </message>
@@ -1522,7 +1522,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>daneben kann keine temporäre Datei angelegt werden</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+29"/>
         <source>the file is write-protected</source>
         <translation>die Datei ist schreibgeschützt</translation>
     </message>
@@ -1530,7 +1530,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../domain/services/service_codes.cpp" line="+149"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+62"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL übersetzt nicht aus „%1“.</translation>
     </message>
@@ -1566,17 +1566,17 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>ServiceText</name>
     <message>
-        <location filename="../domain/services/service_factory.cpp" line="+71"/>
+        <location filename="../domain/services/service_factory.cpp" line="+51"/>
         <source>The key for %1 would travel unencrypted over http:// to %2. Use an https:// address, or a server on this computer.</source>
         <translation>Der Schlüssel für %1 ginge unverschlüsselt über http:// an %2. Verwenden Sie eine https://-Adresse oder einen Server auf diesem Computer.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+48"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Es gibt keinen Übersetzungsdienst namens „%1“. Wählen Sie einen von: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>There is no key for %1: enter it on the Setup page, or set %2.</source>
         <translation>Es gibt keinen Schlüssel für %1: Geben Sie ihn auf der Seite Einstellungen ein oder setzen Sie %2.</translation>
     </message>
@@ -1698,7 +1698,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+415"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+386"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -1743,7 +1743,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-394"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-366"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1763,17 +1763,17 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Die Gedächtnisdatei wurde nicht gespeichert, da ihr Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Tab-separated values (*.tsv)|*.tsv</source>
         <translation>Tabulatorgetrennte Werte (*.tsv)|*.tsv</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+12"/>
         <source>https://api.deepl.com (https://api-free.deepl.com for a Free key)</source>
         <translation>https://api.deepl.com (https://api-free.deepl.com für einen Free-Schlüssel)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+5"/>
         <source>1 entry</source>
         <translation>1 Eintrag</translation>
     </message>
@@ -1783,7 +1783,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+81"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Wählen Sie den Ort des Ordners der QET-Elemente.</translation>
     </message>
@@ -1793,7 +1793,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Vom Benutzer abgebrochen.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+61"/>
         <source>%1 needs no key.</source>
         <translation>%1 braucht keinen Schlüssel.</translation>
     </message>
@@ -2278,7 +2278,7 @@ Lines skipped: %1
         <translation>aus dem Gedächtnis (%1)</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+132"/>
         <source>Translate the failed rows again</source>
         <translation>Die fehlgeschlagenen Zeilen erneut übersetzen</translation>
     </message>
@@ -2365,13 +2365,13 @@ Trotzdem schreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
     </message>
     <message>
-        <location line="-339"/>
-        <location line="+345"/>
+        <location line="-340"/>
+        <location line="+346"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2380,18 +2380,18 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-341"/>
-        <location line="+346"/>
+        <location line="-342"/>
+        <location line="+347"/>
         <source>copied to file</source>
         <translation>in die Datei kopiert</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-277"/>
         <source> (%1 from memory)</source>
         <translation> (%1 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>from %1</source>
         <translation>von %1</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>AzureText</name>
     <message>
-        <location filename="../domain/services/azure/azure_service.cpp" line="+80"/>
+        <location filename="../domain/services/azure/azure_service.cpp" line="+52"/>
         <source>A text is longer than Azure takes in one request.</source>
         <translation>Un texte est plus long que ce qu’Azure accepte en une requête.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+63"/>
         <source>No translation into &quot;%1&quot; came back.</source>
         <translation>Aucune traduction vers «&#xa0;%1&#xa0;» n’est revenue.</translation>
     </message>
@@ -451,7 +451,7 @@
 <context>
     <name>DeepLText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_service.cpp" line="+66"/>
+        <location filename="../domain/services/deepl/deepl_service.cpp" line="+65"/>
         <source>A text is longer than DeepL takes in one request.</source>
         <translation>Un texte est plus long que ce que DeepL accepte en une requête.</translation>
     </message>
@@ -824,7 +824,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>LibreTranslateText</name>
     <message>
-        <location filename="../domain/services/libretranslate/libretranslate_service.cpp" line="+59"/>
+        <location filename="../domain/services/libretranslate/libretranslate_service.cpp" line="+58"/>
         <source>A translation is not text.</source>
         <translation>Une traduction n’est pas du texte.</translation>
     </message>
@@ -892,12 +892,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Traduites&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Duration:</source>
         <translation>Durée&#xa0;:</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1145,7 +1145,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+232"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1225,7 +1225,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-531"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1512,7 +1512,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>SafeWriteText</name>
     <message>
-        <location filename="../core/safe_write.cpp" line="+98"/>
+        <location filename="../core/safe_write.cpp" line="+103"/>
         <source>Short write: %1 of %2 bytes written; the disk may be full.</source>
         <translation>Écriture incomplète&#xa0;: %1 octets écrits sur %2&#xa0;; le disque est peut-être plein.</translation>
     </message>
@@ -1522,7 +1522,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>aucun fichier temporaire ne peut être créé à côté</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+29"/>
         <source>the file is write-protected</source>
         <translation>le fichier est protégé en écriture</translation>
     </message>
@@ -1530,7 +1530,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../domain/services/service_codes.cpp" line="+149"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+62"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL ne traduit pas depuis «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1566,17 +1566,17 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>ServiceText</name>
     <message>
-        <location filename="../domain/services/service_factory.cpp" line="+71"/>
+        <location filename="../domain/services/service_factory.cpp" line="+51"/>
         <source>The key for %1 would travel unencrypted over http:// to %2. Use an https:// address, or a server on this computer.</source>
         <translation>La clé de %1 circulerait sans chiffrement par http:// vers %2. Utilisez une adresse https:// ou un serveur sur cet ordinateur.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+48"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Il n’existe aucun service de traduction nommé «&#xa0;%1&#xa0;». Choisissez parmi&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>There is no key for %1: enter it on the Setup page, or set %2.</source>
         <translation>Il n’y a pas de clé pour %1&#xa0;: saisissez-la sur la page Configuration, ou définissez %2.</translation>
     </message>
@@ -1698,7 +1698,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+415"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+386"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
@@ -1743,7 +1743,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-394"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-366"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1763,17 +1763,17 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le fichier de mémoire n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Tab-separated values (*.tsv)|*.tsv</source>
         <translation>Valeurs séparées par des tabulations (*.tsv)|*.tsv</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+12"/>
         <source>https://api.deepl.com (https://api-free.deepl.com for a Free key)</source>
         <translation>https://api.deepl.com (https://api-free.deepl.com pour une clé Free)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+5"/>
         <source>1 entry</source>
         <translation>1 entrée</translation>
     </message>
@@ -1783,7 +1783,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+81"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Choisissez l’emplacement du dossier des éléments QET.</translation>
     </message>
@@ -1793,7 +1793,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Annulé par l’utilisateur.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+61"/>
         <source>%1 needs no key.</source>
         <translation>%1 n’a pas besoin de clé.</translation>
     </message>
@@ -2278,7 +2278,7 @@ Lignes ignorées&#xa0;: %1
         <translation>de la mémoire (%1)</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+132"/>
         <source>Translate the failed rows again</source>
         <translation>Traduire de nouveau les lignes en échec</translation>
     </message>
@@ -2365,13 +2365,13 @@ L’écrire quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="-339"/>
-        <location line="+345"/>
+        <location line="-340"/>
+        <location line="+346"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2380,18 +2380,18 @@ L’écrire quand même&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-341"/>
-        <location line="+346"/>
+        <location line="-342"/>
+        <location line="+347"/>
         <source>copied to file</source>
         <translation>copié dans le fichier</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-277"/>
         <source> (%1 from memory)</source>
         <translation> (%1 de la mémoire)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>from %1</source>
         <translation>via %1</translation>
     </message>
