@@ -4,6 +4,7 @@
 #include "domain/languages/language_list.h"
 #include "domain/qet/collection_fill.h"
 #include "domain/qet/collection_scan.h"
+#include "domain/runs/fill_run.h"
 #include "ui/shell/run_guard.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTreeWidgetItem;
 class WindowServices;
@@ -66,6 +68,9 @@ private:
     void chooseFolder();
     void scanFolder(bool quiet = false);
     void fillMissing();
+    std::optional<FillRequest> fillRequest();
+    void showFill(const QString& folder, const FillProposal& found, const RunEnd& end);
+    QStringList fillNotes(const FillProposal& found) const;
     void writeReviewed();
     void undoLastFill();
     void setAllAccepted(bool accepted);
