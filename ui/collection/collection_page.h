@@ -36,12 +36,6 @@ public:
         const ProgramFiles& files, const QString& programDir, QWidget* parent = nullptr);
     ~CollectionPage() override;
 
-    // Files the last scan found, unreadable ones among them.
-    int fileCount() const { return int(scan_.files.size()); }
-    // Where the journals of the page's fills go; the command line's by default, so that either
-    // can undo the other's last fill.
-    void setJournalFolder(const QString& folder) { journalFolder_ = folder; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -87,7 +81,7 @@ private:
     ProgramFiles files_;
     QString iniPath_;
     QString programDir_;
-    QString journalFolder_;
+    QString journalFolder_; // the command line's, so that either can undo the other's last fill
     QString fillRoot_; // the folder of the proposals under review
     bool fillFinishes_ = true; // writing them ends that folder's fill
     bool folderChosen_ = false; // the user chose a folder here; the Setup page's no longer counts
