@@ -375,12 +375,10 @@ int Fill(const CommandLine& line, const FillSetup& setup, const QStringList& tar
 
     TranslationMemory memory;
     TranslationMemory* remember = OpenFillMemory(line, setup, memory, err);
-    CollectionRun engine([&]() -> Result<std::unique_ptr<TranslationService>> {
-        if (!setup.makeService)
-            return Failure::of(
-                Failure::Kind::NotOffered, QStringLiteral("No translation service is set up."));
-        return setup.makeService(line.service);
-    });
+    ServiceFactory makeService;
+    if (setup.makeService)
+        makeService = [&] { return setup.makeService(line.service); };
+    CollectionRun engine(makeService);
     const CollectionRunResult run = engine.propose(plan, remember, control);
     printer.end();
     ReportMissing(run, err);
