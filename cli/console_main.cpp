@@ -7,10 +7,10 @@
 #include "core/ini_file.h"
 #include "core/program_files.h"
 #include "domain/languages/language_list.h"
+#include "domain/memory/memory_opening.h"
 #include "domain/services/service_factory.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTextStream>
 #include <atomic>
 #include <csignal>
@@ -49,11 +49,8 @@ int RunFillCommand(
 
     FillSetup setup;
     setup.listCodes = ListCodes(files.languageList);
-    if (!line.noMemory) {
-        setup.memoryPath
-            = MemoryFile(files, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
-        QDir().mkpath(QFileInfo(setup.memoryPath).absolutePath());
-    }
+    if (!line.noMemory)
+        setup.memoryPath = MemoryPath(files, ini);
     setup.journalFolder = files.fillJournal;
     setup.makeService = [settings, session](
                             const QString& name) { return MakeService(settings, name, *session); };

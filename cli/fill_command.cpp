@@ -1,10 +1,13 @@
 #include "cli/fill_command.h"
 
 #include "core/safe_write.h"
+#include "domain/memory/memory_opening.h"
 #include "domain/memory/translation_memory.h"
 #include "domain/qet/collection_fill.h"
 #include "domain/qet/collection_scan.h"
 #include "domain/qet/name_checks.h"
+#include "domain/runs/fill_run.h"
+#include "domain/runs/run_engine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,6 +123,280 @@ QString BadCode(const QString& code)
 
 bool IsCancelled(const std::atomic_bool* cancel) { return cancel && cancel->load(); }
 
+// The counts the summary line and the exit status are made of.
+struct FillTally {
+    int clashes = 0; // codes not renamed
+    int unreadable = 0;
+    int leftOut = 0; // names the checks left out
+    int names = 0; // added, or to be added by a dry run
+    int renamed = 0;
+    int fromMemory = 0;
+    bool reportFailed = false;
+};
+
+// The languages to fill: --to or the list, without the source, each once. Empty after telling
+// why the command cannot go on.
+QStringList FillTargets(
+    const CommandLine& line, const FillSetup& setup, const QString& from, QTextStream& err)
+{
+    QStringList targets;
+    for (const QString& code : line.to.isEmpty() ? setup.listCodes : line.to) {
+        if (code != from && !targets.contains(code))
+            targets.append(code);
+    }
+    const QStringList codes = QStringList(targets) << from;
+    for (const QString& code : codes) {
+        const QString bad = BadCode(code);
+        if (!bad.isEmpty()) {
+            err << "wordloom: " << bad << '\n';
+            return {};
+        }
+    }
+    if (targets.isEmpty())
+        err << "wordloom: no language to fill besides " << from << ".\n";
+    return targets;
+}
+
+// What the scan and the plan leave out, and the renames that clash.
+void ReportScan(
+    const qet::ScanResult& scan, const qet::FillPlan& plan, FillTally& tally, QTextStream& err)
+{
+    for (const qet::ScanSkip& skipped : scan.skipped)
+        err << skipped.path << ": skipped: " << skipped.reason << '\n';
+    for (const qet::ScannedFile& file : scan.files) {
+        for (const qet::CodeRename& rename : file.renames) {
+            if (!rename.clash.isEmpty()) {
+                err << file.path << ": " << qet::ClashText(rename) << '\n';
+                ++tally.clashes;
+            }
+        }
+    }
+    for (const qet::SkippedFile& skipped : plan.skipped) {
+        if (skipped.unreadable) {
+            err << skipped.reason << '\n';
+            ++tally.unreadable;
+        } else {
+            err << skipped.path << ": skipped: " << skipped.reason << '\n';
+        }
+    }
+}
+
+// The memory unless --no-memory or it cannot be used; null then.
+TranslationMemory* OpenFillMemory(
+    const CommandLine& line, const FillSetup& setup, TranslationMemory& memory, QTextStream& err)
+{
+    if (line.noMemory || setup.memoryPath.isEmpty())
+        return nullptr;
+    const MemoryOpening opening = OpenMemory(memory, setup.memoryPath);
+    if (!opening.opened.ok())
+        err << "wordloom: the memory cannot be used: " << opening.opened.failure().detail << '\n';
+    for (const QString& warning : opening.warnings)
+        err << "wordloom: " << warning << '\n';
+    return opening.opened.ok() ? &memory : nullptr;
+}
+
+// Why names are missing: each failure once, and the names a stop kept from being asked for
+// counted with it.
+void ReportMissing(const CollectionRunResult& run, QTextStream& err)
+{
+    const qet::ProposalRun& proposed = run.proposed;
+    for (const QString& warning : proposed.warnings)
+        err << "wordloom: " << warning << '\n';
+    int notAsked = 0;
+    for (const qet::FailedName& failed : proposed.failed) {
+        if (proposed.stoppedBy && failed.failure.kind == proposed.stoppedBy->kind) {
+            ++notAsked;
+            continue;
+        }
+        if (!run.noService)
+            err << failed.path << ": " << failed.lang << ": not filled: " << failed.failure.detail
+                << '\n';
+    }
+    if (run.noService) {
+        err << "wordloom: " << run.noService->detail << '\n';
+        err << proposed.failed.size() << " names not filled without a service.\n";
+    } else if (proposed.stoppedBy) {
+        err << "wordloom: the fill stopped: " << proposed.stoppedBy->detail << '\n';
+        err << notAsked << " names not filled because of it; run the fill again to go on.\n";
+    }
+}
+
+void ReportLeftOut(const qet::ProposalRun& proposed, FillTally& tally, QTextStream& err)
+{
+    for (const qet::Proposal& proposal : proposed.proposals) {
+        if (!proposal.warning.isEmpty()) {
+            err << proposal.path << ": " << proposal.lang << ": left out: " << proposal.warning
+                << '\n';
+            ++tally.leftOut;
+        }
+    }
+}
+
+qet::WriteRun WriteNames(const CommandLine& line, const FillSetup& setup,
+    const CollectionRunResult& run, const QList<qet::Proposal>& renames, ProgressPrinter& printer,
+    const qet::FillControl& control, QTextStream& err)
+{
+    qet::WriteOptions options;
+    options.from = line.from.isEmpty() ? QStringLiteral("en") : line.from;
+    options.journalFolder = setup.journalFolder;
+    options.dryRun = line.dryRun;
+    options.root = line.arguments.first();
+    // A stop or a cancel leaves names to ask for: the run that goes on is part of this fill.
+    options.finishesFill = !run.proposed.stoppedBy && !run.noService && !IsCancelled(setup.cancel);
+    const qet::WriteRun written
+        = qet::WriteProposals(run.proposed.proposals + renames, options, control);
+    printer.end();
+    if (written.failure)
+        err << "wordloom: " << written.failure->detail << '\n';
+    for (const qet::SkippedFile& refused : written.refused)
+        err << refused.path << ": not written: " << refused.reason << '\n';
+    return written;
+}
+
+// The renames done and, for a dry run, each name it would add; gives the rows of the report:
+// the names kept and those added.
+QList<qet::Proposal> ReportWritten(const CommandLine& line, const qet::ProposalRun& proposed,
+    const qet::WriteRun& written, FillTally& tally, QTextStream& out)
+{
+    QHash<QString, QSet<QString>> added;
+    for (const qet::WrittenFile& file : written.written) {
+        added[file.path] = QSet<QString>(file.added.begin(), file.added.end());
+        tally.names += int(file.added.size());
+        for (const qet::CodeRename& rename : file.renamed) {
+            out << file.path << ": \"" << rename.from
+                << (line.dryRun ? "\" would be renamed to \"" : "\" renamed to \"") << rename.to
+                << "\"\n";
+            ++tally.renamed;
+        }
+    }
+    QList<qet::Proposal> rows;
+    for (const qet::Proposal& proposal : proposed.proposals) {
+        const bool isAdded = proposal.origin != qet::ProposalOrigin::Kept
+            && added.value(proposal.path).contains(proposal.lang);
+        if (proposal.origin == qet::ProposalOrigin::Kept || isAdded)
+            rows.append(proposal);
+        if (isAdded && proposal.origin == qet::ProposalOrigin::Memory)
+            ++tally.fromMemory;
+        if (isAdded && line.dryRun)
+            out << proposal.path << ": " << proposal.lang << ": " << proposal.name << " ("
+                << qet::ProposalOriginName(proposal.origin) << ")\n";
+    }
+    return rows;
+}
+
+void WriteReport(
+    const CommandLine& line, const QList<qet::Proposal>& rows, FillTally& tally, QTextStream& err)
+{
+    if (line.report.isEmpty())
+        return;
+    const Result<void> report = WriteWholeFile(line.report, qet::ReportCsv(rows));
+    if (!report.ok()) {
+        err << "wordloom: " << line.report
+            << ": the report cannot be written: " << report.failure().detail << '\n';
+        tally.reportFailed = true;
+    }
+}
+
+void PrintSummary(const CommandLine& line, const FillTally& tally, const qet::FillPlan& plan,
+    const qet::ProposalRun& proposed, const qet::WriteRun& written, QTextStream& out)
+{
+    const int names = tally.names;
+    out << (line.dryRun ? "Would fill " : "Filled ") << names << (names == 1 ? " name" : " names")
+        << " in " << written.written.size() << (written.written.size() == 1 ? " file" : " files")
+        << " (" << tally.fromMemory << " from the memory, " << names - tally.fromMemory
+        << " from the service)";
+    if (!proposed.failed.isEmpty())
+        out << "; " << proposed.failed.size() << " not filled";
+    if (tally.leftOut > 0)
+        out << "; " << tally.leftOut << " left out by the checks";
+    if (tally.renamed > 0)
+        out << "; " << tally.renamed << (tally.renamed == 1 ? " code" : " codes")
+            << (line.dryRun ? " to rename" : " renamed");
+    if (tally.clashes > 0)
+        out << "; " << tally.clashes << (tally.clashes == 1 ? " code" : " codes") << " not renamed";
+    if (!plan.skipped.isEmpty())
+        out << "; " << plan.skipped.size() << (plan.skipped.size() == 1 ? " file" : " files")
+            << " skipped";
+    out << '\n';
+    if (!written.journal.isEmpty())
+        out << "Undo with: wordloom fill --undo\n";
+}
+
+int FillStatus(const CollectionRunResult& run, const qet::WriteRun& written, const FillTally& tally)
+{
+    const std::optional<Failure>& stop = run.proposed.stoppedBy;
+    if ((stop && RefusedKind(stop->kind)) || (run.noService && RefusedKind(run.noService->kind)))
+        return kExitRefused;
+    // A service the settings name wrongly, or one that would send its key in clear; a journal
+    // that could not be kept.
+    if (tally.unreadable > 0 || tally.reportFailed || written.failure
+        || (run.noService && run.noService->kind == Failure::Kind::Invalid))
+        return kExitUsage;
+    if (!run.proposed.failed.isEmpty() || tally.clashes > 0 || !written.refused.isEmpty())
+        return kExitSomeFailed;
+    return kExitOk;
+}
+
+// The usage errors of a fill; nullopt when it may go on.
+std::optional<int> FillUsageError(const CommandLine& line, QTextStream& err)
+{
+    if (line.arguments.size() != 1) {
+        err << "wordloom: fill takes one FOLDER.\n";
+        return kExitUsage;
+    }
+    if (!QFileInfo(line.arguments.first()).isDir()) {
+        err << "wordloom: " << line.arguments.first() << ": not a folder\n";
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
+// The fill of one folder, once its input holds.
+int Fill(const CommandLine& line, const FillSetup& setup, const QStringList& targets,
+    ProgressPrinter& printer, const qet::FillControl& control, QTextStream& out, QTextStream& err)
+{
+    FillRequest request;
+    request.folder = line.arguments.first();
+    request.from = line.from.isEmpty() ? QStringLiteral("en") : line.from;
+    request.targets = targets;
+    request.elements = line.elements;
+    request.renameKnownCodes = line.fixCodes;
+    request.removeLeftovers = !line.dryRun;
+    const qet::ScanResult scan = ScanForFill(request, control);
+    printer.end();
+    if (scan.cancelled || IsCancelled(setup.cancel)) {
+        err << "wordloom: cancelled; nothing was written.\n";
+        return kExitSomeFailed;
+    }
+    FillTally tally;
+    const qet::FillPlan plan = qet::PlanFill(scan, request.from, targets);
+    const QList<qet::Proposal> renames = qet::RenameProposals(scan, request.from);
+    ReportScan(scan, plan, tally, err);
+
+    TranslationMemory memory;
+    TranslationMemory* remember = OpenFillMemory(line, setup, memory, err);
+    ServiceFactory makeService;
+    if (setup.makeService)
+        makeService = [&] { return setup.makeService(line.service); };
+    CollectionRun engine(makeService);
+    const CollectionRunResult run = engine.propose(plan, remember, control);
+    printer.end();
+    ReportMissing(run, err);
+    // What came before a cancel is in the memory; the next run writes it.
+    if (IsCancelled(setup.cancel)) {
+        err << "wordloom: cancelled; nothing was written. The names that came are in the "
+               "memory.\n";
+        return kExitSomeFailed;
+    }
+    ReportLeftOut(run.proposed, tally, err);
+
+    const qet::WriteRun written = WriteNames(line, setup, run, renames, printer, control, err);
+    const QList<qet::Proposal> rows = ReportWritten(line, run.proposed, written, tally, out);
+    WriteReport(line, rows, tally, err);
+    PrintSummary(line, tally, plan, run.proposed, written, out);
+    return FillStatus(run, written, tally);
+}
+
 } // namespace
 
 int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, QTextStream& err)
@@ -140,227 +417,11 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     }
     if (line.undo)
         return finish(Undo(setup, printer, control, out, err));
-    if (line.arguments.size() != 1) {
-        err << "wordloom: fill takes one FOLDER.\n";
-        return finish(kExitUsage);
-    }
-    const QString folder = line.arguments.first();
-    if (!QFileInfo(folder).isDir()) {
-        err << "wordloom: " << folder << ": not a folder\n";
-        return finish(kExitUsage);
-    }
+    if (const std::optional<int> usage = FillUsageError(line, err))
+        return finish(*usage);
     const QString from = line.from.isEmpty() ? QStringLiteral("en") : line.from;
-    QStringList targets;
-    for (const QString& code : line.to.isEmpty() ? setup.listCodes : line.to) {
-        if (code != from && !targets.contains(code))
-            targets.append(code);
-    }
-    const QStringList codes = QStringList(targets) << from;
-    for (const QString& code : codes) {
-        const QString bad = BadCode(code);
-        if (!bad.isEmpty()) {
-            err << "wordloom: " << bad << '\n';
-            return finish(kExitUsage);
-        }
-    }
-    if (targets.isEmpty()) {
-        err << "wordloom: no language to fill besides " << from << ".\n";
+    const QStringList targets = FillTargets(line, setup, from, err);
+    if (targets.isEmpty())
         return finish(kExitUsage);
-    }
-
-    // A killed run's temporary files go first; the fill would not see them anyway.
-    if (!line.dryRun)
-        RemoveLeftoverTemporaryFiles(folder, true);
-
-    // What the tree lacks.
-    qet::ScanOptions scanOptions;
-    scanOptions.elements = line.elements;
-    scanOptions.languages = targets;
-    scanOptions.cancel = setup.cancel;
-    scanOptions.renameKnownCodes = line.fixCodes;
-    scanOptions.progress = [&control](int done, int total) {
-        control.progress({ FillProgress::Phase::Scan, done, total });
-    };
-    const qet::ScanResult scan = qet::ScanCollection({ folder }, scanOptions);
-    printer.end();
-    if (scan.cancelled || IsCancelled(setup.cancel)) {
-        err << "wordloom: cancelled; nothing was written.\n";
-        return finish(kExitSomeFailed);
-    }
-    const qet::FillPlan plan = qet::PlanFill(scan, from, targets);
-    for (const qet::ScanSkip& skipped : scan.skipped)
-        err << skipped.path << ": skipped: " << skipped.reason << '\n';
-    const QList<qet::Proposal> renames = qet::RenameProposals(scan, from);
-    int clashes = 0;
-    for (const qet::ScannedFile& file : scan.files) {
-        for (const qet::CodeRename& rename : file.renames) {
-            if (!rename.clash.isEmpty()) {
-                err << file.path << ": " << qet::ClashText(rename) << '\n';
-                ++clashes;
-            }
-        }
-    }
-    int unreadable = 0;
-    for (const qet::SkippedFile& skipped : plan.skipped) {
-        if (skipped.unreadable) {
-            err << skipped.reason << '\n';
-            ++unreadable;
-        } else {
-            err << skipped.path << ": skipped: " << skipped.reason << '\n';
-        }
-    }
-
-    TranslationMemory memory;
-    TranslationMemory* remember = nullptr;
-    if (!line.noMemory && !setup.memoryPath.isEmpty()) {
-        const Result<void> opened = memory.open(setup.memoryPath);
-        if (opened.ok())
-            remember = &memory;
-        else
-            err << "wordloom: the memory cannot be used: " << opened.failure().detail << '\n';
-        for (const QString& warning : memory.takeWarnings())
-            err << "wordloom: " << warning << '\n';
-    }
-
-    // The memory alone first: a run that it answers whole needs no service, nor its key.
-    qet::ProposalRun proposed;
-    if (remember || plan.missingNames() == 0)
-        proposed = qet::ProposeNames(plan, remember, nullptr, {}, control);
-    std::optional<Failure> noService;
-    if ((!remember && plan.missingNames() > 0) || !proposed.failed.isEmpty()) {
-        Result<std::unique_ptr<TranslationService>> made = setup.makeService
-            ? setup.makeService(line.service)
-            : Result<std::unique_ptr<TranslationService>>(Failure::of(
-                Failure::Kind::NotOffered, QStringLiteral("No translation service is set up.")));
-        if (made.ok()) {
-            std::unique_ptr<TranslationService> service = std::move(made).value();
-            proposed = qet::ProposeNames(
-                plan, remember, service.get(), qet::DefaultRequestLimits(service->name()), control);
-        } else {
-            noService = made.failure();
-            // Without the memory nothing was proposed yet: count what stays missing.
-            if (!remember)
-                proposed = qet::ProposeNames(plan, nullptr, nullptr, {}, control);
-        }
-    }
-    printer.end();
-    for (const QString& warning : proposed.warnings)
-        err << "wordloom: " << warning << '\n';
-
-    // Why names are missing: each failure once, and the names a stop kept from being asked
-    // for counted with it.
-    int notAsked = 0;
-    for (const qet::FailedName& failed : proposed.failed) {
-        if (proposed.stoppedBy && failed.failure.kind == proposed.stoppedBy->kind) {
-            ++notAsked;
-            continue;
-        }
-        if (!noService)
-            err << failed.path << ": " << failed.lang << ": not filled: " << failed.failure.detail
-                << '\n';
-    }
-    if (noService) {
-        err << "wordloom: " << noService->detail << '\n';
-        err << proposed.failed.size() << " names not filled without a service.\n";
-    } else if (proposed.stoppedBy) {
-        err << "wordloom: the fill stopped: " << proposed.stoppedBy->detail << '\n';
-        err << notAsked << " names not filled because of it; run the fill again to go on.\n";
-    }
-    // What came before a cancel is in the memory; the next run writes it.
-    if (IsCancelled(setup.cancel)) {
-        err << "wordloom: cancelled; nothing was written. The names that came are in the "
-               "memory.\n";
-        return finish(kExitSomeFailed);
-    }
-    int leftOut = 0;
-    for (const qet::Proposal& proposal : proposed.proposals) {
-        if (!proposal.warning.isEmpty()) {
-            err << proposal.path << ": " << proposal.lang << ": left out: " << proposal.warning
-                << '\n';
-            ++leftOut;
-        }
-    }
-
-    qet::WriteOptions writeOptions;
-    writeOptions.from = from;
-    writeOptions.journalFolder = setup.journalFolder;
-    writeOptions.dryRun = line.dryRun;
-    writeOptions.root = folder;
-    // A stop or a cancel leaves names to ask for: the run that goes on is part of this fill.
-    writeOptions.finishesFill = !proposed.stoppedBy && !noService && !IsCancelled(setup.cancel);
-    const qet::WriteRun written
-        = qet::WriteProposals(proposed.proposals + renames, writeOptions, control);
-    printer.end();
-    if (written.failure)
-        err << "wordloom: " << written.failure->detail << '\n';
-    for (const qet::SkippedFile& refused : written.refused)
-        err << refused.path << ": not written: " << refused.reason << '\n';
-
-    QHash<QString, QSet<QString>> added;
-    int names = 0;
-    int renamed = 0;
-    for (const qet::WrittenFile& file : written.written) {
-        added[file.path] = QSet<QString>(file.added.begin(), file.added.end());
-        names += int(file.added.size());
-        for (const qet::CodeRename& rename : file.renamed) {
-            out << file.path << ": \"" << rename.from
-                << (line.dryRun ? "\" would be renamed to \"" : "\" renamed to \"") << rename.to
-                << "\"\n";
-            ++renamed;
-        }
-    }
-    QList<qet::Proposal> rows;
-    int fromMemory = 0;
-    for (const qet::Proposal& proposal : proposed.proposals) {
-        const bool isAdded = proposal.origin != qet::ProposalOrigin::Kept
-            && added.value(proposal.path).contains(proposal.lang);
-        if (proposal.origin == qet::ProposalOrigin::Kept || isAdded)
-            rows.append(proposal);
-        if (isAdded && proposal.origin == qet::ProposalOrigin::Memory)
-            ++fromMemory;
-        if (isAdded && line.dryRun)
-            out << proposal.path << ": " << proposal.lang << ": " << proposal.name << " ("
-                << qet::ProposalOriginName(proposal.origin) << ")\n";
-    }
-    bool reportFailed = false;
-    if (!line.report.isEmpty()) {
-        const Result<void> report = WriteWholeFile(line.report, qet::ReportCsv(rows));
-        if (!report.ok()) {
-            err << "wordloom: " << line.report
-                << ": the report cannot be written: " << report.failure().detail << '\n';
-            reportFailed = true;
-        }
-    }
-
-    out << (line.dryRun ? "Would fill " : "Filled ") << names << (names == 1 ? " name" : " names")
-        << " in " << written.written.size() << (written.written.size() == 1 ? " file" : " files")
-        << " (" << fromMemory << " from the memory, " << names - fromMemory << " from the service)";
-    const int notFilled = int(proposed.failed.size());
-    if (notFilled > 0)
-        out << "; " << notFilled << " not filled";
-    if (leftOut > 0)
-        out << "; " << leftOut << " left out by the checks";
-    if (renamed > 0)
-        out << "; " << renamed << (renamed == 1 ? " code" : " codes")
-            << (line.dryRun ? " to rename" : " renamed");
-    if (clashes > 0)
-        out << "; " << clashes << (clashes == 1 ? " code" : " codes") << " not renamed";
-    if (!plan.skipped.isEmpty())
-        out << "; " << plan.skipped.size() << (plan.skipped.size() == 1 ? " file" : " files")
-            << " skipped";
-    out << '\n';
-    if (!written.journal.isEmpty())
-        out << "Undo with: wordloom fill --undo\n";
-
-    if ((proposed.stoppedBy && RefusedKind(proposed.stoppedBy->kind))
-        || (noService && RefusedKind(noService->kind)))
-        return finish(kExitRefused);
-    // A service the settings name wrongly, or one that would send its key in clear; a journal
-    // that could not be kept.
-    if (unreadable > 0 || reportFailed || written.failure
-        || (noService && noService->kind == Failure::Kind::Invalid))
-        return finish(kExitUsage);
-    if (notFilled > 0 || clashes > 0 || !written.refused.isEmpty() || written.failure)
-        return finish(kExitSomeFailed);
-    return finish(kExitOk);
+    return finish(Fill(line, setup, targets, printer, control, out, err));
 }

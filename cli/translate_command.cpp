@@ -4,11 +4,12 @@
 #include "core/platform.h"
 #include "core/text.h"
 #include "domain/languages/language_list.h"
-#include "domain/memory/memory_lookup.h"
+#include "domain/memory/memory_opening.h"
+#include "domain/memory/translation_memory.h"
+#include "domain/runs/run_engine.h"
 #include "domain/services/failure_text.h"
 #include "domain/services/service_factory.h"
 
-#include <QDir>
 #include <QTextStream>
 
 namespace {
@@ -33,6 +34,59 @@ QString SourceCode(const CommandLine& line, const LanguageList& languages)
     return found;
 }
 
+// The text, its source and its targets, from the command and, where it names none, the list;
+// a failure's detail is the message.
+Result<TextRequest> RequestOf(const CommandLine& line, const ProgramFiles& files)
+{
+    LanguageList languages;
+    if (line.to.isEmpty() || line.from.isEmpty()) {
+        const Result<LanguageList> read = LoadLanguageFile(files.languageList);
+        if (!read)
+            return Failure::of(read.failure().kind,
+                files.languageList + QStringLiteral(": ") + FailureMessage(read.failure()));
+        languages = read.value();
+    }
+    TextRequest request;
+    request.sourceCode = SourceCode(line, languages);
+    if (request.sourceCode.isEmpty())
+        return Failure::of(
+            Failure::Kind::Invalid, QStringLiteral("no source language: give it with --from"));
+    request.text = TrimControl(line.arguments.value(0));
+    request.targets = line.to;
+    if (line.to.isEmpty()) {
+        for (const Language& record : std::as_const(languages))
+            request.targets.append(record.code);
+    }
+    request.ignoreMemory = line.noMemory;
+    return request;
+}
+
+void PrintWarnings(const QStringList& warnings, QTextStream& err)
+{
+    for (const QString& warning : warnings)
+        err << "wordloom: " << warning << Qt::endl;
+}
+
+// One line per target on `out`, each failure's reason on `err`; gives the exit status.
+int PrintAnswers(const TextPlan& plan, QTextStream& out, QTextStream& err)
+{
+    bool failed = false;
+    bool refused = false;
+    for (const TargetAnswer& answer : plan.answers) {
+        const bool answered
+            = answer.origin == AnswerOrigin::Memory || answer.origin == AnswerOrigin::Service;
+        out << answer.target << '\t' << (answered ? answer.text : QString()) << '\n';
+        if (answered)
+            continue;
+        const Failure failure = answer.failure.value_or(Failure::of(Failure::Kind::Cancelled));
+        failed = true;
+        refused = refused || StopsWithRefusal(failure.kind);
+        err << answer.target << ": " << FailureMessage(failure) << Qt::endl;
+    }
+    out.flush();
+    return refused ? kExitRefused : failed ? kExitSomeFailed : kExitOk;
+}
+
 } // namespace
 
 int RunTranslate(
@@ -49,98 +103,28 @@ int RunTranslate(
         err << "wordloom: " << FailureMessage(loaded.failure()) << Qt::endl;
         return kExitUsage;
     }
-
-    LanguageList languages;
-    if (line.to.isEmpty() || line.from.isEmpty()) {
-        const Result<LanguageList> read = LoadLanguageFile(files.languageList);
-        if (!read) {
-            err << "wordloom: " << files.languageList << ": " << FailureMessage(read.failure())
-                << Qt::endl;
-            return kExitUsage;
-        }
-        languages = read.value();
-    }
-
-    TranslationJob job;
-    job.sourceCode = SourceCode(line, languages);
-    if (job.sourceCode.isEmpty()) {
-        err << "wordloom: no source language: give it with --from" << Qt::endl;
+    const Result<TextRequest> request = RequestOf(line, files);
+    if (!request) {
+        err << "wordloom: " << request.failure().detail << Qt::endl;
         return kExitUsage;
     }
-    job.texts = QStringList { TrimControl(line.arguments.value(0)) };
-    if (!line.to.isEmpty()) {
-        job.targets = line.to;
-    } else {
-        for (const Language& record : std::as_const(languages))
-            job.targets.append(record.code);
-    }
-
-    HttpSession session;
-    const ServiceSettings settings = ReadServiceSettings(ini);
-    Result<std::unique_ptr<TranslationService>> made = MakeService(settings, line.service, session);
-    if (!made) {
-        err << "wordloom: " << made.failure().detail << Qt::endl;
-        return made.failure().kind == Failure::Kind::BadKey ? kExitRefused : kExitUsage;
-    }
-    TranslationService& service = *made.value();
 
     TranslationMemory memory;
-    TranslationMemory* usedMemory = nullptr;
+    TranslationMemory* used = nullptr;
     if (!line.noMemory) {
-        const QString path
-            = MemoryFile(files, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (memory.open(path))
-            usedMemory = &memory;
-        for (const QString& warning : memory.takeWarnings())
-            err << "wordloom: " << warning << Qt::endl;
+        const MemoryOpening opening = OpenMemory(memory, MemoryPath(files, ini));
+        used = opening.opened ? &memory : nullptr;
+        PrintWarnings(opening.warnings, err);
     }
-
-    const MemoryPlan plan = PlanWithMemory(usedMemory, job, line.noMemory);
-    QList<Result<QString>> rows;
-    for (const auto& hit : plan.hits) {
-        if (hit)
-            rows.append(hit->translation);
-        else
-            rows.append(Failure::of(Failure::Kind::Cancelled));
+    HttpSession session;
+    const ServiceSettings settings = ReadServiceSettings(ini);
+    const TextRunResult result = RunText(
+        request.value(), used, [&] { return MakeService(settings, line.service, session); });
+    if (used)
+        PrintWarnings(memory.takeWarnings(), err);
+    if (result.noService) {
+        err << "wordloom: " << result.noService->detail << Qt::endl;
+        return result.noService->kind == Failure::Kind::BadKey ? kExitRefused : kExitUsage;
     }
-
-    if (!plan.ask.targets.isEmpty()) {
-        TranslationProgress progress;
-        // Stored as each answer comes, so an interrupted run is not asked again.
-        progress.finished = [&](const TargetResult& result) {
-            if (usedMemory)
-                usedMemory->storeMany(ServiceEntries(plan.ask, result, service.name()));
-        };
-        const QList<TargetResult> results = service.translate(plan.ask, progress);
-        for (const TargetResult& result : results) {
-            if (result.target < 0 || result.target >= plan.askedTarget.size())
-                continue;
-            Result<QString>& row = rows[plan.askedTarget.at(result.target)];
-            if (result.texts && !result.texts.value().isEmpty())
-                row = result.texts.value().first();
-            else if (!result.texts)
-                row = result.texts.failure();
-            else
-                row = Failure::of(Failure::Kind::BadAnswer);
-        }
-        if (usedMemory) {
-            for (const QString& warning : memory.takeWarnings())
-                err << "wordloom: " << warning << Qt::endl;
-        }
-    }
-
-    bool failed = false;
-    bool refused = false;
-    for (int i = 0; i < job.targets.size(); ++i) {
-        const Result<QString>& row = rows.at(i);
-        out << job.targets.at(i) << '\t' << (row ? row.value() : QString()) << '\n';
-        if (!row) {
-            failed = true;
-            refused = refused || StopsWithRefusal(row.failure().kind);
-            err << job.targets.at(i) << ": " << FailureMessage(row.failure()) << Qt::endl;
-        }
-    }
-    out.flush();
-    return refused ? kExitRefused : failed ? kExitSomeFailed : kExitOk;
+    return PrintAnswers(result.plan, out, err);
 }

@@ -219,27 +219,27 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+188"/>
+        <location line="+180"/>
         <location line="+4"/>
-        <location line="+127"/>
+        <location line="+117"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-382"/>
         <location line="+31"/>
-        <location line="+188"/>
+        <location line="+180"/>
         <location line="+4"/>
-        <location line="+127"/>
+        <location line="+117"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-367"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -264,23 +264,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+192"/>
+        <location line="+184"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+192"/>
+        <location line="-184"/>
+        <location line="+184"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-67"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+20"/>
         <source>fill cancelled</source>
         <translation>Ergänzen abgebrochen</translation>
     </message>
@@ -290,7 +290,7 @@
         <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+38"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
@@ -330,7 +330,7 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-38"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -341,25 +341,25 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
+        <location line="+141"/>
         <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+111"/>
+        <location line="-158"/>
+        <location line="+141"/>
         <location line="+17"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-151"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+113"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
@@ -882,7 +882,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/shell/main_window.cpp" line="+42"/>
+        <location filename="../ui/shell/main_window.cpp" line="+43"/>
         <source>Languages: </source>
         <translation>Sprachen: </translation>
     </message>
@@ -907,7 +907,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Die Übersetzung abbrechen (Escape).</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+125"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2327,12 +2327,12 @@ Lines skipped: %1
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>from the file</source>
         <translation>aus der Datei</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-19"/>
         <source>1 more name kept</source>
         <translation>1 weiterer Name beibehalten</translation>
     </message>
@@ -2342,7 +2342,7 @@ Lines skipped: %1
         <translation>%1 weitere Namen beibehalten</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+77"/>
         <source>Nothing was written to %1:
 
 %2</source>
@@ -2365,13 +2365,13 @@ Trotzdem schreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+344"/>
+        <location line="+351"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
     </message>
     <message>
-        <location line="-340"/>
-        <location line="+346"/>
+        <location line="-347"/>
+        <location line="+353"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2380,23 +2380,23 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+347"/>
+        <location line="-349"/>
+        <location line="+354"/>
         <source>copied to file</source>
         <translation>in die Datei kopiert</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-247"/>
         <source> (%1 from memory)</source>
         <translation> (%1 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+49"/>
         <source>from %1</source>
         <translation>von %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+57"/>
         <source>There is no internet access.</source>
         <translation>Es besteht kein Internetzugang.</translation>
     </message>

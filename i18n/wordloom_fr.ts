@@ -219,27 +219,27 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+188"/>
+        <location line="+180"/>
         <location line="+4"/>
-        <location line="+127"/>
+        <location line="+117"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-400"/>
+        <location line="-382"/>
         <location line="+31"/>
-        <location line="+188"/>
+        <location line="+180"/>
         <location line="+4"/>
-        <location line="+127"/>
+        <location line="+117"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-367"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -264,23 +264,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+192"/>
+        <location line="+184"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+192"/>
+        <location line="-184"/>
+        <location line="+184"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-67"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+20"/>
         <source>fill cancelled</source>
         <translation>remplissage annulé</translation>
     </message>
@@ -290,7 +290,7 @@
         <translation>Le remplissage a été annulé&#xa0;; rien n’a été écrit. Les noms reçus sont dans la mémoire, le prochain remplissage ne les redemandera donc pas.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+38"/>
         <source>%1 could not be read.</source>
         <translation>Impossible de lire %1.</translation>
     </message>
@@ -330,7 +330,7 @@
         <translation>noms</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-38"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
@@ -341,25 +341,25 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
+        <location line="+141"/>
         <location line="+17"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+111"/>
+        <location line="-158"/>
+        <location line="+141"/>
         <location line="+17"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-151"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+113"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
@@ -882,7 +882,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>info</translation>
     </message>
     <message>
-        <location filename="../ui/shell/main_window.cpp" line="+42"/>
+        <location filename="../ui/shell/main_window.cpp" line="+43"/>
         <source>Languages: </source>
         <translation>Langues&#xa0;: </translation>
     </message>
@@ -907,7 +907,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Annuler la traduction (Échap).</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+125"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2327,12 +2327,12 @@ Lignes ignorées&#xa0;: %1
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>from the file</source>
         <translation>du fichier</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-19"/>
         <source>1 more name kept</source>
         <translation>1 autre nom conservé</translation>
     </message>
@@ -2342,7 +2342,7 @@ Lignes ignorées&#xa0;: %1
         <translation>%1 autres noms conservés</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+77"/>
         <source>Nothing was written to %1:
 
 %2</source>
@@ -2365,13 +2365,13 @@ L’écrire quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+344"/>
+        <location line="+351"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="-340"/>
-        <location line="+346"/>
+        <location line="-347"/>
+        <location line="+353"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2380,23 +2380,23 @@ L’écrire quand même&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-342"/>
-        <location line="+347"/>
+        <location line="-349"/>
+        <location line="+354"/>
         <source>copied to file</source>
         <translation>copié dans le fichier</translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-247"/>
         <source> (%1 from memory)</source>
         <translation> (%1 de la mémoire)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+49"/>
         <source>from %1</source>
         <translation>via %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+57"/>
         <source>There is no internet access.</source>
         <translation>Il n’y a pas d’accès à Internet.</translation>
     </message>

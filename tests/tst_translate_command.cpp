@@ -100,6 +100,11 @@ void TestTranslateCommand::outcomes_data()
                                << QByteArray("de\tValves & taps [de]\nfr\t\npt_BR\tValves & taps "
                                              "[pt]\n")
                                << QStringList { "fr: " };
+    // An answer without a text is no translation.
+    QTest::newRow("an empty answer fails")
+        << QStringLiteral("fr") << 200 << 1
+        << QByteArray("de\tValves & taps [de]\nfr\t\npt_BR\tValves & taps [pt]\n")
+        << QStringList { "fr: " };
     QTest::newRow("service refuses")
         << QStringLiteral("de,fr,pt") << 429 << 3 << QByteArray("de\t\nfr\t\npt_BR\t\n")
         << QStringList { "de: ", "pt_BR: " };
@@ -116,7 +121,9 @@ void TestTranslateCommand::outcomes()
     const QStringList failingCodes = failing.split(QLatin1Char(','), Qt::SkipEmptyParts);
     service_.translateWith([failingCodes, failStatus](const LocalService::Query& query) {
         TestServer::Response response;
-        if (failingCodes.contains(query.target)) {
+        if (failingCodes.contains(query.target) && failStatus == 200) {
+            response.body = LocalService::answer(QString());
+        } else if (failingCodes.contains(query.target)) {
             response.status = failStatus;
             response.body = "<html>unusual traffic</html>";
             response.contentType = "text/html";

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void settingsReadAtEachRun();
     void ownServerWithoutInternet_data();
     void ownServerWithoutInternet();
+    void memoryNeedsNoKey();
     void translateFailedAgain();
     void memoryHitsSendNothing();
     void ignoringMemory();
@@ -282,6 +283,40 @@ void TestTranslationPage::ownServerWithoutInternet()
                  "warning: No language could be translated. The service cannot be reached."),
         qPrintable(transcript.first()));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation failed"));
+}
+
+// A run that the memory answers whole makes no service, so a keyed service without its key is
+// no obstacle; a row the memory lacks needs the service, and its warning, as before.
+void TestTranslationPage::memoryNeedsNoKey()
+{
+    TranslateWindow w(kThree, WithMemory);
+    w.service.translateEcho();
+    w.edit(0)->setText("Motor");
+    w.translate();
+    const QStringList answered = w.rows();
+
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const auto restore = qScopeGuard([bus] { qputenv("DBUS_SESSION_BUS_ADDRESS", bus); });
+    qunsetenv("WORDLOOM_DEEPL_KEY");
+    // No secret service to ask for a key, so the keychain answers at once.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + w.f.path("no-bus")).toLocal8Bit());
+    w.f.writeFile("wordloom.ini", WithMemory(w.service) + "[service]\nname=deepl\n");
+    w.service.service().clearRequests();
+    w.translate();
+    QCOMPARE(w.f.dialogs().transcript(), QStringList());
+    QCOMPARE(w.rows(), answered);
+    QCOMPARE(ToolTip(w, 0), QStringLiteral("from memory (service)"));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3 (3 from memory)"));
+    QCOMPARE(w.service.service().requests().size(), 0);
+
+    Page(w)->translateSelectedAgain(false); // nothing selected: no run
+    SelectRows(w.f.transGrid(), { 1 });
+    w.f.dialogs().expect("warning");
+    Page(w)->translateSelectedAgain(true);
+    QCOMPARE(w.f.dialogs().transcript(),
+        QStringList { "warning: There is no key for deepl: enter it on the Setup page, or set "
+                      "WORDLOOM_DEEPL_KEY." });
+    QCOMPARE(w.rows(), answered);
 }
 
 // Only the failed rows are sent again; the rest, edits included, stay.

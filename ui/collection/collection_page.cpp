@@ -4,7 +4,7 @@
 #include "core/ini_file.h"
 #include "core/safe_write.h"
 #include "core/text.h"
-#include "domain/memory/translation_memory.h"
+#include "domain/memory/memory_opening.h"
 #include "domain/runs/translation_run.h"
 #include "domain/services/curl_transport.h"
 #include "domain/services/service_factory.h"
@@ -406,102 +406,77 @@ void CollectionPage::fillMissing()
 {
     if (services_.runUnderWay())
         return;
-    const QStringList codes = tickedCodes();
-    if (!checkReady(codes))
+    const std::optional<FillRequest> request = fillRequest();
+    if (!request)
         return;
-    QStringList targets;
-    for (const QString& code : codes) {
-        if (code != from_)
-            targets.append(code);
-    }
-    Dialogs& dialogs = services_.dialogs();
-    if (targets.isEmpty()) {
-        dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
-            tr("Please tick a language to fill besides %1.").arg(from_));
-        return;
-    }
-
     IniFile ini;
     if (const Result<void> loaded = ini.load(iniPath_); !loaded && QFileInfo::exists(iniPath_)) {
-        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, loaded.failure().detail);
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, loaded.failure().detail);
         return;
     }
-    const QString memoryPath
-        = MemoryFile(files_, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
-    QDir().mkpath(QFileInfo(memoryPath).absolutePath());
+    const ServiceSettings settings = ReadServiceSettings(ini);
+    FillRequest asked = *request;
+    asked.memoryPath = MemoryPath(files_, ini);
     HttpSession session;
-    Result<std::unique_ptr<TranslationService>> made
-        = MakeService(ReadServiceSettings(ini), QString(), session);
-    std::unique_ptr<TranslationService> service;
-    std::optional<Failure> noService;
-    if (made.ok())
-        service = std::move(made).value();
-    else
-        noService = made.failure();
-
-    const QString folder = scopeFolder();
-    const bool elements = ui->cb_coll_elements->isChecked();
-    qet::FillPlan plan;
-    qet::ProposalRun proposed;
-    QList<qet::Proposal> renames;
-    bool serviceNeeded = false;
-    qsizetype outsideLinks = 0;
-    QStringList memoryWarnings;
+    // The worker asks for the service only when the memory leaves names to it; the key is read
+    // here, on the window's thread, all the same.
+    QObject here;
+    CollectionRun engine(MadeOnThreadOf(
+        &here, [&settings, &session] { return MakeService(settings, QString(), session); }));
+    FillProposal found;
     const RunEnd end = runOffThread(
-        [&](const qet::FillControl& control) {
-            qet::ScanOptions options;
-            options.elements = elements;
-            options.languages = targets;
-            options.cancel = control.cancel;
-            // The known wrong codes are offered for renaming, and what a rename brings is not
-            // filled.
-            options.renameKnownCodes = true;
-            options.progress = [&control](int done, int total) {
-                control.progress({ qet::FillProgress::Phase::Scan, done, total });
-            };
-            // A killed run's temporary files go first; the fill would not see them anyway.
-            RemoveLeftoverTemporaryFiles(folder, true);
-            const qet::ScanResult scan = qet::ScanCollection({ folder }, options);
-            if (scan.cancelled || control.cancel->load())
-                return;
-            outsideLinks = scan.skipped.size();
-            plan = qet::PlanFill(scan, from_, targets);
-            renames = qet::RenameProposals(scan, from_);
-            // The memory belongs to this thread, for the length of the run.
-            TranslationMemory memory;
-            TranslationMemory* remember = nullptr;
-            if (memory.open(memoryPath).ok())
-                remember = &memory;
-            memoryWarnings = memory.takeWarnings();
-            // The memory alone first: a fill that it answers whole needs no service.
-            if (remember || plan.missingNames() == 0)
-                proposed = qet::ProposeNames(plan, remember, nullptr, {}, control);
-            serviceNeeded = (!remember && plan.missingNames() > 0) || !proposed.failed.isEmpty();
-            if (serviceNeeded && service && !control.cancel->load())
-                proposed = qet::ProposeNames(plan, remember, service.get(),
-                    qet::DefaultRequestLimits(service->name()), control);
-        },
+        [&](const qet::FillControl& control) { found = ProposeFill(asked, engine, control); },
         [&] {
             session.cancel();
-            if (service)
-                service->cancel();
+            engine.cancel();
         });
+    showFill(asked.folder, found, end);
+}
 
+// The fill of the scope's folder for the ticked languages; nullopt after telling why there is
+// none.
+std::optional<FillRequest> CollectionPage::fillRequest()
+{
+    const QStringList codes = tickedCodes();
+    if (!checkReady(codes))
+        return std::nullopt;
+    FillRequest request;
+    request.from = from_;
+    for (const QString& code : codes) {
+        if (code != from_)
+            request.targets.append(code);
+    }
+    if (request.targets.isEmpty()) {
+        services_.dialogs().message(Dialogs::Kind::Notice, kMessageTitle,
+            tr("Please tick a language to fill besides %1.").arg(from_));
+        return std::nullopt;
+    }
+    request.folder = scopeFolder();
+    request.elements = ui->cb_coll_elements->isChecked();
+    // The known wrong codes are offered for renaming, and what a rename brings is not filled.
+    request.renameKnownCodes = true;
+    return request;
+}
+
+// The proposals for review, and what the user should know of them.
+void CollectionPage::showFill(const QString& folder, const FillProposal& found, const RunEnd& end)
+{
+    const qet::ProposalRun& proposed = found.run.proposed;
     proposals_.clear();
     fillRoot_ = folder;
     // A stop leaves names to ask for: the fill that goes on later is part of this one.
-    fillFinishes_ = !(serviceNeeded && noService) && !proposed.stoppedBy;
+    fillFinishes_ = !found.run.noService && !proposed.stoppedBy;
     if (end.cancelled) {
         showProposals();
         services_.showStatusMessage(tr("fill cancelled"));
-        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
+        services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
             tr("The fill was cancelled; nothing was written. The names that came "
                "back are in the memory, so the next fill does not ask for them "
                "again."));
         services_.finishPendingClose(end.pendingClose);
         return;
     }
-    proposals_ = renames;
+    proposals_ = found.renames;
     for (const qet::Proposal& proposal : proposed.proposals) {
         if (proposal.origin != qet::ProposalOrigin::Kept)
             proposals_.append(proposal);
@@ -510,8 +485,25 @@ void CollectionPage::fillMissing()
     std::stable_sort(proposals_.begin(), proposals_.end(),
         [](const qet::Proposal& a, const qet::Proposal& b) { return a.path < b.path; });
     showProposals();
+    services_.setPanelText(1, tr("Proposed:  %1").arg(proposals_.size()));
+    services_.showStatusMessage(tr("fill proposed %1 (%2 from the memory)")
+                                    .arg(Plural(proposals_.size(), tr("name"), tr("names")))
+                                    .arg(proposed.fromMemory));
+    const QStringList notes = fillNotes(found);
+    if (!notes.isEmpty())
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, notes.join(u'\n'));
+    else if (proposals_.isEmpty())
+        services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
+            tr("Nothing is missing: every file names every ticked language."));
+    services_.finishPendingClose(end.pendingClose);
+}
 
-    QStringList notes = memoryWarnings + proposed.warnings;
+// What a fill left out or could not do, one line each.
+QStringList CollectionPage::fillNotes(const FillProposal& found) const
+{
+    const qet::FillPlan& plan = found.plan;
+    const qet::ProposalRun& proposed = found.run.proposed;
+    QStringList notes = found.memoryWarnings + proposed.warnings;
     int unreadable = 0;
     for (const qet::SkippedFile& skipped : plan.skipped)
         unreadable += skipped.unreadable ? 1 : 0;
@@ -521,28 +513,18 @@ void CollectionPage::fillMissing()
         notes.append(
             tr("%1 without a name in %2 left out.")
                 .arg(Plural(plan.skipped.size() - unreadable, tr("file"), tr("files")), from_));
-    if (outsideLinks > 0)
+    if (!found.scan.skipped.isEmpty())
         notes.append(tr("%1 out of the folder not followed.")
-                         .arg(Plural(outsideLinks, tr("link"), tr("links"))));
-    if (serviceNeeded && noService)
-        notes.append(tr("No service could be asked: %1").arg(noService->detail));
+                         .arg(Plural(found.scan.skipped.size(), tr("link"), tr("links"))));
+    if (found.run.noService)
+        notes.append(tr("No service could be asked: %1").arg(found.run.noService->detail));
     else if (proposed.stoppedBy)
         notes.append(tr("The service stopped the fill: %1 Fill again later to go on.")
                          .arg(proposed.stoppedBy->detail));
     if (!proposed.failed.isEmpty())
         notes.append(tr("%1 not found.")
                          .arg(Plural(proposed.failed.size(), tr("name was"), tr("names were"))));
-
-    services_.setPanelText(1, tr("Proposed:  %1").arg(proposals_.size()));
-    services_.showStatusMessage(tr("fill proposed %1 (%2 from the memory)")
-                                    .arg(Plural(proposals_.size(), tr("name"), tr("names")))
-                                    .arg(proposed.fromMemory));
-    if (!notes.isEmpty())
-        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, notes.join(u'\n'));
-    else if (proposals_.isEmpty())
-        dialogs.message(Dialogs::Kind::Information, kMessageTitle,
-            tr("Nothing is missing: every file names every ticked language."));
-    services_.finishPendingClose(end.pendingClose);
+    return notes;
 }
 
 void CollectionPage::showProposals()

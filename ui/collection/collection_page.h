@@ -4,6 +4,7 @@
 #include "domain/languages/language_list.h"
 #include "domain/qet/collection_fill.h"
 #include "domain/qet/collection_scan.h"
+#include "domain/runs/fill_run.h"
 #include "ui/shell/run_guard.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTreeWidgetItem;
 class WindowServices;
@@ -33,12 +35,6 @@ public:
     CollectionPage(WindowServices& services, const LanguageList& languages,
         const ProgramFiles& files, const QString& programDir, QWidget* parent = nullptr);
     ~CollectionPage() override;
-
-    // Files the last scan found, unreadable ones among them.
-    int fileCount() const { return int(scan_.files.size()); }
-    // Where the journals of the page's fills go; the command line's by default, so that either
-    // can undo the other's last fill.
-    void setJournalFolder(const QString& folder) { journalFolder_ = folder; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +62,9 @@ private:
     void chooseFolder();
     void scanFolder(bool quiet = false);
     void fillMissing();
+    std::optional<FillRequest> fillRequest();
+    void showFill(const QString& folder, const FillProposal& found, const RunEnd& end);
+    QStringList fillNotes(const FillProposal& found) const;
     void writeReviewed();
     void undoLastFill();
     void setAllAccepted(bool accepted);
@@ -82,7 +81,7 @@ private:
     ProgramFiles files_;
     QString iniPath_;
     QString programDir_;
-    QString journalFolder_;
+    QString journalFolder_; // the command line's, so that either can undo the other's last fill
     QString fillRoot_; // the folder of the proposals under review
     bool fillFinishes_ = true; // writing them ends that folder's fill
     bool folderChosen_ = false; // the user chose a folder here; the Setup page's no longer counts

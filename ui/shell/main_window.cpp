@@ -3,6 +3,7 @@
 #include "core/dialogs.h"
 #include "core/ini_file.h"
 #include "core/platform.h"
+#include "domain/memory/memory_opening.h"
 #include "domain/memory/translation_memory.h"
 #include "domain/qet/names_document.h"
 #include "ui/collection/collection_page.h"
@@ -218,14 +219,10 @@ void MainWindow::openMemory()
 {
     IniFile ini;
     (void)ini.load(iniPath_);
-    const QString path
-        = MemoryFile(files_, ini.value(QStringLiteral("memory"), QStringLiteral("file")));
-    QDir().mkpath(QFileInfo(path).absolutePath());
     memory_ = std::make_unique<TranslationMemory>();
-    (void)memory_->open(path);
-    const QStringList warnings = memory_->takeWarnings();
-    if (!warnings.isEmpty())
-        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, warnings.join(u'\n'));
+    const MemoryOpening opening = OpenMemory(*memory_, MemoryPath(files_, ini));
+    if (!opening.warnings.isEmpty())
+        dialogs_.message(Dialogs::Kind::Warning, kMessageTitle, opening.warnings.join(u'\n'));
 }
 
 // The pages come into the tab widget in their order; each takes what it needs.

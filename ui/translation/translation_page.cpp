@@ -5,8 +5,8 @@
 #include "core/platform.h"
 #include "core/safe_write.h"
 #include "core/text.h"
-#include "domain/memory/memory_lookup.h"
 #include "domain/memory/translation_memory.h"
+#include "domain/runs/run_engine.h"
 #include "domain/runs/status_texts.h"
 #include "domain/services/failure_text.h"
 #include "domain/services/probe.h"
@@ -504,8 +504,21 @@ void TranslationPage::openPath(const QString& path)
 // read are the collection's answers for the source language's name.
 void TranslationPage::showDocument()
 {
-    QTableWidget* grid = ui->sg_pn00_trans;
     const QList<FileName> names = document_->names();
+    const int kept = showFileNames(names);
+    takeFileSource(names);
+    services_.showOpenFile(document_->path());
+    services_.setPanelText(3,
+        kept == 0       ? QString()
+            : kept == 1 ? tr("1 more name kept")
+                        : tr("%1 more names kept").arg(kept));
+    showMemoryWarnings();
+}
+
+// Gives the number of the file's names whose codes have no row; the file keeps them.
+int TranslationPage::showFileNames(const QList<FileName>& names)
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
     QHash<QString, QString> byCode;
     for (const FileName& name : names)
         byCode.insert(name.code, name.text);
@@ -524,54 +537,42 @@ void TranslationPage::showDocument()
     int kept = 0;
     for (const FileName& name : names)
         kept += listed.contains(name.code) ? 0 : 1;
+    return kept;
+}
 
+// The file's name in the source language goes into the translated field and becomes the source
+// of the rows; the file's other names are remembered as the collection's answers for it.
+void TranslationPage::takeFileSource(const QList<FileName>& names)
+{
     const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
     const QString sourceCode = sourceIndex >= 0
         ? ui->cbo_pn00_source_lang->itemData(sourceIndex).value<SourceLanguage>().code
         : QString();
-    const QString source = TrimControl(byCode.value(sourceCode));
+    QString source;
+    for (const FileName& name : names) {
+        if (name.code == sourceCode)
+            source = TrimControl(name.text);
+    }
     lastRun_ = {};
-    if (!source.isEmpty()) {
-        QLineEdit* const edits[] = { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01,
-            ui->txt_pn00_source_text_02 };
-        const QRadioButton* const trans[] = { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 };
-        for (int k = 0; k < 3; ++k) {
-            if (trans[k]->isChecked()) {
-                edits[k]->setText(source);
-                lastRun_.fields[k] = RecordSourceField(true, true, source);
-            }
-        }
-        const SortPrefixSplit split = files_.splitSortPrefix ? files_.splitSortPrefix(source)
-                                                             : SortPrefixSplit { {}, source };
-        lastRun_.valid = true;
-        lastRun_.sourceCode = sourceCode;
-        lastRun_.text = split.rest;
-        lastRun_.prefix = split.prefix;
-        if (memory_ && !split.rest.isEmpty()) {
-            QVector<MemoryEntry> entries;
-            for (const FileName& name : names) {
-                QString text = name.text;
-                if (!split.prefix.isEmpty() && text.startsWith(split.prefix))
-                    text = text.mid(split.prefix.size());
-                if (name.code == sourceCode || TrimControl(text).isEmpty())
-                    continue;
-                MemoryEntry entry;
-                entry.sourceLang = sourceCode;
-                entry.sourceText = split.rest;
-                entry.targetLang = name.code;
-                entry.translation = text;
-                entry.origin = MemoryOrigin::Collection;
-                entries.append(entry);
-            }
-            memory_->storeMany(entries);
+    if (source.isEmpty())
+        return;
+    QLineEdit* const edits[]
+        = { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01, ui->txt_pn00_source_text_02 };
+    const QRadioButton* const trans[] = { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 };
+    for (int k = 0; k < 3; ++k) {
+        if (trans[k]->isChecked()) {
+            edits[k]->setText(source);
+            lastRun_.fields[k] = RecordSourceField(true, true, source);
         }
     }
-    services_.showOpenFile(document_->path());
-    services_.setPanelText(3,
-        kept == 0       ? QString()
-            : kept == 1 ? tr("1 more name kept")
-                        : tr("%1 more names kept").arg(kept));
-    showMemoryWarnings();
+    const SortPrefixSplit split
+        = files_.splitSortPrefix ? files_.splitSortPrefix(source) : SortPrefixSplit { {}, source };
+    lastRun_.valid = true;
+    lastRun_.sourceCode = sourceCode;
+    lastRun_.text = split.rest;
+    lastRun_.prefix = split.prefix;
+    if (memory_ && !split.rest.isEmpty())
+        memory_->storeMany(CollectionNameEntries(sourceCode, split, names));
 }
 
 // The checks first: a refusal writes nothing, warnings are shown once, with the choice to
@@ -621,14 +622,17 @@ void TranslationPage::runRows(const RunRequest& request)
     (void)ini.load(iniPath_);
     const ServiceSettings settings = ReadServiceSettings(ini);
     HttpSession session;
-    Result<std::unique_ptr<TranslationService>> made = MakeService(settings, {}, session);
-    if (!made) {
+    TextRun run(memory_, [&] { return MakeService(settings, {}, session); });
+    const RunSource source = runSource();
+    run.plan(textRequest(source, request));
+    // The service, and its key, only when the memory leaves something to ask.
+    if (const Result<void> made = run.makeService(); !made) {
         services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
             made.failure().detail.isEmpty() ? FailureMessage(made.failure())
                                             : made.failure().detail);
         return;
     }
-    reportRun(probeAndRun(*made.value(), settings, request));
+    reportRun(probeAndRun(run, source, settings, request));
 }
 
 // Records the three fields, then makes the checks before the probe; false after telling the
@@ -651,9 +655,42 @@ bool TranslationPage::recordSourceTexts()
     return false;
 }
 
+// The source the run sends: the chosen language and the translated field without its sort
+// prefix.
+TranslationPage::RunSource TranslationPage::runSource() const
+{
+    RunSource source;
+    source.valid = true;
+    source.sourceCode = ui->cbo_pn00_source_lang->itemData(ui->cbo_pn00_source_lang->currentIndex())
+                            .value<SourceLanguage>()
+                            .code;
+    const QString text = TextToTranslate(SourceTexts);
+    const SortPrefixSplit split
+        = files_.splitSortPrefix ? files_.splitSortPrefix(text) : SortPrefixSplit { {}, text };
+    source.text = split.rest;
+    source.prefix = split.prefix;
+    source.fields = SourceTexts;
+    return source;
+}
+
+// The codes of the request's rows; a grid made afresh has a row per list language.
+TextRequest TranslationPage::textRequest(const RunSource& source, const RunRequest& request) const
+{
+    TextRequest text;
+    text.sourceCode = source.sourceCode;
+    text.text = source.text;
+    text.ignoreMemory = request.ignoreMemory;
+    for (const int row : request.rows) {
+        text.targets.append(request.rebuild && row < languages_.size()
+                ? languages_.at(row).code
+                : CellText(ui->sg_pn00_trans, row, kColLang));
+    }
+    return text;
+}
+
 // The probe and the run, while the window takes no input; nothing is told to the user here.
 TranslationPage::RunOutcome TranslationPage::probeAndRun(
-    TranslationService& service, const ServiceSettings& probe, const RunRequest& request)
+    TextRun& run, const RunSource& source, const ServiceSettings& probe, const RunRequest& request)
 {
     ScopedRunGuard scope(services_, window());
     RunOutcome outcome;
@@ -668,7 +705,8 @@ TranslationPage::RunOutcome TranslationPage::probeAndRun(
         services_.setPanelText(2, DurationPrefix());
         QElapsedTimer clock;
         clock.start();
-        fillRows(service, request, scope.guard(), outcome);
+        lastRun_ = source;
+        fillRows(run, request, scope.guard(), outcome);
         // After a refusal, what was translated; else every language the run processed.
         const int count = outcome.end == RunEnd::Refused ? outcome.fromMemory + outcome.answered
                                                          : int(request.rows.size());
@@ -682,125 +720,95 @@ TranslationPage::RunOutcome TranslationPage::probeAndRun(
     return outcome;
 }
 
-QString TranslationPage::composed(const QString& translation) const
+// Memory hits fill their rows at once; the misses go to the service, and each answer fills
+// its row as it comes.
+void TranslationPage::fillRows(
+    TextRun& run, const RunRequest& request, RunInputGuard& guard, RunOutcome& outcome)
 {
-    return ComposeResult(lastRun_.fields, translation);
+    if (request.rebuild)
+        rebuildGrid();
+    const TextPlan& plan = run.current();
+    for (int i = 0; i < request.rows.size(); ++i)
+        showAnswer(request.rows.at(i), plan.answers.at(i), QString());
+    outcome.fromMemory = plan.count(AnswerOrigin::Memory);
+    if (run.needsService())
+        askService(run, request, guard, outcome);
 }
 
-// Memory hits fill their rows at once; the misses go to the service, and each answer fills
-// its row and is stored as it comes.
-void TranslationPage::fillRows(TranslationService& service, const RunRequest& request,
-    RunInputGuard& guard, RunOutcome& outcome)
+void TranslationPage::rebuildGrid()
 {
     QTableWidget* grid = ui->sg_pn00_trans;
-    const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
-    lastRun_.valid = true;
-    lastRun_.sourceCode
-        = ui->cbo_pn00_source_lang->itemData(sourceIndex).value<SourceLanguage>().code;
-    const QString source = TextToTranslate(SourceTexts);
-    const SortPrefixSplit split
-        = files_.splitSortPrefix ? files_.splitSortPrefix(source) : SortPrefixSplit { {}, source };
-    lastRun_.text = split.rest;
-    lastRun_.prefix = split.prefix;
-    lastRun_.fields = SourceTexts;
-
-    if (request.rebuild) {
-        DeleteRowsFrom(grid, 0);
-        for (int i = 0; i < languages_.size(); ++i) {
-            grid->insertRow(i);
-            SetTransRow(
-                grid, i, false, languages_.at(i).code, languages_.at(i).englishName, QString());
-        }
+    DeleteRowsFrom(grid, 0);
+    for (int i = 0; i < languages_.size(); ++i) {
+        grid->insertRow(i);
+        SetTransRow(grid, i, false, languages_.at(i).code, languages_.at(i).englishName, QString());
     }
+}
 
-    TranslationJob job;
-    job.sourceCode = lastRun_.sourceCode;
-    job.texts = QStringList { lastRun_.text };
-    for (const int row : request.rows)
-        job.targets.append(CellText(grid, row, kColLang));
-    const MemoryPlan plan = PlanWithMemory(memory_, job, request.ignoreMemory);
-    for (int i = 0; i < request.rows.size(); ++i) {
-        const int row = request.rows.at(i);
-        const std::optional<MemoryHit>& hit = plan.hits.value(i);
-        const QString code = CellText(grid, row, kColLang);
-        const QString name = CellText(grid, row, kColLanguage);
-        if (hit) {
-            SetTransRow(grid, row, true, code, name, composed(hit->translation));
-            SetRowOrigin(grid, row, RowOrigin::Memory, MemoryToolTip(*hit));
-            ++outcome.fromMemory;
-        } else {
-            SetTransRow(grid, row, false, code, name, QString());
-        }
-    }
+// A row as its answer leaves it: its text and where it came from.
+void TranslationPage::showAnswer(int row, const TargetAnswer& answer, const QString& serviceName)
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const Language language { CellText(grid, row, kColLang), CellText(grid, row, kColLanguage),
+        QString() };
+    const bool answered
+        = answer.origin == AnswerOrigin::Memory || answer.origin == AnswerOrigin::Service;
+    const Result<QStringList> texts = answered
+        ? Result<QStringList>(QStringList { answer.text })
+        : Result<QStringList>(answer.failure.value_or(Failure::of(Failure::Kind::Cancelled)));
+    const TransRow shown = RunRow(language, lastRun_.fields, texts);
+    SetTransRow(grid, row, shown.ticked, shown.code, shown.englishName, shown.translation);
+    if (answer.origin == AnswerOrigin::Memory && answer.hit)
+        SetRowOrigin(grid, row, RowOrigin::Memory, MemoryToolTip(*answer.hit));
+    else if (answer.origin == AnswerOrigin::Service)
+        SetRowOrigin(grid, row, RowOrigin::Service, tr("from %1").arg(serviceName));
+    else if (answer.origin == AnswerOrigin::Failed && answer.failure)
+        SetRowOrigin(grid, row, RowOrigin::Failed, FailureMessage(*answer.failure));
+}
 
-    const int count = int(plan.ask.targets.size());
-    outcome.asked = count;
-    if (count == 0)
-        return;
-    QList<bool> filled(count, false);
-    QList<std::optional<Failure>> failures(count);
-    const auto apply = [&](const TargetResult& result) {
-        if (result.target < 0 || result.target >= count || filled.at(result.target))
-            return;
-        filled[result.target] = true;
-        const int row = request.rows.at(plan.askedTarget.at(result.target));
-        const QString code = CellText(grid, row, kColLang);
-        const QString name = CellText(grid, row, kColLanguage);
-        const QString text = result.texts ? result.texts.value().value(0) : QString();
-        if (!text.isEmpty()) {
-            SetTransRow(grid, row, true, code, name, composed(text));
-            SetRowOrigin(grid, row, RowOrigin::Service, tr("from %1").arg(service.name()));
-            ++outcome.answered;
-            if (memory_)
-                memory_->storeMany(ServiceEntries(plan.ask, result, service.name()));
-        } else {
-            const Failure failure
-                = result.texts ? Failure::of(Failure::Kind::BadAnswer) : result.texts.failure();
-            SetTransRow(grid, row, false, code, name, QString());
-            SetRowOrigin(grid, row, RowOrigin::Failed, FailureMessage(failure));
-            failures[result.target] = failure;
-        }
-    };
-
+// The service's answers, each in its row as it comes; the engine stores them.
+void TranslationPage::askService(
+    TextRun& run, const RunRequest& request, RunInputGuard& guard, RunOutcome& outcome)
+{
+    QTableWidget* grid = ui->sg_pn00_trans;
+    const int count = int(OpenRequests(run.current()).job.targets.size());
     int done = 0;
-    TranslationProgress report;
-    report.started = [&](int i) {
-        if (i < 0 || i >= count)
-            return;
-        const int row = request.rows.at(plan.askedTarget.at(i));
-        services_.setPanelText(3, ProgressText(i, count, CellText(grid, row, kColLanguage)));
+    TextRunProgress progress;
+    progress.started = [&](int position, int index) {
+        const int row = request.rows.at(index);
+        services_.setPanelText(3, ProgressText(position, count, CellText(grid, row, kColLanguage)));
         services_.showRunProgress(done, count);
     };
-    report.finished = [&](const TargetResult& result) {
-        apply(result);
-        services_.showRunProgress(++done, count);
-        if (result.target < 0 || result.target >= count)
-            return;
-        // Follow the run, so the newest row is in view.
-        grid->scrollToItem(
-            grid->item(request.rows.at(plan.askedTarget.at(result.target)), kColSel));
+    progress.answered = [&](int index) {
+        showAnswer(request.rows.at(index), run.current().answers.at(index), run.serviceName());
     };
-    TranslationRun run(service);
-    guard.setCancelHandler([&run] { run.cancel(); });
-    const QList<TargetResult> ended = run.run(plan.ask, report);
-    guard.setCancelHandler({});
-    for (const TargetResult& result : ended)
-        apply(result);
-    for (int t = 0; t < count; ++t) {
-        if (!filled.at(t))
-            apply({ t, Failure::of(Failure::Kind::Cancelled) });
-    }
+    progress.finished = [&](int finished, int index) {
+        done = finished;
+        services_.showRunProgress(done, count);
+        // Follow the run, so the newest row is in view.
+        if (index >= 0)
+            grid->scrollToItem(grid->item(request.rows.at(index), kColSel));
+    };
+    const TextRunResult result = run.ask(progress,
+        [&guard](TranslationService& service, const TranslationJob& job,
+            const TranslationProgress& report) {
+            TranslationRun asking(service);
+            guard.setCancelHandler([&asking] { asking.cancel(); });
+            const QList<TargetResult> ended = asking.run(job, report);
+            guard.setCancelHandler({});
+            return ended;
+        });
     grid->scrollToTop();
-    outcome.end = RunEndOf(ended);
-    QList<std::pair<int, Failure>> rows;
-    for (int t = 0; t < count; ++t) {
-        if (failures.at(t))
-            rows.append({ request.rows.at(plan.askedTarget.at(t)), *failures.at(t) });
+    outcome.asked = result.asked;
+    outcome.answered = result.plan.count(AnswerOrigin::Service);
+    outcome.end = result.end;
+    for (int i = 0; i < result.plan.answers.size(); ++i) {
+        const TargetAnswer& answer = result.plan.answers.at(i);
+        if (answer.origin == AnswerOrigin::Failed && answer.failure)
+            outcome.failures.append({ request.rows.at(i), *answer.failure });
     }
-    std::sort(
-        rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [row, failure] : rows)
-        outcome.failures.append({ row, failure });
+    std::stable_sort(outcome.failures.begin(), outcome.failures.end(),
+        [](const RowFailure& a, const RowFailure& b) { return a.row < b.row; });
 }
 
 void TranslationPage::reportRun(const RunOutcome& outcome)

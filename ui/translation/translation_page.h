@@ -15,10 +15,12 @@
 
 class QKeyEvent;
 class QTableWidget;
+class TextRun;
 class TranslationMemory;
-class TranslationService;
 class WindowServices;
 struct ServiceSettings;
+struct TargetAnswer;
+struct TextRequest;
 
 namespace Ui {
 class TranslationPage;
@@ -121,17 +123,24 @@ private:
     void showGridMenu(const QPoint& pos);
     void openNamesFile();
     void showDocument();
+    int showFileNames(const QList<FileName>& names);
+    void takeFileSource(const QList<FileName>& names);
     void saveToDocument(const QList<NameEntry>& entries);
     QList<int> selectedRows() const;
 
     void translateSource();
     void runRows(const RunRequest& request);
     bool recordSourceTexts();
-    RunOutcome probeAndRun(
-        TranslationService& service, const ServiceSettings& probe, const RunRequest& request);
-    void fillRows(TranslationService& service, const RunRequest& request, RunInputGuard& guard,
-        RunOutcome& outcome);
-    QString composed(const QString& translation) const;
+    RunSource runSource() const;
+    TextRequest textRequest(const RunSource& source, const RunRequest& request) const;
+    RunOutcome probeAndRun(TextRun& run, const RunSource& source, const ServiceSettings& probe,
+        const RunRequest& request);
+    void fillRows(
+        TextRun& run, const RunRequest& request, RunInputGuard& guard, RunOutcome& outcome);
+    void rebuildGrid();
+    void showAnswer(int row, const TargetAnswer& answer, const QString& serviceName);
+    void askService(
+        TextRun& run, const RunRequest& request, RunInputGuard& guard, RunOutcome& outcome);
     void reportRun(const RunOutcome& outcome);
     void storeReviewed(const QList<NameEntry>& entries);
     void showMemoryWarnings();
