@@ -221,11 +221,6 @@ std::optional<ProblemKind> KindFromName(const QString& name)
     return std::nullopt;
 }
 
-QString QetVersionName(QetVersion version)
-{
-    return version == QetVersion::V0_9 ? QStringLiteral("0.9") : QStringLiteral("current");
-}
-
 std::optional<QetVersion> QetVersionFromName(const QString& name)
 {
     if (name == u"0.9")
@@ -319,15 +314,6 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
     if (const std::optional<Problem> missing = MissingLanguages(allCodes, options))
         problems.append(*missing);
     return problems;
-}
-
-bool HasRefusal(const QList<Problem>& problems)
-{
-    for (const Problem& problem : problems) {
-        if (problem.severity == Severity::Refused)
-            return true;
-    }
-    return false;
 }
 
 } // namespace qet
