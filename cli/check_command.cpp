@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <optional>
 
 namespace {
 
@@ -49,6 +50,123 @@ QString Plural(qsizetype count, const char* one, const char* many)
     return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : many);
 }
 
+// What decides how the check reads and reports.
+struct CheckRules {
+    qet::QetVersion version = qet::QetVersion::Current;
+    QList<qet::ProblemKind> ignored;
+    Format format = Format::Text;
+};
+
+// The rules of the options and of wordloom.ini; nothing, with the reason on `err`, when the file
+// or one of its settings cannot be read.
+std::optional<CheckRules> ReadRules(
+    const CommandLine& line, const CheckSetup& setup, QTextStream& err)
+{
+    IniFile ini;
+    if (!setup.iniPath.isEmpty()) {
+        if (const Result<void> loaded = ini.load(setup.iniPath); !loaded) {
+            err << "wordloom: " << loaded.failure().detail << '\n';
+            return std::nullopt;
+        }
+    }
+    const auto badSetting = [&](const Failure& failure) {
+        err << "wordloom: " << setup.iniPath << ": " << failure.detail << '\n';
+        return std::nullopt;
+    };
+    CheckRules rules;
+    if (!line.qet.isEmpty()) {
+        rules.version = qet::QetVersionFromName(line.qet).value_or(qet::QetVersion::Current);
+    } else {
+        const Result<qet::QetVersion> setting = ReadQetVersion(ini);
+        if (!setting.ok())
+            return badSetting(setting.failure());
+        rules.version = setting.value();
+    }
+    // The option adds to the setting: a collection's CI leaves out what its maintainers chose.
+    const Result<QList<qet::ProblemKind>> setting = ReadIgnoredKinds(ini);
+    if (!setting.ok())
+        return badSetting(setting.failure());
+    rules.ignored = setting.value();
+    for (const QString& name : line.ignore) {
+        const std::optional<qet::ProblemKind> kind = qet::KindFromName(name);
+        if (kind && !rules.ignored.contains(*kind))
+            rules.ignored.append(*kind);
+    }
+    rules.format = line.format == u"github" ? Format::GitHub
+        : line.format == u"json"            ? Format::Json
+                                            : Format::Text;
+    return rules;
+}
+
+void PrintProblem(
+    QTextStream& out, Format format, const QString& path, const qet::Problem& problem, bool counts)
+{
+    const QString kind = qet::KindName(problem.kind);
+    switch (format) {
+    case Format::Text:
+        out << path << ':' << problem.line << ": " << kind << ": " << problem.detail << '\n';
+        break;
+    case Format::GitHub:
+        out << "::" << Level(problem, counts) << " file=" << GitHubFile(path)
+            << ",line=" << problem.line << "::" << GitHubData(kind + ": " + problem.detail) << '\n';
+        break;
+    case Format::Json:
+        out << "{\"path\":" << JsonString(path) << ",\"line\":" << problem.line
+            << ",\"kind\":" << JsonString(kind)
+            << ",\"severity\":" << JsonString(Level(problem, counts))
+            << ",\"code\":" << JsonString(problem.code)
+            << ",\"detail\":" << JsonString(problem.detail) << "}\n";
+        break;
+    }
+}
+
+// What the summary counts.
+struct Tally {
+    int problems = 0;
+    int missing = 0;
+    int unreadable = 0;
+    int ignored = 0;
+};
+
+// One file's problems, and its failure where no problem says why it could not be read.
+void ReportFile(const qet::ScannedFile& file, const CheckRules& rules, bool strict,
+    QTextStream& out, QTextStream& err, Tally& tally)
+{
+    for (const qet::Problem& problem : file.problems) {
+        if (rules.ignored.contains(problem.kind)) {
+            ++tally.ignored;
+            continue;
+        }
+        const bool counts = problem.kind != qet::ProblemKind::MissingLanguages || strict;
+        PrintProblem(out, rules.format, file.path, problem, counts);
+        if (counts)
+            ++tally.problems;
+    }
+    if (!rules.ignored.contains(qet::ProblemKind::MissingLanguages))
+        tally.missing += int(file.missing.size());
+    // A file that only a character XML cannot carry kept from being read has its problem.
+    if (file.failure && file.problems.isEmpty()) {
+        if (rules.format == Format::GitHub)
+            out << "::error file=" << GitHubFile(file.path)
+                << "::" << GitHubData(file.failure->detail) << '\n';
+        else
+            err << file.failure->detail << '\n';
+        ++tally.unreadable;
+    }
+}
+
+void PrintSummary(QTextStream& summary, qsizetype files, const Tally& tally)
+{
+    summary << Plural(files, "file", "files") << ", "
+            << Plural(tally.problems, "problem", "problems") << ", "
+            << Plural(tally.missing, "missing name", "missing names");
+    if (tally.unreadable > 0)
+        summary << ", " << tally.unreadable << " unreadable";
+    if (tally.ignored > 0)
+        summary << ", " << tally.ignored << " ignored";
+    summary << '\n';
+}
+
 } // namespace
 
 int RunCheck(const CommandLine& line, const CheckSetup& setup, QTextStream& out, QTextStream& err)
@@ -62,109 +180,27 @@ int RunCheck(const CommandLine& line, const CheckSetup& setup, QTextStream& out,
         err << "wordloom: check takes at least one PATH.\n";
         return finish(kExitUsage);
     }
-
-    IniFile ini;
-    if (!setup.iniPath.isEmpty()) {
-        if (const Result<void> loaded = ini.load(setup.iniPath); !loaded) {
-            err << "wordloom: " << loaded.failure().detail << '\n';
-            return finish(kExitUsage);
-        }
-    }
-    const auto badSetting = [&](const Failure& failure) {
-        err << "wordloom: " << setup.iniPath << ": " << failure.detail << '\n';
+    const std::optional<CheckRules> rules = ReadRules(line, setup, err);
+    if (!rules)
         return finish(kExitUsage);
-    };
-    qet::QetVersion version = qet::QetVersion::Current;
-    if (!line.qet.isEmpty()) {
-        version = qet::QetVersionFromName(line.qet).value_or(qet::QetVersion::Current);
-    } else {
-        const Result<qet::QetVersion> setting = ReadQetVersion(ini);
-        if (!setting.ok())
-            return badSetting(setting.failure());
-        version = setting.value();
-    }
-    // The option adds to the setting: a collection's CI leaves out what its maintainers chose.
-    const Result<QList<qet::ProblemKind>> setting = ReadIgnoredKinds(ini);
-    if (!setting.ok())
-        return badSetting(setting.failure());
-    QList<qet::ProblemKind> ignored = setting.value();
-    for (const QString& name : line.ignore) {
-        const std::optional<qet::ProblemKind> kind = qet::KindFromName(name);
-        if (kind && !ignored.contains(*kind))
-            ignored.append(*kind);
-    }
-    const Format format = line.format == u"github" ? Format::GitHub
-        : line.format == u"json"                   ? Format::Json
-                                                   : Format::Text;
 
     qet::ScanOptions options;
     options.elements = line.elements;
     options.languages = line.to.isEmpty() ? setup.listCodes : line.to;
-    options.qet = version;
+    options.qet = rules->version;
     const qet::ScanResult scan = qet::ScanCollection(line.arguments, options);
 
-    int problems = 0;
-    int missing = 0;
-    int unreadable = 0;
     for (const qet::ScanSkip& skipped : scan.skipped)
         err << skipped.path << ": skipped: " << skipped.reason << '\n';
-    int left = 0;
-    const bool missingIgnored = ignored.contains(qet::ProblemKind::MissingLanguages);
-    for (const qet::ScannedFile& file : scan.files) {
-        for (const qet::Problem& problem : file.problems) {
-            if (ignored.contains(problem.kind)) {
-                ++left;
-                continue;
-            }
-            const bool counts = problem.kind != qet::ProblemKind::MissingLanguages || line.strict;
-            const QString kind = qet::KindName(problem.kind);
-            switch (format) {
-            case Format::Text:
-                out << file.path << ':' << problem.line << ": " << kind << ": " << problem.detail
-                    << '\n';
-                break;
-            case Format::GitHub:
-                out << "::" << Level(problem, counts) << " file=" << GitHubFile(file.path)
-                    << ",line=" << problem.line << "::" << GitHubData(kind + ": " + problem.detail)
-                    << '\n';
-                break;
-            case Format::Json:
-                out << "{\"path\":" << JsonString(file.path) << ",\"line\":" << problem.line
-                    << ",\"kind\":" << JsonString(kind)
-                    << ",\"severity\":" << JsonString(Level(problem, counts))
-                    << ",\"code\":" << JsonString(problem.code)
-                    << ",\"detail\":" << JsonString(problem.detail) << "}\n";
-                break;
-            }
-            if (counts)
-                ++problems;
-        }
-        if (!missingIgnored)
-            missing += int(file.missing.size());
-        // A file that only a character XML cannot carry kept from being read has its problem.
-        if (file.failure && file.problems.isEmpty()) {
-            if (format == Format::GitHub)
-                out << "::error file=" << GitHubFile(file.path)
-                    << "::" << GitHubData(file.failure->detail) << '\n';
-            else
-                err << file.failure->detail << '\n';
-            ++unreadable;
-        }
-    }
+    Tally tally;
+    for (const qet::ScannedFile& file : scan.files)
+        ReportFile(file, *rules, line.strict, out, err, tally);
     // JSON lines stay objects only; the summary goes beside them.
-    QTextStream& summary = format == Format::Json ? err : out;
-    summary << Plural(scan.files.size(), "file", "files") << ", "
-            << Plural(problems, "problem", "problems") << ", "
-            << Plural(missing, "missing name", "missing names");
-    if (unreadable > 0)
-        summary << ", " << unreadable << " unreadable";
-    if (left > 0)
-        summary << ", " << left << " ignored";
-    summary << '\n';
+    PrintSummary(rules->format == Format::Json ? err : out, scan.files.size(), tally);
 
-    if (unreadable > 0)
+    if (tally.unreadable > 0)
         return finish(kExitUsage);
-    if (problems > 0)
+    if (tally.problems > 0)
         return finish(kExitSomeFailed);
     return finish(kExitOk);
 }

@@ -4,6 +4,7 @@
 #include "domain/services/service_registry.h"
 
 #include <QCommandLineParser>
+#include <optional>
 
 namespace {
 
@@ -99,139 +100,209 @@ CommandLine Text(CommandLine::Mode mode, const QString& text)
 
 QString Version() { return QStringLiteral("wordloom " WORDLOOM_VERSION "\n"); }
 
-CommandLine ParseCommand(const QString& command, const QStringList& arguments)
+QString CommandDescription(const QString& command)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(command == kTranslate
-            ? QStringLiteral("Translates TEXT into every language of wordloom.lang, or into --to.\n"
-                             "Prints one line per language: code, a tab, the translation.")
-            : command == kCheck
-            ? QStringLiteral("Reports each problem as path:line: kind: detail, then a summary.\n"
-                             "The kinds, as --ignore takes them:\n")
-                + WrappedKindList()
+    if (command == kTranslate)
+        return QStringLiteral(
+            "Translates TEXT into every language of wordloom.lang, or into --to.\n"
+            "Prints one line per language: code, a tab, the translation.");
+    if (command == kCheck)
+        return QStringLiteral("Reports each problem as path:line: kind: detail, then a summary.\n"
+                              "The kinds, as --ignore takes them:\n")
+            + WrappedKindList();
+    return QStringLiteral("Fills the missing languages of every file under FOLDER.");
+}
 
-            : QStringLiteral("Fills the missing languages of every file under FOLDER."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption service = option(QStringLiteral("service"),
+// Every option of the commands; each command takes some of them.
+struct Options {
+    QCommandLineOption service = option(QStringLiteral("service"),
         QStringLiteral("The translation service: %1.").arg(ServiceChoices()),
         QStringLiteral("NAME"));
-    const QCommandLineOption from = option(
+    QCommandLineOption from = option(
         QStringLiteral("from"), QStringLiteral("The source language."), QStringLiteral("CODE"));
-    const QCommandLineOption to = option(QStringLiteral("to"),
+    QCommandLineOption to = option(QStringLiteral("to"),
         QStringLiteral("The target languages, separated by commas."), QStringLiteral("CODES"));
-    const QCommandLineOption noMemory
+    QCommandLineOption noMemory
         = option(QStringLiteral("no-memory"), QStringLiteral("Neither read nor fill the memory."));
-    const QCommandLineOption elements
+    QCommandLineOption elements
         = option(QStringLiteral("elements"), QStringLiteral("Take .elmt elements as well."));
-    const QCommandLineOption strict
+    QCommandLineOption strict
         = option(QStringLiteral("strict"), QStringLiteral("Count missing languages as problems."));
-    const QCommandLineOption dryRun
-        = option(QStringLiteral("dry-run"), QStringLiteral("Write nothing."));
-    const QCommandLineOption report = option(QStringLiteral("report"),
+    QCommandLineOption dryRun = option(QStringLiteral("dry-run"), QStringLiteral("Write nothing."));
+    QCommandLineOption report = option(QStringLiteral("report"),
         QStringLiteral("Write a CSV report of every name."), QStringLiteral("FILE.csv"));
-    const QCommandLineOption undo
+    QCommandLineOption undo
         = option(QStringLiteral("undo"), QStringLiteral("Restore the files of the last fill."));
-    const QCommandLineOption fixCodes = option(QStringLiteral("fix-codes"),
+    QCommandLineOption fixCodes = option(QStringLiteral("fix-codes"),
         QStringLiteral("Rename the known wrong codes: zn and cn to zh, no to nb, be to nl_BE, C "
                        "to en."));
-    const QCommandLineOption qetVersion = option(QStringLiteral("qet"),
+    QCommandLineOption qetVersion = option(QStringLiteral("qet"),
         QStringLiteral("Follow the rules of QElectroTech 0.9 or of the current version "
                        "(default: [qet] version= of wordloom.ini, else current)."),
         QStringLiteral("VERSION"));
-    const QCommandLineOption ignore = option(QStringLiteral("ignore"),
+    QCommandLineOption ignore = option(QStringLiteral("ignore"),
         QStringLiteral("Leave out these kinds of problem, separated by commas, besides those "
                        "of [check] ignore= in wordloom.ini."),
         QStringLiteral("KINDS"));
-    const QCommandLineOption format = option(QStringLiteral("format"),
+    QCommandLineOption format = option(QStringLiteral("format"),
         QStringLiteral("text (the default), github (GitHub Actions annotations) or json (one "
                        "object a line)."),
         QStringLiteral("FORMAT"));
+};
 
+// The command's options and positional argument, added to the parser; gives the options.
+QList<QCommandLineOption> AddCommandOptions(
+    QCommandLineParser& parser, const QString& command, const Options& all)
+{
     QList<QCommandLineOption> options;
     if (command == kTranslate) {
-        options = { service, from, to, noMemory };
+        options = { all.service, all.from, all.to, all.noMemory };
         parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The text."));
     } else if (command == kCheck) {
-        options = { to, elements, strict, qetVersion, ignore, format };
+        options = { all.to, all.elements, all.strict, all.qetVersion, all.ignore, all.format };
         parser.addPositionalArgument(
             QStringLiteral("PATH"), QStringLiteral("Folders or files."), QStringLiteral("PATH..."));
     } else {
-        options = { service, from, to, noMemory, elements, dryRun, report, undo, fixCodes };
+        options = { all.service, all.from, all.to, all.noMemory, all.elements, all.dryRun,
+            all.report, all.undo, all.fixCodes };
         parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder."));
     }
-
     parser.addOptions(options);
+    return options;
+}
 
-    QStringList args = arguments;
-    args.removeAt(1); // the command
-    // The parser names the program file; the usage names the command as it is typed.
+// The parser names the program file; the usage names the command as it is typed.
+QString CommandUsage(const QCommandLineParser& parser, const QString& command)
+{
     QString usage = parser.helpText();
     const qsizetype optionsAt = usage.indexOf(QStringLiteral(" [options]"));
     if (usage.startsWith(QStringLiteral("Usage: ")) && optionsAt > 0)
         usage.replace(7, optionsAt - 7, QStringLiteral("wordloom ") + command);
+    return usage;
+}
+
+// What was given, of the options this command has: only those may be asked for.
+class Given {
+public:
+    Given(const QCommandLineParser& parser, const QList<QCommandLineOption>& options)
+        : parser_(parser)
+    {
+        for (const QCommandLineOption& o : options)
+            known_.append(o.names().first());
+    }
+
+    bool isSet(const QCommandLineOption& o) const { return known(o) && parser_.isSet(o); }
+    QString value(const QCommandLineOption& o) const
+    {
+        return known(o) ? parser_.value(o) : QString();
+    }
+    QStringList values(const QCommandLineOption& o) const
+    {
+        return known(o) ? parser_.values(o) : QStringList();
+    }
+    QStringList positional() const { return parser_.positionalArguments(); }
+
+private:
+    bool known(const QCommandLineOption& o) const { return known_.contains(o.names().first()); }
+
+    const QCommandLineParser& parser_;
+    QStringList known_;
+};
+
+CommandLine ReadOptions(const Given& given, const Options& all)
+{
+    CommandLine line;
+    line.service = given.value(all.service);
+    line.from = given.value(all.from);
+    line.to = SplitCodes(given.values(all.to));
+    line.noMemory = given.isSet(all.noMemory);
+    line.elements = given.isSet(all.elements);
+    line.strict = given.isSet(all.strict);
+    line.dryRun = given.isSet(all.dryRun);
+    line.undo = given.isSet(all.undo);
+    line.fixCodes = given.isSet(all.fixCodes);
+    line.report = given.value(all.report);
+    line.qet = given.value(all.qetVersion);
+    line.ignore = given.isSet(all.ignore) ? SplitKinds(given.values(all.ignore)) : QStringList();
+    line.format = given.value(all.format);
+    line.arguments = given.positional();
+    return line;
+}
+
+// What is wrong with the options' values, as the usage error says it.
+std::optional<QString> OptionError(const CommandLine& line, const Given& given, const Options& all)
+{
+    if (given.isSet(all.to) && line.to.isEmpty())
+        return QStringLiteral("--to names no language.");
+    if (given.isSet(all.qetVersion) && !qet::QetVersionFromName(line.qet))
+        return QStringLiteral("--qet takes 0.9 or current, not \"%1\".").arg(line.qet);
+    for (const QString& kind : std::as_const(line.ignore)) {
+        if (!qet::KindFromName(kind))
+            return QStringLiteral("--ignore: \"%1\" is no kind of problem; the kinds are: %2.")
+                .arg(kind, KindList());
+    }
+    if (given.isSet(all.ignore) && line.ignore.isEmpty())
+        return QStringLiteral("--ignore names no kind.");
+    if (given.isSet(all.format) && line.format != u"text" && line.format != u"github"
+        && line.format != u"json")
+        return QStringLiteral("--format takes text, github or json, not \"%1\".").arg(line.format);
+    return std::nullopt;
+}
+
+CommandLine::Mode ModeOf(const QString& command)
+{
+    if (command == kTranslate)
+        return CommandLine::Mode::Translate;
+    if (command == kCheck)
+        return CommandLine::Mode::Check;
+    return CommandLine::Mode::Fill;
+}
+
+// What is wrong with the positional arguments for the mode, as the usage error says it.
+std::optional<QString> ArgumentError(const CommandLine& line)
+{
+    switch (line.mode) {
+    case CommandLine::Mode::Translate:
+        if (line.arguments.size() != 1 || line.arguments.first().trimmed().isEmpty())
+            return QStringLiteral("translate takes one TEXT.");
+        break;
+    case CommandLine::Mode::Check:
+        if (line.arguments.isEmpty())
+            return QStringLiteral("check takes at least one PATH.");
+        break;
+    case CommandLine::Mode::Fill:
+        if (line.arguments.size() != 1 && !(line.undo && line.arguments.isEmpty()))
+            return QStringLiteral("fill takes one FOLDER.");
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+CommandLine ParseCommand(const QString& command, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(CommandDescription(command));
+    const QCommandLineOption help = parser.addHelpOption();
+    const Options all;
+    const QList<QCommandLineOption> options = AddCommandOptions(parser, command, all);
+
+    QStringList args = arguments;
+    args.removeAt(1); // the command
+    const QString usage = CommandUsage(parser, command);
     if (!parser.parse(args))
         return Usage(parser.errorText(), usage);
     if (parser.isSet(help))
         return Text(CommandLine::Mode::Help, usage);
 
-    // Only the options this command has may be asked for.
-    QStringList known;
-    for (const QCommandLineOption& o : std::as_const(options))
-        known.append(o.names().first());
-    const auto isSet = [&](const QCommandLineOption& o) {
-        return known.contains(o.names().first()) && parser.isSet(o);
-    };
-    const auto value = [&](const QCommandLineOption& o) {
-        return known.contains(o.names().first()) ? parser.value(o) : QString();
-    };
-    CommandLine line;
-    line.service = value(service);
-    line.from = value(from);
-    line.to = known.contains(QStringLiteral("to")) ? SplitCodes(parser.values(to)) : QStringList();
-    line.noMemory = isSet(noMemory);
-    line.elements = isSet(elements);
-    line.strict = isSet(strict);
-    line.dryRun = isSet(dryRun);
-    line.undo = isSet(undo);
-    line.fixCodes = isSet(fixCodes);
-    line.report = value(report);
-    line.qet = value(qetVersion);
-    line.ignore = isSet(ignore) ? SplitKinds(parser.values(ignore)) : QStringList();
-    line.format = value(format);
-    line.arguments = parser.positionalArguments();
-
-    if (isSet(to) && line.to.isEmpty())
-        return Usage(QStringLiteral("--to names no language."), usage);
-    if (isSet(qetVersion) && !qet::QetVersionFromName(line.qet))
-        return Usage(
-            QStringLiteral("--qet takes 0.9 or current, not \"%1\".").arg(line.qet), usage);
-    for (const QString& kind : std::as_const(line.ignore)) {
-        if (!qet::KindFromName(kind))
-            return Usage(
-                QStringLiteral("--ignore: \"%1\" is no kind of problem; the kinds are: %2.")
-                    .arg(kind, KindList()),
-                usage);
-    }
-    if (isSet(ignore) && line.ignore.isEmpty())
-        return Usage(QStringLiteral("--ignore names no kind."), usage);
-    if (isSet(format) && line.format != u"text" && line.format != u"github"
-        && line.format != u"json")
-        return Usage(
-            QStringLiteral("--format takes text, github or json, not \"%1\".").arg(line.format),
-            usage);
-    if (command == kTranslate) {
-        line.mode = CommandLine::Mode::Translate;
-        if (line.arguments.size() != 1 || line.arguments.first().trimmed().isEmpty())
-            return Usage(QStringLiteral("translate takes one TEXT."), usage);
-    } else if (command == kCheck) {
-        line.mode = CommandLine::Mode::Check;
-        if (line.arguments.isEmpty())
-            return Usage(QStringLiteral("check takes at least one PATH."), usage);
-    } else {
-        line.mode = CommandLine::Mode::Fill;
-        if (line.arguments.size() != 1 && !(line.undo && line.arguments.isEmpty()))
-            return Usage(QStringLiteral("fill takes one FOLDER."), usage);
-    }
+    const Given given(parser, options);
+    CommandLine line = ReadOptions(given, all);
+    line.mode = ModeOf(command);
+    if (const std::optional<QString> error = OptionError(line, given, all))
+        return Usage(*error, usage);
+    if (const std::optional<QString> error = ArgumentError(line))
+        return Usage(*error, usage);
     return line;
 }
 

@@ -14,7 +14,7 @@
         <translation>Für „%1“ kam keine Übersetzung zurück.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+118"/>
         <source>Azure needs a key.</source>
         <translation>Azure braucht einen Schlüssel.</translation>
     </message>
@@ -1123,7 +1123,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+131"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+144"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1145,7 +1145,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+798"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1180,12 +1180,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="-449"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+77"/>
         <source>Not asked.</source>
         <translation>Nicht angefragt.</translation>
     </message>
@@ -1195,37 +1195,37 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+124"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+30"/>
         <source>; no file was written, as the old bytes could not be kept</source>
         <translation>; es wurde keine Datei geschrieben, da die alten Bytes nicht gesichert werden konnten</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+293"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-257"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>The last fill, of %1, was undone already.</source>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-531"/>
+        <location line="-515"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1250,7 +1250,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: die Verknüpfung führt ins Leere (%2)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+214"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>die Referenz %1 steht für %2, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
@@ -1260,7 +1260,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>die Datei enthält %1, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-159"/>
         <source>%1: no such file or folder</source>
         <translation>%1: Datei oder Ordner nicht vorhanden</translation>
     </message>
@@ -1269,28 +1269,28 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation type="vanished">%1: kein Element</translation>
     </message>
     <message>
-        <location filename="../domain/qet/names_splice.cpp" line="+247"/>
+        <location filename="../domain/qet/names_splice.cpp" line="+239"/>
         <source>%1: the element has no &lt;names&gt; block; nothing was written</source>
         <translation>%1: das Element hat keinen &lt;names&gt;-Block; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-16"/>
         <source>%1: only the head of the file was read; nothing was written</source>
         <translation>%1: nur der Anfang der Datei wurde gelesen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-103"/>
         <source>%1, line %2: %3; nothing was written</source>
         <translation>%1, Zeile %2: %3; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+109"/>
+        <location line="+106"/>
         <source>%1: %2; nothing was written</source>
         <translation>%1: %2; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-88"/>
         <source>&lt;names&gt; shares its line with other markup, so new names cannot go in as lines of their own</source>
         <translation>&lt;names&gt; teilt seine Zeile mit anderem Markup, daher können neue Namen nicht als eigene Zeilen eingefügt werden</translation>
     </message>
@@ -1305,7 +1305,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>der Name teilt seine Zeile mit anderem Markup, daher können neue Namen nicht als eigene Zeilen eingefügt werden</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+60"/>
         <source>%1: the file has no &lt;names&gt; block; nothing was written</source>
         <translation>%1: die Datei hat keinen &lt;names&gt;-Block; es wurde nichts geschrieben</translation>
     </message>
@@ -1320,7 +1320,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>der &lt;names&gt;-Block enthält CDATA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+34"/>
         <source>an edited name is not in the file</source>
         <translation>ein bearbeiteter Name steht nicht in der Datei</translation>
     </message>
@@ -1330,8 +1330,8 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>der Name für &quot;%1&quot; enthält mehr als Text</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+23"/>
+        <location line="+33"/>
+        <location line="+56"/>
         <source>the new names could not be placed</source>
         <translation>die neuen Namen konnten nicht eingefügt werden</translation>
     </message>
@@ -1340,12 +1340,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation type="vanished">%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../domain/qet/name_checks.cpp" line="+170"/>
+        <location filename="../domain/qet/name_checks.cpp" line="+94"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 enthält ein Zeichen, das XML 1.0 nicht darstellen kann</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>the name</source>
         <translation>der Name</translation>
     </message>
@@ -1355,22 +1355,22 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>der Code</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-51"/>
         <source>; did you mean %1?</source>
         <translation>; meinten Sie %1?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>QElectroTech drops the code %1: it takes 2 characters, or 5 with &apos;_&apos; third</source>
         <translation>QElectroTech verwirft den Code %1: Es nimmt 2 Zeichen an, oder 5 mit &apos;_&apos; an dritter Stelle</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 is Norwegian, which QElectroTech names &quot;nb&quot;</source>
         <translation>%1 ist Norwegisch, das QElectroTech &quot;nb&quot; nennt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1 is Belarusian; QElectroTech used it for Belgian Dutch, &quot;nl_BE&quot; since 2025</source>
         <translation>%1 ist Belarussisch; QElectroTech nahm ihn für belgisches Niederländisch, seit 2025 &quot;nl_BE&quot;</translation>
     </message>
@@ -1385,7 +1385,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1 bezeichnet keine Sprache</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>QElectroTech 0.9 reads only codes of 2 characters: it shows the %1 name instead, and drops this one when it saves the file</source>
         <translation>QElectroTech 0.9 liest nur Codes mit 2 Zeichen: Es zeigt stattdessen den Namen für %1 an und verwirft diesen beim Speichern der Datei</translation>
     </message>
@@ -1395,7 +1395,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>QElectroTech 0.9 liest nur Codes mit 2 Zeichen: Es gibt keinen Namen für %1, den es stattdessen zeigen könnte, und es verwirft diesen beim Speichern der Datei</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+37"/>
         <source>the code %1 is also at line %2; QElectroTech uses the last one</source>
         <translation>der Code %1 steht auch in Zeile %2; QElectroTech verwendet den letzten</translation>
     </message>
@@ -1405,22 +1405,22 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>der Code %1 ist doppelt angegeben</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>%1 equals the English name</source>
         <translation>%1 stimmt mit dem englischen Namen überein</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1 equals the source text</source>
         <translation>%1 stimmt mit dem Quelltext überein</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>%1 begins with the folder&apos;s sort prefix %2</source>
         <translation>%1 beginnt mit dem Sortierpräfix %2 des Ordners</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>%1 begins or ends with blanks</source>
         <translation>%1 beginnt oder endet mit Leerzeichen</translation>
     </message>

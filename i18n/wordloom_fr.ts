@@ -14,7 +14,7 @@
         <translation>Aucune traduction vers «&#xa0;%1&#xa0;» n’est revenue.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+118"/>
         <source>Azure needs a key.</source>
         <translation>Azure a besoin d’une clé.</translation>
     </message>
@@ -1123,7 +1123,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+131"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+144"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1145,7 +1145,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+798"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1180,12 +1180,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>planification</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="-449"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+77"/>
         <source>Not asked.</source>
         <translation>Non demandé.</translation>
     </message>
@@ -1195,37 +1195,37 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+124"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+30"/>
         <source>; no file was written, as the old bytes could not be kept</source>
         <translation>; aucun fichier n’a été écrit, car les anciens octets n’ont pas pu être conservés</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+293"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-257"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>The last fill, of %1, was undone already.</source>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-531"/>
+        <location line="-515"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1250,7 +1250,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: le lien ne mène nulle part (%2)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+214"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>la référence %1 représente %2, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
@@ -1260,7 +1260,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>le fichier contient %1, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-159"/>
         <source>%1: no such file or folder</source>
         <translation>%1&#xa0;: fichier ou dossier introuvable</translation>
     </message>
@@ -1269,28 +1269,28 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation type="vanished">%1&#xa0;: ce n’est pas un élément</translation>
     </message>
     <message>
-        <location filename="../domain/qet/names_splice.cpp" line="+247"/>
+        <location filename="../domain/qet/names_splice.cpp" line="+239"/>
         <source>%1: the element has no &lt;names&gt; block; nothing was written</source>
         <translation>%1&#xa0;: l’élément n’a pas de bloc &lt;names&gt;&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-16"/>
         <source>%1: only the head of the file was read; nothing was written</source>
         <translation>%1&#xa0;: seul le début du fichier a été lu&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-103"/>
         <source>%1, line %2: %3; nothing was written</source>
         <translation>%1, ligne %2&#xa0;: %3&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+109"/>
+        <location line="+106"/>
         <source>%1: %2; nothing was written</source>
         <translation>%1&#xa0;: %2&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-88"/>
         <source>&lt;names&gt; shares its line with other markup, so new names cannot go in as lines of their own</source>
         <translation>&lt;names&gt; partage sa ligne avec d’autres balises, les nouveaux noms ne peuvent donc pas y entrer sur des lignes à eux</translation>
     </message>
@@ -1305,7 +1305,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>le nom partage sa ligne avec d’autres balises, les nouveaux noms ne peuvent donc pas y entrer sur des lignes à eux</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+60"/>
         <source>%1: the file has no &lt;names&gt; block; nothing was written</source>
         <translation>%1&#xa0;: le fichier n’a pas de bloc &lt;names&gt;&#xa0;; rien n’a été écrit</translation>
     </message>
@@ -1320,7 +1320,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>le bloc &lt;names&gt; contient du CDATA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+34"/>
         <source>an edited name is not in the file</source>
         <translation>un nom modifié n’est pas dans le fichier</translation>
     </message>
@@ -1330,8 +1330,8 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>le nom pour «&#xa0;%1&#xa0;» contient plus que du texte</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+23"/>
+        <location line="+33"/>
+        <location line="+56"/>
         <source>the new names could not be placed</source>
         <translation>les nouveaux noms n’ont pas pu être placés</translation>
     </message>
@@ -1340,12 +1340,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation type="vanished">%1, ligne %2&#xa0;: le bloc &lt;names&gt; contient autre chose que des noms&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../domain/qet/name_checks.cpp" line="+170"/>
+        <location filename="../domain/qet/name_checks.cpp" line="+94"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 contient un caractère que XML 1.0 n’admet pas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>the name</source>
         <translation>le nom</translation>
     </message>
@@ -1355,22 +1355,22 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>le code</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-51"/>
         <source>; did you mean %1?</source>
         <translation>&#xa0;; vouliez-vous dire %1&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>QElectroTech drops the code %1: it takes 2 characters, or 5 with &apos;_&apos; third</source>
         <translation>QElectroTech écarte le code %1&#xa0;: il n’accepte que 2 caractères, ou 5 avec «&#xa0;_&#xa0;» en troisième position</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 is Norwegian, which QElectroTech names &quot;nb&quot;</source>
         <translation>%1 est le norvégien, que QElectroTech nomme «&#xa0;nb&#xa0;»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1 is Belarusian; QElectroTech used it for Belgian Dutch, &quot;nl_BE&quot; since 2025</source>
         <translation>%1 est le biélorusse&#xa0;; QElectroTech l’employait pour le néerlandais de Belgique, «&#xa0;nl_BE&#xa0;» depuis 2025</translation>
     </message>
@@ -1385,7 +1385,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1 ne désigne aucune langue</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>QElectroTech 0.9 reads only codes of 2 characters: it shows the %1 name instead, and drops this one when it saves the file</source>
         <translation>QElectroTech 0.9 ne lit que les codes de 2 caractères&#xa0;: il affiche le nom %1 à la place, et écarte celui-ci en enregistrant le fichier</translation>
     </message>
@@ -1395,7 +1395,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>QElectroTech 0.9 ne lit que les codes de 2 caractères&#xa0;: il n’y a pas de nom %1 à afficher à la place, et il écarte celui-ci en enregistrant le fichier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+37"/>
         <source>the code %1 is also at line %2; QElectroTech uses the last one</source>
         <translation>le code %1 figure aussi à la ligne %2&#xa0;; QElectroTech utilise le dernier</translation>
     </message>
@@ -1405,22 +1405,22 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>le code %1 est indiqué deux fois</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>%1 equals the English name</source>
         <translation>%1 est identique au nom anglais</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1 equals the source text</source>
         <translation>%1 est identique au texte source</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>%1 begins with the folder&apos;s sort prefix %2</source>
         <translation>%1 commence par le préfixe de tri %2 du dossier</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>%1 begins or ends with blanks</source>
         <translation>%1 commence ou se termine par des espaces</translation>
     </message>

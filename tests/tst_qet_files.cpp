@@ -925,7 +925,9 @@ void TestQetFiles::checks()
         QVERIFY(!problem.detail.isEmpty());
     }
     QCOMPARE(got, problems);
-    QCOMPARE(qet::HasRefusal(found), problems.join(u' ').contains(u"refused"));
+    const bool refused = std::any_of(found.begin(), found.end(),
+        [](const qet::Problem& problem) { return problem.severity == qet::Severity::Refused; });
+    QCOMPARE(refused, problems.join(u' ').contains(u"refused"));
 }
 
 void TestQetFiles::codeRenames_data()

@@ -25,12 +25,25 @@
 
 namespace {
 
+using qet::CheckOptions;
+using qet::CodeRename;
 using qet::FillControl;
+using qet::FillPlan;
 using qet::FillProgress;
 using qet::Name;
+using qet::NamesFile;
+using qet::PlannedFile;
+using qet::Problem;
+using qet::ProblemKind;
 using qet::Proposal;
+using qet::ProposalOrigin;
+using qet::ProposalRun;
 using qet::RequestLimits;
+using qet::Severity;
 using qet::SkippedFile;
+using qet::UndoRun;
+using qet::WriteOptions;
+using qet::WriteRun;
 
 using Pair = QPair<QString, QString>; // text, target
 
@@ -364,6 +377,572 @@ QString CsvField(const QString& text)
     return u'"' + quoted + u'"';
 }
 
+// The distinct texts of a plan and the targets each lacks.
+struct NeededNames {
+    QStringList texts; // in the order the files give them
+    QHash<QString, QStringList> targets; // text: targets, in the plan's order
+    QStringList any; // every target some text lacks, in the plan's order
+};
+
+// Each target once, in the plan's order, of those `wanted` holds.
+QStringList InPlanOrder(const FillPlan& plan, const QStringList& wanted)
+{
+    QStringList ordered;
+    for (const QString& code : plan.targets) {
+        if (wanted.contains(code))
+            ordered.append(code);
+    }
+    return ordered;
+}
+
+NeededNames NeededByPlan(const FillPlan& plan)
+{
+    NeededNames needed;
+    for (const PlannedFile& file : plan.files) {
+        const QString& text = file.split.rest;
+        for (const QString& code : file.missing) {
+            QStringList& targets = needed.targets[text];
+            if (targets.isEmpty())
+                needed.texts.append(text);
+            if (!targets.contains(code))
+                targets.append(code);
+        }
+    }
+    for (auto it = needed.targets.begin(); it != needed.targets.end(); ++it)
+        it.value() = InPlanOrder(plan, it.value());
+    for (const QString& code : plan.targets) {
+        for (const QString& text : std::as_const(needed.texts)) {
+            if (needed.targets.value(text).contains(code)) {
+                needed.any.append(code);
+                break;
+            }
+        }
+    }
+    return needed;
+}
+
+struct Remembered {
+    QHash<Pair, QString> found; // the names needed
+    QSet<Pair> known; // the memory has it, needed or not
+    QStringList warnings;
+};
+
+// The memory's names. Where many targets go in one request, also what it knows beyond the
+// missing names, so that no request asks for a name it already has.
+Remembered LookUpMemory(const QString& from, const NeededNames& needed, bool manyTargets,
+    TranslationMemory& memory, const FillControl& control)
+{
+    Remembered remembered;
+    Report(control, FillProgress::Phase::Lookup, 0, 1);
+    QVector<MemoryKey> keys;
+    for (const QString& text : needed.texts) {
+        for (const QString& code : manyTargets ? needed.any : needed.targets.value(text))
+            keys.append({ from, text, code });
+    }
+    const QVector<std::optional<MemoryHit>> hits = memory.lookupMany(keys);
+    for (qsizetype i = 0; i < keys.size() && i < hits.size(); ++i) {
+        if (!hits.at(i))
+            continue;
+        const Pair pair { keys.at(i).sourceText, keys.at(i).targetLang };
+        const QString name = qet::CleanNewName(hits.at(i)->translation);
+        if (name.isEmpty())
+            continue;
+        remembered.known.insert(pair);
+        if (needed.targets.value(pair.first).contains(pair.second))
+            remembered.found.insert(pair, name);
+    }
+    remembered.warnings = memory.takeWarnings();
+    Report(control, FillProgress::Phase::Lookup, 1, 1);
+    return remembered;
+}
+
+// What the memory leaves to ask for.
+struct Pending {
+    QStringList texts; // in the order of the needed texts
+    QHash<QString, QStringList> targets; // text: targets still to ask for
+};
+
+Pending LeftToAsk(const NeededNames& needed, const Remembered& remembered)
+{
+    Pending pending;
+    for (const QString& text : needed.texts) {
+        for (const QString& code : needed.targets.value(text)) {
+            if (!remembered.found.contains({ text, code }))
+                pending.targets[text].append(code);
+        }
+    }
+    for (const QString& text : needed.texts) {
+        if (pending.targets.contains(text))
+            pending.texts.append(text);
+    }
+    return pending;
+}
+
+// The texts that still lack a name in `code`.
+QStringList WantingTarget(const Pending& pending, const QString& code)
+{
+    QStringList wanting;
+    for (const QString& text : pending.texts) {
+        if (pending.targets.value(text).contains(code))
+            wanting.append(text);
+    }
+    return wanting;
+}
+
+QList<TranslationJob> OneTextJobs(const FillPlan& plan, const Pending& pending)
+{
+    QList<TranslationJob> jobs;
+    for (const QString& code : plan.targets) {
+        for (const QString& text : WantingTarget(pending, code))
+            jobs.append({ plan.from, { text }, { code } });
+    }
+    return jobs;
+}
+
+QList<TranslationJob> OneTargetJobs(
+    const FillPlan& plan, const Pending& pending, const RequestLimits& limits)
+{
+    QList<TranslationJob> jobs;
+    for (const QString& code : plan.targets) {
+        for (const QStringList& part : Runs(WantingTarget(pending, code), limits))
+            jobs.append({ plan.from, part, { code } });
+    }
+    return jobs;
+}
+
+// Texts that the memory leaves the same targets to ask for go together; answers for targets
+// that a text's files already have are stored for later use.
+QList<TranslationJob> ManyTargetGroupJobs(const FillPlan& plan, const NeededNames& needed,
+    const Remembered& remembered, const Pending& pending, const RequestLimits& limits)
+{
+    QList<QStringList> groupTargets;
+    QList<QStringList> groupTexts;
+    for (const QString& text : pending.texts) {
+        QStringList targets;
+        for (const QString& code : needed.any) {
+            if (!remembered.known.contains({ text, code }))
+                targets.append(code);
+        }
+        const qsizetype at = groupTargets.indexOf(targets);
+        if (at < 0) {
+            groupTargets.append(targets);
+            groupTexts.append({ text });
+        } else {
+            groupTexts[at].append(text);
+        }
+    }
+    QList<TranslationJob> jobs;
+    for (qsizetype g = 0; g < groupTargets.size(); ++g)
+        jobs += ManyTargetJobs(plan.from, groupTexts.at(g), groupTargets.at(g), limits);
+    return jobs;
+}
+
+// What is left, cut into jobs as the service batches.
+QList<TranslationJob> JobsLeft(const FillPlan& plan, const NeededNames& needed,
+    const Remembered& remembered, Batching batching, const RequestLimits& limits)
+{
+    const Pending pending = LeftToAsk(needed, remembered);
+    switch (batching) {
+    case Batching::OneTargetOneText:
+        return OneTextJobs(plan, pending);
+    case Batching::OneTargetManyTexts:
+        return OneTargetJobs(plan, pending, limits);
+    case Batching::ManyTargetsManyTexts:
+        return ManyTargetGroupJobs(plan, needed, remembered, pending, limits);
+    }
+    return {};
+}
+
+struct Answers {
+    QHash<Pair, QString> answered;
+    QHash<Pair, Failure> failures;
+    std::optional<Failure> stop;
+    int jobs = 0; // translate() calls
+};
+
+// One target's answer to a job, into the memory at once, so that a run cut short loses none.
+void TakeAnswer(const TranslationJob& job, const TargetResult& result, const QString& serviceName,
+    TranslationMemory* memory, Answers& answers)
+{
+    if (result.target < 0 || result.target >= job.targets.size())
+        return;
+    const QString& code = job.targets.at(result.target);
+    if (!result.texts.ok()) {
+        for (const QString& text : job.texts)
+            answers.failures.insert({ text, code }, result.texts.failure());
+        return;
+    }
+    QVector<MemoryEntry> entries;
+    const QStringList& names = result.texts.value();
+    for (qsizetype k = 0; k < job.texts.size(); ++k) {
+        const QString name = k < names.size() ? qet::CleanNewName(names.at(k)) : QString();
+        const Pair pair { job.texts.at(k), code };
+        if (name.isEmpty()) {
+            answers.failures.insert(pair,
+                Failure::of(Failure::Kind::BadAnswer,
+                    QCoreApplication::translate(
+                        "QetText", "The service answered with an empty name.")));
+            continue;
+        }
+        answers.answered.insert(pair, name);
+        entries.append({ job.sourceCode, pair.first, code, name, MemoryOrigin::Service, serviceName,
+            QDateTime() });
+    }
+    if (memory && !entries.isEmpty())
+        memory->storeMany(entries);
+}
+
+void MarkNotReached(const TranslationJob& job, const Failure& stop, Answers& answers)
+{
+    for (const QString& code : job.targets) {
+        for (const QString& text : job.texts)
+            answers.failures.insert({ text, code }, NotReached(stop));
+    }
+}
+
+// The jobs, one after the other, until a refusal, a bad key or a cancel stops the asking.
+Answers AskService(const QList<TranslationJob>& jobs, TranslationService& service,
+    TranslationMemory* memory, const FillControl& control)
+{
+    Answers answers;
+    const QString serviceName = service.name();
+    for (int j = 0; j < jobs.size(); ++j) {
+        const TranslationJob& job = jobs.at(j);
+        if (!answers.stop && Cancelled(control))
+            answers.stop = Failure::of(Failure::Kind::Cancelled, QStringLiteral("Cancelled."));
+        if (answers.stop) {
+            MarkNotReached(job, *answers.stop, answers);
+            continue;
+        }
+        Report(control, FillProgress::Phase::Translate, j, int(jobs.size()));
+        TranslationProgress progress;
+        progress.finished = [&](const TargetResult& result) {
+            TakeAnswer(job, result, serviceName, memory, answers);
+        };
+        const QList<TargetResult> results = service.translate(job, progress);
+        ++answers.jobs;
+        for (const TargetResult& result : results) {
+            if (!result.texts.ok() && StopsJob(result.texts.failure().kind) && !answers.stop)
+                answers.stop = result.texts.failure();
+        }
+        Report(control, FillProgress::Phase::Translate, j + 1, int(jobs.size()));
+    }
+    return answers;
+}
+
+// The checks a save runs, for the new names only: a name they warn against is not accepted.
+void WarnAgainstNewNames(const PlannedFile& file, const QString& from, const QList<Name>& filled,
+    QList<Proposal>& proposals)
+{
+    CheckOptions check;
+    check.sourceCode = from;
+    check.sourceText = file.source;
+    check.sortPrefix = qet::FolderSortPrefix(file.path);
+    for (const Problem& problem : CheckNames(MergeNames(file.names, filled), check)) {
+        if (problem.kind == ProblemKind::MissingLanguages
+            || problem.kind == ProblemKind::DuplicateCode)
+            continue;
+        for (Proposal& proposal : proposals) {
+            if (proposal.origin != ProposalOrigin::Kept && proposal.lang == problem.code
+                && proposal.warning.isEmpty()) {
+                proposal.warning = problem.detail;
+                proposal.accepted = false;
+            }
+        }
+    }
+}
+
+// Why a file has no name in `code` after the asking.
+Failure NoNameFailure(const Answers& answers, const Pair& pair, bool asked)
+{
+    return answers.failures.value(pair,
+        asked ? Failure::of(
+            Failure::Kind::Cancelled, QCoreApplication::translate("QetText", "Not asked."))
+              : Failure::of(Failure::Kind::Missing,
+                  QCoreApplication::translate("QetText", "The memory has no name for it.")));
+}
+
+// One file's names: those it keeps, found and answered, into `run`, with what failed.
+void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembered& remembered,
+    const Answers& answers, bool asked, ProposalRun& run)
+{
+    QList<Name> filled;
+    QList<Proposal> proposals;
+    for (const QString& code : plan.targets) {
+        if (const Name* existing = FindName(file.names, code)) {
+            proposals.append({ file.path, code, file.source, existing->text, ProposalOrigin::Kept,
+                QString(), true });
+            continue;
+        }
+        const Pair pair { file.split.rest, code };
+        ProposalOrigin origin = ProposalOrigin::Memory;
+        QString name = remembered.found.value(pair);
+        if (name.isEmpty()) {
+            origin = ProposalOrigin::Service;
+            name = answers.answered.value(pair);
+        }
+        if (name.isEmpty()) {
+            run.failed.append(
+                { file.path, code, file.source, NoNameFailure(answers, pair, asked) });
+            continue;
+        }
+        name = qet::CleanNewName(name);
+        (origin == ProposalOrigin::Memory ? run.fromMemory : run.fromService) += 1;
+        proposals.append({ file.path, code, file.source, name, origin, QString(), true });
+        filled.append(qet::NewName(code, name));
+    }
+    if (!filled.isEmpty())
+        WarnAgainstNewNames(file, plan.from, filled, proposals);
+    run.proposals += proposals;
+}
+
+struct Change {
+    QString path;
+    QByteArray oldBytes;
+    QByteArray newBytes;
+    QStringList added;
+    QList<CodeRename> renamed {};
+};
+
+// What one file comes to: a change, a refusal, or neither when it already holds every name.
+struct FileOutcome {
+    std::optional<Change> change;
+    std::optional<SkippedFile> refused;
+};
+
+FileOutcome Refusal(const QString& path, const QString& reason, bool unreadable = false)
+{
+    return { std::nullopt, SkippedFile { path, reason, unreadable } };
+}
+
+// The accepted names, file by file, in path order.
+QMap<QString, QList<const Proposal*>> AcceptedByFile(const QList<Proposal>& proposals)
+{
+    QMap<QString, QList<const Proposal*>> byFile;
+    for (const Proposal& proposal : proposals) {
+        if (proposal.accepted && proposal.origin != ProposalOrigin::Kept)
+            byFile[proposal.path].append(&proposal);
+    }
+    return byFile;
+}
+
+// The first check that forbids writing the names, as the refusal says it.
+std::optional<QString> RefusalOfChecks(
+    const QList<Name>& merged, const QString& from, const QList<const Proposal*>& named)
+{
+    CheckOptions check;
+    check.sourceCode = from;
+    check.sourceText = named.isEmpty() ? QString() : named.first()->source;
+    const QList<Problem> problems = CheckNames(merged, check);
+    const auto refusal = std::find_if(problems.begin(), problems.end(),
+        [](const Problem& problem) { return problem.severity == Severity::Refused; });
+    if (refusal == problems.end())
+        return std::nullopt;
+    return QStringLiteral("line %1, \"%2\": %3; nothing was written")
+        .arg(refusal->line)
+        .arg(refusal->code, refusal->detail);
+}
+
+// Names made for a source text that has changed since are not its names.
+bool SourceChanged(const NamesFile& read, const QString& from, const QList<const Proposal*>& named)
+{
+    const Name* source = FindName(read.names, from);
+    return !named.isEmpty() && (!source || source->text.trimmed() != named.first()->source);
+}
+
+QStringList AddedCodes(const QList<Name>& merged)
+{
+    QStringList added;
+    for (const Name& name : merged) {
+        if (name.isNew)
+            added.append(name.code);
+    }
+    return added;
+}
+
+// A file read again whole, its renames done and its names merged, checked, as the bytes to
+// write.
+FileOutcome OutcomeOfFile(
+    const QString& path, const QList<const Proposal*>& accepted, const QString& from)
+{
+    const Result<NamesFile> original = qet::ReadNamesFile(path, qet::ReadScope::WholeFile);
+    if (!original.ok())
+        return Refusal(path, original.failure().detail, true);
+    QList<CodeRename> renames;
+    QList<const Proposal*> named;
+    for (const Proposal* proposal : accepted) {
+        if (proposal->origin == ProposalOrigin::Renamed)
+            renames.append({ proposal->renamedFrom, proposal->lang, 0, {} });
+        else
+            named.append(proposal);
+    }
+    // The renames first: the names are merged into the file as they leave it.
+    const Result<NamesFile> read
+        = renames.isEmpty() ? original : RenameCodes(original.value(), renames);
+    if (!read.ok())
+        return Refusal(path, read.failure().detail);
+    if (SourceChanged(read.value(), from, named))
+        return Refusal(path,
+            QCoreApplication::translate(
+                "QetText", "its name in \"%1\" changed while the fill ran; left as it is")
+                .arg(from));
+    QList<Name> filled;
+    for (const Proposal* proposal : std::as_const(named))
+        filled.append(qet::NewName(proposal->lang, proposal->name));
+    const QList<Name> merged = MergeNames(read.value().names, filled);
+    if (const std::optional<QString> refusal = RefusalOfChecks(merged, from, named))
+        return Refusal(path, *refusal);
+    // A file that only has codes renamed keeps every other byte.
+    const Result<QByteArray> bytes
+        = filled.isEmpty() ? read.value().bytes : SavedBytes(read.value(), merged);
+    if (!bytes.ok())
+        return Refusal(path, bytes.failure().detail);
+    const QStringList added = AddedCodes(merged);
+    if (bytes.value() == original.value().bytes || (added.isEmpty() && renames.isEmpty()))
+        return {};
+    return { Change { path, original.value().bytes, bytes.value(), added, renames }, std::nullopt };
+}
+
+// The journal, whole and on disk, before the first file changes.
+Result<QString> JournalChanges(const WriteOptions& options, const QList<Change>& changes)
+{
+    QList<JournalFile> journalled;
+    for (const Change& change : changes)
+        journalled.append({ change.path, change.oldBytes, change.newBytes });
+    const Result<QString> journal = WriteJournal(options, journalled);
+    if (!journal.ok())
+        return Failure::of(journal.failure().kind,
+            journal.failure().detail
+                + QCoreApplication::translate(
+                    "QetText", "; no file was written, as the old bytes could not be kept"));
+    return journal;
+}
+
+// Writes one file, unless another program changed it since it was read: then it is left to it.
+std::optional<SkippedFile> WriteChange(const Change& change)
+{
+    const Result<QByteArray> current = ReadWholeFile(change.path);
+    if (!current.ok() || current.value() != change.oldBytes)
+        return SkippedFile { change.path,
+            current.ok() ? QCoreApplication::translate(
+                "QetText", "changed while the fill ran; left as it is")
+                         : CannotRead(change.path, current.failure()),
+            !current.ok() };
+    const Result<void> saved = WriteWholeFile(change.path, change.newBytes);
+    if (!saved.ok())
+        return SkippedFile { change.path, CannotWrite(change.path, saved.failure()), false };
+    return std::nullopt;
+}
+
+// Writes the journalled changes into `run`; true when some file was left unwritten.
+bool WriteChanges(const QList<Change>& changes, const FillControl& control, WriteRun& run)
+{
+    bool unfinished = false;
+    int writes = 0;
+    for (const Change& change : changes) {
+        Report(control, FillProgress::Phase::Write, writes++, int(changes.size()));
+        if (Cancelled(control)) {
+            unfinished = true;
+            break;
+        }
+        if (const std::optional<SkippedFile> refused = WriteChange(change)) {
+            unfinished = true;
+            run.refused.append(*refused);
+            continue;
+        }
+        run.written.append({ change.path, change.added, change.renamed });
+    }
+    return unfinished;
+}
+
+// Why the newest journal cannot be undone: it cannot be read, or it was undone already.
+std::optional<Failure> RefusalToUndo(const Journal& last)
+{
+    if (!last.readable)
+        return Failure::of(Failure::Kind::Invalid,
+            QCoreApplication::translate("QetText", "%1: the journal cannot be read")
+                .arg(QDir(last.folder).filePath(kManifest)));
+    if (last.undone)
+        return Failure::of(Failure::Kind::Invalid,
+            QCoreApplication::translate("QetText", "The last fill, of %1, was undone already.")
+                .arg(last.time.toString(Qt::ISODate)));
+    return std::nullopt;
+}
+
+// The temporary files that killed runs left beside the files of the fill.
+void RemoveLeftovers(const QList<Journal>& chain)
+{
+    QStringList folders;
+    for (const Journal& journal : chain) {
+        for (const QJsonValue& value : journal.files) {
+            const QString folder
+                = QFileInfo(value.toObject().value(QStringLiteral("path")).toString())
+                      .absolutePath();
+            if (!folders.contains(folder))
+                folders.append(folder);
+        }
+    }
+    for (const QString& folder : std::as_const(folders))
+        RemoveLeftoverTemporaryFiles(folder, false);
+}
+
+struct ChainOutcome {
+    QStringList order; // paths, as first met
+    QHash<QString, UndoOutcome> outcomes; // by path: the worst over the runs
+    bool retry = false; // a file could not be written: undo may be asked for again
+};
+
+// Newest first, each run gives back the bytes it found, down to those from before the first.
+ChainOutcome UndoChain(const QList<Journal>& chain, const FillControl& control)
+{
+    ChainOutcome undone;
+    int done = 0;
+    int total = 0;
+    for (const Journal& journal : chain)
+        total += int(journal.files.size());
+    for (const Journal& journal : chain) {
+        const Result<QByteArray> oldBytes = ReadWholeFile(QDir(journal.folder).filePath(kOldBytes));
+        for (const QJsonValue& value : journal.files) {
+            Report(control, FillProgress::Phase::Undo, done++, total);
+            const UndoOutcome outcome = UndoFile(value.toObject(), oldBytes);
+            undone.retry = undone.retry || outcome.retry;
+            if (!undone.outcomes.contains(outcome.shown))
+                undone.order.append(outcome.shown);
+            UndoOutcome& kept = undone.outcomes[outcome.shown];
+            // A file's worst outcome over the runs is its outcome.
+            if (kept.shown.isEmpty() || int(outcome.state) > int(kept.state))
+                kept = outcome;
+        }
+    }
+    Report(control, FillProgress::Phase::Undo, done, total);
+    return undone;
+}
+
+void SortOutcomes(const ChainOutcome& undone, UndoRun& run)
+{
+    for (const QString& shown : undone.order) {
+        const UndoOutcome& outcome = undone.outcomes.value(shown);
+        switch (outcome.state) {
+        case UndoOutcome::State::Unchanged:
+            run.unchanged.append(shown);
+            break;
+        case UndoOutcome::State::Restored:
+            run.restored.append(shown);
+            break;
+        case UndoOutcome::State::Skipped:
+            run.skipped.append({ shown, outcome.reason, outcome.unreadable });
+            break;
+        }
+    }
+}
+
+void MarkUndone(const QList<Journal>& chain)
+{
+    for (const Journal& journal : chain)
+        WriteWholeFile(QDir(journal.folder).filePath(kUndone),
+            QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+}
+
 } // namespace
 
 namespace qet {
@@ -459,239 +1038,27 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
     TranslationService* service, const RequestLimits& limits, const FillControl& control)
 {
     ProposalRun run;
-
-    // The distinct texts and what they lack, in the order the files give them.
-    QStringList texts;
-    QHash<QString, QStringList> needed; // text: targets, in the plan's order
-    for (const PlannedFile& file : plan.files) {
-        const QString& text = file.split.rest;
-        for (const QString& code : file.missing) {
-            QStringList& targets = needed[text];
-            if (targets.isEmpty())
-                texts.append(text);
-            if (!targets.contains(code))
-                targets.append(code);
-        }
-    }
-    for (auto it = needed.begin(); it != needed.end(); ++it) {
-        QStringList ordered;
-        for (const QString& code : plan.targets) {
-            if (it.value().contains(code))
-                ordered.append(code);
-        }
-        it.value() = ordered;
-    }
-
-    const bool manyTargets = service && service->batching() == Batching::ManyTargetsManyTexts;
-    QStringList union_; // every target some text lacks, in the plan's order
-    for (const QString& code : plan.targets) {
-        for (const QString& text : std::as_const(texts)) {
-            if (needed.value(text).contains(code)) {
-                union_.append(code);
-                break;
-            }
-        }
-    }
-
-    // The memory first. Where many targets go in one request, also what it knows beyond the
-    // missing names, so that no request asks for a name it already has.
-    QHash<Pair, QString> found; // from the memory
-    QSet<Pair> known; // the memory has it, needed or not
+    const NeededNames needed = NeededByPlan(plan);
+    // The memory first.
+    Remembered remembered;
     if (memory) {
-        Report(control, FillProgress::Phase::Lookup, 0, 1);
-        QVector<MemoryKey> keys;
-        for (const QString& text : std::as_const(texts)) {
-            for (const QString& code : manyTargets ? union_ : needed.value(text))
-                keys.append({ plan.from, text, code });
-        }
-        const QVector<std::optional<MemoryHit>> hits = memory->lookupMany(keys);
-        for (qsizetype i = 0; i < keys.size() && i < hits.size(); ++i) {
-            if (!hits.at(i))
-                continue;
-            const Pair pair { keys.at(i).sourceText, keys.at(i).targetLang };
-            const QString name = CleanNewName(hits.at(i)->translation);
-            if (name.isEmpty())
-                continue;
-            known.insert(pair);
-            if (needed.value(pair.first).contains(pair.second))
-                found.insert(pair, name);
-        }
-        run.warnings += memory->takeWarnings();
-        Report(control, FillProgress::Phase::Lookup, 1, 1);
+        const bool manyTargets = service && service->batching() == Batching::ManyTargetsManyTexts;
+        remembered = LookUpMemory(plan.from, needed, manyTargets, *memory, control);
+        run.warnings += remembered.warnings;
     }
-
-    // What is left, cut into jobs.
-    QList<TranslationJob> jobs;
-    QHash<QString, QStringList> pending; // text: targets still to ask for
-    for (const QString& text : std::as_const(texts)) {
-        for (const QString& code : needed.value(text)) {
-            if (!found.contains({ text, code }))
-                pending[text].append(code);
-        }
-    }
-    QStringList pendingTexts;
-    for (const QString& text : std::as_const(texts)) {
-        if (pending.contains(text))
-            pendingTexts.append(text);
-    }
+    // Then the service, for what is left.
+    Answers answers;
     if (service) {
-        switch (service->batching()) {
-        case Batching::OneTargetOneText:
-            for (const QString& code : plan.targets) {
-                for (const QString& text : std::as_const(pendingTexts)) {
-                    if (pending.value(text).contains(code))
-                        jobs.append({ plan.from, { text }, { code } });
-                }
-            }
-            break;
-        case Batching::OneTargetManyTexts:
-            for (const QString& code : plan.targets) {
-                QStringList wanting;
-                for (const QString& text : std::as_const(pendingTexts)) {
-                    if (pending.value(text).contains(code))
-                        wanting.append(text);
-                }
-                for (const QStringList& part : Runs(wanting, limits))
-                    jobs.append({ plan.from, part, { code } });
-            }
-            break;
-        case Batching::ManyTargetsManyTexts: {
-            // Texts that the memory leaves the same targets to ask for go together; answers
-            // for targets that a text's files already have are stored for later use.
-            QList<QStringList> groupTargets;
-            QList<QStringList> groupTexts;
-            for (const QString& text : std::as_const(pendingTexts)) {
-                QStringList targets;
-                for (const QString& code : std::as_const(union_)) {
-                    if (!known.contains({ text, code }))
-                        targets.append(code);
-                }
-                const qsizetype at = groupTargets.indexOf(targets);
-                if (at < 0) {
-                    groupTargets.append(targets);
-                    groupTexts.append({ text });
-                } else {
-                    groupTexts[at].append(text);
-                }
-            }
-            for (qsizetype g = 0; g < groupTargets.size(); ++g)
-                jobs += ManyTargetJobs(plan.from, groupTexts.at(g), groupTargets.at(g), limits);
-            break;
-        }
-        }
+        const QList<TranslationJob> jobs
+            = JobsLeft(plan, needed, remembered, service->batching(), limits);
+        answers = AskService(jobs, *service, memory, control);
     }
-
-    // Every answer into the memory as it comes, so that a run cut short loses none.
-    QHash<Pair, QString> answered;
-    QHash<Pair, Failure> failures;
-    std::optional<Failure> stop;
-    const QString serviceName = service ? service->name() : QString();
-    for (int j = 0; j < jobs.size(); ++j) {
-        const TranslationJob& job = jobs.at(j);
-        if (!stop && Cancelled(control))
-            stop = Failure::of(Failure::Kind::Cancelled, QStringLiteral("Cancelled."));
-        if (stop) {
-            for (const QString& code : job.targets) {
-                for (const QString& text : job.texts)
-                    failures.insert({ text, code }, NotReached(*stop));
-            }
-            continue;
-        }
-        Report(control, FillProgress::Phase::Translate, j, int(jobs.size()));
-        TranslationProgress progress;
-        progress.finished = [&](const TargetResult& result) {
-            if (result.target < 0 || result.target >= job.targets.size())
-                return;
-            const QString& code = job.targets.at(result.target);
-            if (!result.texts.ok()) {
-                for (const QString& text : job.texts)
-                    failures.insert({ text, code }, result.texts.failure());
-                return;
-            }
-            QVector<MemoryEntry> entries;
-            const QStringList& names = result.texts.value();
-            for (qsizetype k = 0; k < job.texts.size(); ++k) {
-                const QString name = k < names.size() ? CleanNewName(names.at(k)) : QString();
-                const Pair pair { job.texts.at(k), code };
-                if (name.isEmpty()) {
-                    failures.insert(pair,
-                        Failure::of(Failure::Kind::BadAnswer,
-                            QCoreApplication::translate(
-                                "QetText", "The service answered with an empty name.")));
-                    continue;
-                }
-                answered.insert(pair, name);
-                entries.append({ plan.from, pair.first, code, name, MemoryOrigin::Service,
-                    serviceName, QDateTime() });
-            }
-            if (memory && !entries.isEmpty())
-                memory->storeMany(entries);
-        };
-        const QList<TargetResult> results = service->translate(job, progress);
-        ++run.jobs;
-        for (const TargetResult& result : results) {
-            if (!result.texts.ok() && StopsJob(result.texts.failure().kind) && !stop)
-                stop = result.texts.failure();
-        }
-        Report(control, FillProgress::Phase::Translate, j + 1, int(jobs.size()));
-    }
-    run.stoppedBy = stop;
+    run.jobs = answers.jobs;
+    run.stoppedBy = answers.stop;
     if (memory)
         run.warnings += memory->takeWarnings();
-
-    // Per file: the names kept, found and answered, and what failed.
-    for (const PlannedFile& file : plan.files) {
-        QList<Name> filled;
-        QList<Proposal> proposals;
-        for (const QString& code : plan.targets) {
-            if (const Name* existing = FindName(file.names, code)) {
-                proposals.append({ file.path, code, file.source, existing->text,
-                    ProposalOrigin::Kept, QString(), true });
-                continue;
-            }
-            const Pair pair { file.split.rest, code };
-            ProposalOrigin origin = ProposalOrigin::Memory;
-            QString name = found.value(pair);
-            if (name.isEmpty()) {
-                origin = ProposalOrigin::Service;
-                name = answered.value(pair);
-            }
-            if (name.isEmpty()) {
-                const Failure failure = failures.value(pair,
-                    service ? Failure::of(Failure::Kind::Cancelled,
-                        QCoreApplication::translate("QetText", "Not asked."))
-                            : Failure::of(Failure::Kind::Missing,
-                                QCoreApplication::translate(
-                                    "QetText", "The memory has no name for it.")));
-                run.failed.append({ file.path, code, file.source, failure });
-                continue;
-            }
-            name = CleanNewName(name);
-            (origin == ProposalOrigin::Memory ? run.fromMemory : run.fromService) += 1;
-            proposals.append({ file.path, code, file.source, name, origin, QString(), true });
-            filled.append(NewName(code, name));
-        }
-        if (!filled.isEmpty()) {
-            // The checks a save runs, for the new names only.
-            CheckOptions check;
-            check.sourceCode = plan.from;
-            check.sourceText = file.source;
-            check.sortPrefix = FolderSortPrefix(file.path);
-            for (const Problem& problem : CheckNames(MergeNames(file.names, filled), check)) {
-                if (problem.kind == ProblemKind::MissingLanguages
-                    || problem.kind == ProblemKind::DuplicateCode)
-                    continue;
-                for (Proposal& proposal : proposals) {
-                    if (proposal.origin != ProposalOrigin::Kept && proposal.lang == problem.code
-                        && proposal.warning.isEmpty()) {
-                        proposal.warning = problem.detail;
-                        proposal.accepted = false;
-                    }
-                }
-            }
-        }
-        run.proposals += proposals;
-    }
+    for (const PlannedFile& file : plan.files)
+        ProposeForFile(file, plan, remembered, answers, service != nullptr, run);
     return run;
 }
 
@@ -699,20 +1066,7 @@ WriteRun WriteProposals(
     const QList<Proposal>& proposals, const WriteOptions& options, const FillControl& control)
 {
     WriteRun run;
-    // The accepted names, file by file, in path order.
-    QMap<QString, QList<const Proposal*>> byFile;
-    for (const Proposal& proposal : proposals) {
-        if (proposal.accepted && proposal.origin != ProposalOrigin::Kept)
-            byFile[proposal.path].append(&proposal);
-    }
-
-    struct Change {
-        QString path;
-        QByteArray oldBytes;
-        QByteArray newBytes;
-        QStringList added;
-        QList<CodeRename> renamed {};
-    };
+    const QMap<QString, QList<const Proposal*>> byFile = AcceptedByFile(proposals);
     QList<Change> changes;
     int done = 0;
     const int total = int(byFile.size());
@@ -721,72 +1075,13 @@ WriteRun WriteProposals(
         = options.dryRun ? FillProgress::Phase::Plan : FillProgress::Phase::Write;
     for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
         Report(control, phase, done++, total);
-        const QString& path = it.key();
-        const Result<NamesFile> original = ReadNamesFile(path, ReadScope::WholeFile);
-        if (!original.ok()) {
-            run.refused.append({ path, original.failure().detail, true });
-            continue;
-        }
-        QList<CodeRename> renames;
-        QList<const Proposal*> named;
-        for (const Proposal* proposal : it.value()) {
-            if (proposal->origin == ProposalOrigin::Renamed)
-                renames.append({ proposal->renamedFrom, proposal->lang, 0, {} });
-            else
-                named.append(proposal);
-        }
-        // The renames first: the names are merged into the file as they leave it.
-        const Result<NamesFile> read
-            = renames.isEmpty() ? original : RenameCodes(original.value(), renames);
-        if (!read.ok()) {
-            run.refused.append({ path, read.failure().detail, false });
-            continue;
-        }
-        // Names made for a source text that has changed since are not its names.
-        const Name* source = FindName(read.value().names, options.from);
-        if (!named.isEmpty() && (!source || source->text.trimmed() != named.first()->source)) {
-            run.refused.append({ path,
-                QCoreApplication::translate(
-                    "QetText", "its name in \"%1\" changed while the fill ran; left as it is")
-                    .arg(options.from),
-                false });
-            continue;
-        }
-        QList<Name> filled;
-        for (const Proposal* proposal : std::as_const(named))
-            filled.append(NewName(proposal->lang, proposal->name));
-        const QList<Name> merged = MergeNames(read.value().names, filled);
-        CheckOptions check;
-        check.sourceCode = options.from;
-        check.sourceText = named.isEmpty() ? QString() : named.first()->source;
-        const QList<Problem> problems = CheckNames(merged, check);
-        const auto refusal = std::find_if(problems.begin(), problems.end(),
-            [](const Problem& problem) { return problem.severity == Severity::Refused; });
-        if (refusal != problems.end()) {
-            run.refused.append({ path,
-                QStringLiteral("line %1, \"%2\": %3; nothing was written")
-                    .arg(refusal->line)
-                    .arg(refusal->code, refusal->detail),
-                false });
-            continue;
-        }
-        // A file that only has codes renamed keeps every other byte.
-        const Result<QByteArray> bytes
-            = filled.isEmpty() ? read.value().bytes : SavedBytes(read.value(), merged);
-        if (!bytes.ok()) {
-            run.refused.append({ path, bytes.failure().detail, false });
-            continue;
-        }
-        QStringList added;
-        for (const Name& name : merged) {
-            if (name.isNew)
-                added.append(name.code);
-        }
-        if (bytes.value() == original.value().bytes || (added.isEmpty() && renames.isEmpty())) {
+        const FileOutcome outcome = OutcomeOfFile(it.key(), it.value(), options.from);
+        if (outcome.refused)
+            run.refused.append(*outcome.refused);
+        else if (outcome.change)
+            changes.append(*outcome.change);
+        else
             ++run.unchanged;
-            continue;
-        }
-        changes.append({ path, original.value().bytes, bytes.value(), added, renames });
     }
     for (const Change& change : std::as_const(changes))
         run.written.append({ change.path, change.added, change.renamed });
@@ -798,50 +1093,18 @@ WriteRun WriteProposals(
         return run;
     }
 
-    // The journal, whole and on disk, before the first file changes.
-    QList<JournalFile> journalled;
-    for (const Change& change : std::as_const(changes))
-        journalled.append({ change.path, change.oldBytes, change.newBytes });
-    const Result<QString> journal = WriteJournal(options, journalled);
+    // The old bytes of every file to be written, on disk before the first file changes.
+    const Result<QString> journal = JournalChanges(options, changes);
     if (!journal.ok()) {
         run.written.clear();
-        run.failure = Failure::of(journal.failure().kind,
-            journal.failure().detail
-                + QCoreApplication::translate(
-                    "QetText", "; no file was written, as the old bytes could not be kept"));
+        run.failure = journal.failure();
         return run;
     }
     run.journal = journal.value();
     PruneJournals(options.journalFolder, options.keepJournals);
 
     run.written.clear();
-    bool unfinished = false;
-    int writes = 0;
-    for (const Change& change : std::as_const(changes)) {
-        Report(control, FillProgress::Phase::Write, writes++, int(changes.size()));
-        if (Cancelled(control)) {
-            unfinished = true;
-            break;
-        }
-        // A file that another program changed since it was read is left to it.
-        const Result<QByteArray> current = ReadWholeFile(change.path);
-        if (!current.ok() || current.value() != change.oldBytes) {
-            unfinished = true;
-            run.refused.append({ change.path,
-                current.ok() ? QCoreApplication::translate(
-                    "QetText", "changed while the fill ran; left as it is")
-                             : CannotRead(change.path, current.failure()),
-                !current.ok() });
-            continue;
-        }
-        const Result<void> saved = WriteWholeFile(change.path, change.newBytes);
-        if (!saved.ok()) {
-            unfinished = true;
-            run.refused.append({ change.path, CannotWrite(change.path, saved.failure()), false });
-            continue;
-        }
-        run.written.append({ change.path, change.added, change.renamed });
-    }
+    const bool unfinished = WriteChanges(changes, control, run);
     if (options.finishesFill && !unfinished)
         MarkFinished(run.journal);
     Report(control, FillProgress::Phase::Write, total, total);
@@ -857,78 +1120,19 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
             Failure::Kind::Missing, QCoreApplication::translate("QetText", "No fill to undo."));
         return run;
     }
-    const Journal& last = journals.first();
-    run.journal = last.folder;
-    if (!last.readable) {
-        run.failure = Failure::of(Failure::Kind::Invalid,
-            QCoreApplication::translate("QetText", "%1: the journal cannot be read")
-                .arg(QDir(last.folder).filePath(kManifest)));
+    run.journal = journals.first().folder;
+    if (const std::optional<Failure> refusal = RefusalToUndo(journals.first())) {
+        run.failure = refusal;
         return run;
     }
-    if (last.undone) {
-        run.failure = Failure::of(Failure::Kind::Invalid,
-            QCoreApplication::translate("QetText", "The last fill, of %1, was undone already.")
-                .arg(last.time.toString(Qt::ISODate)));
-        return run;
-    }
-    // An interrupted run and the runs that resumed it are one fill: newest first, each run
-    // gives back the bytes it found, down to those from before the first.
+    // An interrupted run and the runs that resumed it are one fill.
     const QList<Journal> chain = FillOfJournal(journals);
     run.time = chain.last().time;
-    QStringList folders;
-    for (const Journal& journal : chain) {
-        for (const QJsonValue& value : journal.files) {
-            const QString folder
-                = QFileInfo(value.toObject().value(QStringLiteral("path")).toString())
-                      .absolutePath();
-            if (!folders.contains(folder))
-                folders.append(folder);
-        }
-    }
-    for (const QString& folder : std::as_const(folders))
-        RemoveLeftoverTemporaryFiles(folder, false);
-
-    QStringList order; // paths, as first met
-    QHash<QString, UndoOutcome> outcomes;
-    bool retry = false; // a file could not be written: undo may be asked for again
-    int done = 0;
-    int total = 0;
-    for (const Journal& journal : chain)
-        total += int(journal.files.size());
-    for (const Journal& journal : chain) {
-        const Result<QByteArray> oldBytes = ReadWholeFile(QDir(journal.folder).filePath(kOldBytes));
-        for (const QJsonValue& value : journal.files) {
-            Report(control, FillProgress::Phase::Undo, done++, total);
-            const UndoOutcome outcome = UndoFile(value.toObject(), oldBytes);
-            retry = retry || outcome.retry;
-            if (!outcomes.contains(outcome.shown))
-                order.append(outcome.shown);
-            UndoOutcome& kept = outcomes[outcome.shown];
-            // A file's worst outcome over the runs is its outcome.
-            if (kept.shown.isEmpty() || int(outcome.state) > int(kept.state))
-                kept = outcome;
-        }
-    }
-    Report(control, FillProgress::Phase::Undo, done, total);
-    for (const QString& shown : std::as_const(order)) {
-        const UndoOutcome& outcome = outcomes.value(shown);
-        switch (outcome.state) {
-        case UndoOutcome::State::Unchanged:
-            run.unchanged.append(shown);
-            break;
-        case UndoOutcome::State::Restored:
-            run.restored.append(shown);
-            break;
-        case UndoOutcome::State::Skipped:
-            run.skipped.append({ shown, outcome.reason, outcome.unreadable });
-            break;
-        }
-    }
-    if (!retry) {
-        for (const Journal& journal : chain)
-            WriteWholeFile(QDir(journal.folder).filePath(kUndone),
-                QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n');
-    }
+    RemoveLeftovers(chain);
+    const ChainOutcome undone = UndoChain(chain, control);
+    SortOutcomes(undone, run);
+    if (!undone.retry)
+        MarkUndone(chain);
     return run;
 }
 

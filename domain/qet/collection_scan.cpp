@@ -158,6 +158,126 @@ QString CodePoint(char32_t c)
     return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
+// Every file of the paths, to the walker; a path that does not exist, to `failed`.
+void FindFiles(const QStringList& paths, Walker& walker, QList<ScannedFile>& failed)
+{
+    for (const QString& given : paths) {
+        const QString path = given.size() > 1 && given.endsWith(u'/') ? given.chopped(1) : given;
+        const QFileInfo info(path);
+        if (info.isDir())
+            walker.walkTree(path);
+        else if (info.exists())
+            walker.addFile(path, info);
+        else
+            failed.append(Unreadable(path,
+                Failure::of(Failure::Kind::Missing,
+                    QCoreApplication::translate("QetText", "%1: no such file or folder")
+                        .arg(path))));
+    }
+}
+
+QStringList Distinct(const QStringList& codes)
+{
+    QStringList distinct;
+    for (const QString& code : codes) {
+        if (!distinct.contains(code))
+            distinct.append(code);
+    }
+    return distinct;
+}
+
+// Invalid XML: a character that XML 1.0 cannot carry, when it is why, is the file's problem.
+void NoteUnsafeCharacter(ScannedFile& file)
+{
+    QFile bytes(file.path);
+    if (bytes.open(QIODevice::ReadOnly)) {
+        if (const std::optional<qet::Problem> unsafe = qet::UnsafeCharacterProblem(bytes.readAll()))
+            file.problems.append(*unsafe);
+    }
+}
+
+// The names read, their problems, and which of the wanted languages they name.
+void CheckScannedNames(
+    ScannedFile& file, const qet::ScanOptions& options, const QStringList& wanted)
+{
+    qet::CheckOptions check;
+    check.languages = wanted;
+    check.existingEqualsEnglish = options.existingEqualsEnglish;
+    check.blockLine = file.blockLine > 0 ? file.blockLine : 1;
+    check.qet = options.qet;
+    file.problems = qet::CheckNames(file.names, check);
+    if (options.renameKnownCodes) {
+        file.renames = qet::PlanCodeRenames(file.names);
+        file.names = qet::RenamedNames(file.names, file.renames);
+    }
+    QSet<QString> codes;
+    for (const qet::Name& name : file.names)
+        codes.insert(name.code);
+    for (const QString& code : wanted)
+        (qet::CoversLanguage(codes, code, options.qet) ? file.present : file.missing).append(code);
+}
+
+void ReadScannedFile(ScannedFile& file, const qet::ScanOptions& options, const QStringList& wanted)
+{
+    const Result<qet::NamesFile> names = qet::ReadNamesFile(file.path, qet::ReadScope::NamesOnly);
+    if (!names.ok()) {
+        file.failure = names.failure();
+        if (names.failure().kind == Failure::Kind::Invalid)
+            NoteUnsafeCharacter(file);
+        return;
+    }
+    file.kind = names.value().kind;
+    file.names = names.value().names;
+    file.blockLine = names.value().block ? names.value().block->line : 0;
+    CheckScannedNames(file, options, wanted);
+}
+
+// Reading is most of the time; small scans stay on this thread.
+int ReadingThreads(const qet::ScanOptions& options, int total)
+{
+    const int ideal
+        = options.threads > 0 ? options.threads : std::min(8, QThread::idealThreadCount());
+    return std::max(1, std::min(ideal, total / 64));
+}
+
+struct ReadFiles {
+    std::vector<ScannedFile> files; // a file not reached keeps no path
+    int done = 0;
+};
+
+// The files found, read by as many threads as suit them.
+ReadFiles ReadAll(
+    const QList<Found>& found, const qet::ScanOptions& options, const QStringList& wanted)
+{
+    const int total = int(found.size());
+    // Shared by the workers: read only, or one element each.
+    std::vector<ScannedFile> read(total);
+    std::atomic_int next { 0 };
+    std::atomic_int done { 0 };
+    const auto cancelled = [&] { return options.cancel && options.cancel->load(); };
+    const auto work = [&](bool reports) {
+        for (int i; !cancelled() && (i = next.fetch_add(1)) < total;) {
+            ScannedFile& file = read[i];
+            file.path = found.at(i).path;
+            file.kind = found.at(i).kind;
+            ReadScannedFile(file, options, wanted);
+            const int now = done.fetch_add(1) + 1;
+            if (reports && options.progress)
+                options.progress(now, total);
+        }
+    };
+    const int threads = ReadingThreads(options, total);
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(work, false);
+    work(true);
+    for (std::thread& worker : workers)
+        worker.join();
+    if (options.progress)
+        options.progress(done.load(), total);
+    return { std::move(read), done.load() };
+}
+
 } // namespace
 
 namespace qet {
@@ -225,91 +345,11 @@ ScanResult ScanCollection(const QStringList& paths, const ScanOptions& options)
     QList<Found> found;
     QList<ScannedFile> failed;
     Walker walker(options.elements, found, failed, result.skipped);
-    for (const QString& given : paths) {
-        const QString path = given.size() > 1 && given.endsWith(u'/') ? given.chopped(1) : given;
-        const QFileInfo info(path);
-        if (info.isDir())
-            walker.walkTree(path);
-        else if (info.exists())
-            walker.addFile(path, info);
-        else
-            failed.append(Unreadable(path,
-                Failure::of(Failure::Kind::Missing,
-                    QCoreApplication::translate("QetText", "%1: no such file or folder")
-                        .arg(path))));
-    }
+    FindFiles(paths, walker, failed);
 
-    QStringList languages;
-    for (const QString& code : options.languages) {
-        if (!languages.contains(code))
-            languages.append(code);
-    }
-
-    const int total = int(found.size());
-    // Shared by the workers: read only, or one element each.
-    std::vector<ScannedFile> read(total);
-    const QStringList& wanted = languages;
-    std::atomic_int next { 0 };
-    std::atomic_int done { 0 };
-    const auto cancelled = [&] { return options.cancel && options.cancel->load(); };
-    const auto work = [&](bool reports) {
-        for (int i; !cancelled() && (i = next.fetch_add(1)) < total;) {
-            ScannedFile& file = read[i];
-            file.path = found.at(i).path;
-            file.kind = found.at(i).kind;
-            const Result<NamesFile> names = ReadNamesFile(file.path, ReadScope::NamesOnly);
-            if (!names.ok()) {
-                file.failure = names.failure();
-                if (names.failure().kind == Failure::Kind::Invalid) {
-                    QFile bytes(file.path);
-                    if (bytes.open(QIODevice::ReadOnly)) {
-                        if (const std::optional<Problem> unsafe
-                            = UnsafeCharacterProblem(bytes.readAll()))
-                            file.problems.append(*unsafe);
-                    }
-                }
-            } else {
-                file.kind = names.value().kind;
-                file.names = names.value().names;
-                file.blockLine = names.value().block ? names.value().block->line : 0;
-                CheckOptions check;
-                check.languages = wanted;
-                check.existingEqualsEnglish = options.existingEqualsEnglish;
-                check.blockLine = file.blockLine > 0 ? file.blockLine : 1;
-                check.qet = options.qet;
-                file.problems = CheckNames(file.names, check);
-                if (options.renameKnownCodes) {
-                    file.renames = PlanCodeRenames(file.names);
-                    file.names = RenamedNames(file.names, file.renames);
-                }
-                QSet<QString> codes;
-                for (const Name& name : file.names)
-                    codes.insert(name.code);
-                for (const QString& code : wanted)
-                    (CoversLanguage(codes, code, options.qet) ? file.present : file.missing)
-                        .append(code);
-            }
-            const int now = done.fetch_add(1) + 1;
-            if (reports && options.progress)
-                options.progress(now, total);
-        }
-    };
-
-    // Reading is most of the time; small scans stay on this thread.
-    const int ideal
-        = options.threads > 0 ? options.threads : std::min(8, QThread::idealThreadCount());
-    const int threads = std::max(1, std::min(ideal, total / 64));
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back(work, false);
-    work(true);
-    for (std::thread& worker : workers)
-        worker.join();
-    if (options.progress)
-        options.progress(done.load(), total);
-
-    result.cancelled = cancelled() && done.load() < total;
-    for (ScannedFile& file : read) {
+    ReadFiles read = ReadAll(found, options, Distinct(options.languages));
+    result.cancelled = options.cancel && options.cancel->load() && read.done < int(found.size());
+    for (ScannedFile& file : read.files) {
         if (!file.path.isEmpty())
             result.files.append(std::move(file));
     }

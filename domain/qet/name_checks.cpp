@@ -29,6 +29,155 @@ bool IsEnglish(const QString& code) { return code == u"en" || code.startsWith(u"
 
 QString Quoted(const QString& text) { return u'"' + text + u'"'; }
 
+void Add(QList<qet::Problem>& problems, qet::ProblemKind kind, qet::Severity severity,
+    const qet::Name& name, const QString& detail)
+{
+    problems.append({ kind, severity, name.code, name.line, detail });
+}
+
+// Why QElectroTech cannot use the code as a language, with the code meant where it is known;
+// nothing when it can.
+std::optional<QString> InvalidCodeDetail(const QString& code)
+{
+    const QString intended = qet::IntendedCode(code);
+    const QString proposal = intended.isEmpty()
+        ? QString()
+        : QCoreApplication::translate("QetText", "; did you mean %1?").arg(Quoted(intended));
+    if (!qet::QetKeepsCode(code))
+        return QCoreApplication::translate("QetText",
+                   "QElectroTech drops the code %1: it takes 2 characters, or 5 with "
+                   "'_' third")
+                   .arg(Quoted(code))
+            + proposal;
+    // Norwegian in ISO 639-1, but never an interface language of QElectroTech's.
+    if (code == u"no")
+        return QCoreApplication::translate(
+                   "QetText", "%1 is Norwegian, which QElectroTech names \"nb\"")
+                   .arg(Quoted(code))
+            + proposal;
+    if (code == u"be")
+        return QCoreApplication::translate("QetText",
+                   "%1 is Belarusian; QElectroTech used it for Belgian Dutch, "
+                   "\"nl_BE\" since 2025")
+                   .arg(Quoted(code))
+            + proposal;
+    if (!qet::CodeNamesLanguage(code))
+        return intended.isEmpty()
+            ? QCoreApplication::translate("QetText",
+                "the code %1 names no language; QElectroTech keeps it but never "
+                "shows it")
+                  .arg(Quoted(code))
+            : QCoreApplication::translate("QetText", "%1 names no language").arg(Quoted(code))
+                + proposal;
+    return std::nullopt;
+}
+
+QString NotReadBy09Detail(const QString& code, const QSet<QString>& allCodes)
+{
+    const QString base = code.left(2);
+    return (allCodes.contains(base)
+            ? QCoreApplication::translate("QetText",
+                "QElectroTech 0.9 reads only codes of 2 characters: it shows the "
+                "%1 name instead, and drops this one when it saves the file")
+            : QCoreApplication::translate("QetText",
+                "QElectroTech 0.9 reads only codes of 2 characters: there is no %1 "
+                "name to show instead, and it drops this one when it saves the "
+                "file"))
+        .arg(Quoted(base));
+}
+
+void CheckXmlSafe(const qet::Name& name, QList<qet::Problem>& problems)
+{
+    if (qet::IsXmlSafe(name.text) && qet::IsXmlSafe(name.code))
+        return;
+    Add(problems, qet::ProblemKind::NotXmlSafe, qet::Severity::Refused, name,
+        QCoreApplication::translate("QetText", "%1 holds a character that XML 1.0 cannot carry")
+            .arg(qet::IsXmlSafe(name.code) ? QCoreApplication::translate("QetText", "the name")
+                                           : QCoreApplication::translate("QetText", "the code")));
+}
+
+void CheckCode(const qet::Name& name, const QSet<QString>& allCodes, qet::QetVersion qet,
+    QList<qet::Problem>& problems)
+{
+    if (const std::optional<QString> invalid = InvalidCodeDetail(name.code))
+        Add(problems, qet::ProblemKind::InvalidCode, qet::Severity::Warning, name, *invalid);
+    else if (!qet::QetReadsCode(name.code, qet))
+        Add(problems, qet::ProblemKind::NotReadBy09, qet::Severity::Warning, name,
+            NotReadBy09Detail(name.code, allCodes));
+}
+
+// `seen` holds the first name of each code.
+void CheckDuplicate(
+    const qet::Name& name, QHash<QString, const qet::Name*>& seen, QList<qet::Problem>& problems)
+{
+    const qet::Name* first = seen.value(name.code);
+    if (!first) {
+        seen.insert(name.code, &name);
+        return;
+    }
+    Add(problems, qet::ProblemKind::DuplicateCode, qet::Severity::Warning, name,
+        first->line > 0 ? QCoreApplication::translate("QetText",
+            "the code %1 is also at line %2; QElectroTech "
+            "uses the last one")
+                              .arg(Quoted(name.code))
+                              .arg(first->line)
+                        : QCoreApplication::translate("QetText", "the code %1 is given twice")
+                              .arg(Quoted(name.code)));
+}
+
+// A name that only copies the English name or the source text.
+void CheckCopy(const qet::Name& name, const QString& englishText, const QString& sourceText,
+    const qet::CheckOptions& options, QList<qet::Problem>& problems)
+{
+    const QString text = name.text.trimmed();
+    if ((!name.isNew && !options.existingEqualsEnglish) || IsEnglish(name.code) || text.isEmpty())
+        return;
+    if (!englishText.isEmpty() && text.compare(englishText, Qt::CaseInsensitive) == 0)
+        Add(problems, qet::ProblemKind::EqualsEnglish, qet::Severity::Warning, name,
+            QCoreApplication::translate("QetText", "%1 equals the English name").arg(Quoted(text)));
+    else if (!sourceText.isEmpty() && name.code != options.sourceCode
+        && text.compare(sourceText, Qt::CaseInsensitive) == 0)
+        Add(problems, qet::ProblemKind::EqualsEnglish, qet::Severity::Warning, name,
+            QCoreApplication::translate("QetText", "%1 equals the source text").arg(Quoted(text)));
+}
+
+void CheckSortPrefix(
+    const qet::Name& name, const QString& sortPrefix, QList<qet::Problem>& problems)
+{
+    const QString text = name.text.trimmed();
+    if (name.isNew && qet::BeginsWithSortPrefix(text, sortPrefix))
+        Add(problems, qet::ProblemKind::SortPrefixInName, qet::Severity::Warning, name,
+            QCoreApplication::translate("QetText", "%1 begins with the folder's sort prefix %2")
+                .arg(Quoted(text), Quoted(sortPrefix)));
+}
+
+void CheckBlanks(const qet::Name& name, QList<qet::Problem>& problems)
+{
+    if (name.text.trimmed().size() != name.text.size())
+        Add(problems, qet::ProblemKind::BlanksAtEnds, qet::Severity::Warning, name,
+            QCoreApplication::translate("QetText", "%1 begins or ends with blanks")
+                .arg(Quoted(name.text)));
+}
+
+// The languages of the options that no name covers, as one notice.
+std::optional<qet::Problem> MissingLanguages(
+    const QSet<QString>& allCodes, const qet::CheckOptions& options)
+{
+    QStringList missing;
+    for (const QString& code : options.languages) {
+        if (!qet::CoversLanguage(allCodes, code, options.qet) && !missing.contains(code))
+            missing.append(code);
+    }
+    if (missing.isEmpty())
+        return std::nullopt;
+    return qet::Problem { qet::ProblemKind::MissingLanguages, qet::Severity::Notice, QString(),
+        options.blockLine,
+        QStringLiteral("%1 of %2: %3")
+            .arg(missing.size())
+            .arg(options.languages.size())
+            .arg(missing.join(QStringLiteral(", "))) };
+}
+
 } // namespace
 
 namespace qet {
@@ -70,11 +219,6 @@ std::optional<ProblemKind> KindFromName(const QString& name)
             return kind;
     }
     return std::nullopt;
-}
-
-QString QetVersionName(QetVersion version)
-{
-    return version == QetVersion::V0_9 ? QStringLiteral("0.9") : QStringLiteral("current");
 }
 
 std::optional<QetVersion> QetVersionFromName(const QString& name)
@@ -151,11 +295,6 @@ bool CoversLanguage(const QSet<QString>& codes, const QString& wanted, QetVersio
 QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
 {
     QList<Problem> problems;
-    auto report = [&problems](ProblemKind kind, Severity severity, const Name& name,
-                      const QString& detail) {
-        problems.append({ kind, severity, name.code, name.line, detail });
-    };
-
     const Name* english = FindName(names, QStringLiteral("en"));
     const QString englishText = english ? english->text.trimmed() : QString();
     const QString sourceText = options.sourceText.trimmed();
@@ -165,119 +304,16 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
         allCodes.insert(name.code);
 
     for (const Name& name : names) {
-        if (!IsXmlSafe(name.text) || !IsXmlSafe(name.code)) {
-            report(ProblemKind::NotXmlSafe, Severity::Refused, name,
-                QCoreApplication::translate(
-                    "QetText", "%1 holds a character that XML 1.0 cannot carry")
-                    .arg(IsXmlSafe(name.code)
-                            ? QCoreApplication::translate("QetText", "the name")
-                            : QCoreApplication::translate("QetText", "the code")));
-        }
-        const QString intended = IntendedCode(name.code);
-        const QString proposal = intended.isEmpty()
-            ? QString()
-            : QCoreApplication::translate("QetText", "; did you mean %1?").arg(Quoted(intended));
-        if (!QetKeepsCode(name.code)) {
-            report(ProblemKind::InvalidCode, Severity::Warning, name,
-                QCoreApplication::translate("QetText",
-                    "QElectroTech drops the code %1: it takes 2 characters, or 5 with "
-                    "'_' third")
-                        .arg(Quoted(name.code))
-                    + proposal);
-        } else if (name.code == u"no") {
-            // Norwegian in ISO 639-1, but never an interface language of QElectroTech's.
-            report(ProblemKind::InvalidCode, Severity::Warning, name,
-                QCoreApplication::translate(
-                    "QetText", "%1 is Norwegian, which QElectroTech names \"nb\"")
-                        .arg(Quoted(name.code))
-                    + proposal);
-        } else if (name.code == u"be") {
-            report(ProblemKind::InvalidCode, Severity::Warning, name,
-                QCoreApplication::translate("QetText",
-                    "%1 is Belarusian; QElectroTech used it for Belgian Dutch, "
-                    "\"nl_BE\" since 2025")
-                        .arg(Quoted(name.code))
-                    + proposal);
-        } else if (!CodeNamesLanguage(name.code)) {
-            report(ProblemKind::InvalidCode, Severity::Warning, name,
-                intended.isEmpty() ? QCoreApplication::translate("QetText",
-                    "the code %1 names no language; QElectroTech keeps it but never "
-                    "shows it")
-                                         .arg(Quoted(name.code))
-                                   : QCoreApplication::translate("QetText", "%1 names no language")
-                                         .arg(Quoted(name.code))
-                        + proposal);
-        } else if (!QetReadsCode(name.code, options.qet)) {
-            const QString base = name.code.left(2);
-            report(ProblemKind::NotReadBy09, Severity::Warning, name,
-                (allCodes.contains(base)
-                        ? QCoreApplication::translate("QetText",
-                            "QElectroTech 0.9 reads only codes of 2 characters: it shows the "
-                            "%1 name instead, and drops this one when it saves the file")
-                        : QCoreApplication::translate("QetText",
-                            "QElectroTech 0.9 reads only codes of 2 characters: there is no %1 "
-                            "name to show instead, and it drops this one when it saves the "
-                            "file"))
-                    .arg(Quoted(base)));
-        }
-        if (const Name* first = seen.value(name.code)) {
-            report(ProblemKind::DuplicateCode, Severity::Warning, name,
-                first->line > 0
-                    ? QCoreApplication::translate("QetText",
-                        "the code %1 is also at line %2; QElectroTech "
-                        "uses the last one")
-                          .arg(Quoted(name.code))
-                          .arg(first->line)
-                    : QCoreApplication::translate("QetText", "the code %1 is given twice")
-                          .arg(Quoted(name.code)));
-        } else {
-            seen.insert(name.code, &name);
-        }
-        const QString text = name.text.trimmed();
-        if ((name.isNew || options.existingEqualsEnglish) && !IsEnglish(name.code)
-            && !text.isEmpty()) {
-            if (!englishText.isEmpty() && text.compare(englishText, Qt::CaseInsensitive) == 0)
-                report(ProblemKind::EqualsEnglish, Severity::Warning, name,
-                    QCoreApplication::translate("QetText", "%1 equals the English name")
-                        .arg(Quoted(text)));
-            else if (!sourceText.isEmpty() && name.code != options.sourceCode
-                && text.compare(sourceText, Qt::CaseInsensitive) == 0)
-                report(ProblemKind::EqualsEnglish, Severity::Warning, name,
-                    QCoreApplication::translate("QetText", "%1 equals the source text")
-                        .arg(Quoted(text)));
-        }
-        if (name.isNew && BeginsWithSortPrefix(text, options.sortPrefix))
-            report(ProblemKind::SortPrefixInName, Severity::Warning, name,
-                QCoreApplication::translate("QetText", "%1 begins with the folder's sort prefix %2")
-                    .arg(Quoted(text), Quoted(options.sortPrefix)));
-        if (text.size() != name.text.size())
-            report(ProblemKind::BlanksAtEnds, Severity::Warning, name,
-                QCoreApplication::translate("QetText", "%1 begins or ends with blanks")
-                    .arg(Quoted(name.text)));
+        CheckXmlSafe(name, problems);
+        CheckCode(name, allCodes, options.qet, problems);
+        CheckDuplicate(name, seen, problems);
+        CheckCopy(name, englishText, sourceText, options, problems);
+        CheckSortPrefix(name, options.sortPrefix, problems);
+        CheckBlanks(name, problems);
     }
-
-    QStringList missing;
-    for (const QString& code : options.languages) {
-        if (!CoversLanguage(allCodes, code, options.qet) && !missing.contains(code))
-            missing.append(code);
-    }
-    if (!missing.isEmpty())
-        problems.append(
-            { ProblemKind::MissingLanguages, Severity::Notice, QString(), options.blockLine,
-                QStringLiteral("%1 of %2: %3")
-                    .arg(missing.size())
-                    .arg(options.languages.size())
-                    .arg(missing.join(QStringLiteral(", "))) });
+    if (const std::optional<Problem> missing = MissingLanguages(allCodes, options))
+        problems.append(*missing);
     return problems;
-}
-
-bool HasRefusal(const QList<Problem>& problems)
-{
-    for (const Problem& problem : problems) {
-        if (problem.severity == Severity::Refused)
-            return true;
-    }
-    return false;
 }
 
 } // namespace qet

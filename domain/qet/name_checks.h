@@ -51,8 +51,7 @@ std::optional<ProblemKind> KindFromName(const QString& name);
 // codes of 2 characters; the versions from 2024 on also read 5 with '_' third.
 enum class QetVersion { V0_9, Current };
 
-// "0.9", "current".
-QString QetVersionName(QetVersion version);
+// The version named "0.9" or "current"; nothing for any other name.
 std::optional<QetVersion> QetVersionFromName(const QString& name);
 
 struct CheckOptions {
@@ -87,7 +86,5 @@ QString IntendedCode(const QString& code);
 bool CoversLanguage(const QSet<QString>& codes, const QString& wanted, QetVersion version);
 
 QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options = {});
-
-bool HasRefusal(const QList<Problem>& problems);
 
 } // namespace qet

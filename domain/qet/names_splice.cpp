@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -214,11 +215,8 @@ QList<CodeText> Sorted(QList<CodeText> names)
     return names;
 }
 
-} // namespace
-
-namespace qet {
-
-Result<QByteArray> SplicedNames(const NamesFile& file, const QList<Name>& names)
+// Why the file cannot be written at all: read only in part, or holding what a write would lose.
+std::optional<Failure> NotRewritable(const NamesFile& file)
 {
     if (!file.complete)
         return Failure::of(Failure::Kind::Invalid,
@@ -229,18 +227,12 @@ Result<QByteArray> SplicedNames(const NamesFile& file, const QList<Name>& names)
         return Failure::of(Failure::Kind::Invalid,
             QCoreApplication::translate("QetText", "%1: %2; nothing was written")
                 .arg(file.path, file.notRewritable));
+    return std::nullopt;
+}
 
-    QList<const Name*> added;
-    QList<const Name*> edited;
-    for (const Name& name : names) {
-        if (name.begin < 0)
-            added.append(&name);
-        else if (name.isNew)
-            edited.append(&name);
-    }
-    if (added.isEmpty() && edited.isEmpty())
-        return file.bytes;
-
+// Why the names block cannot take changed lines: there is none, a second, or CDATA in it.
+std::optional<Failure> BlockRefusal(const NamesFile& file)
+{
     if (!file.block)
         return Failure::of(Failure::Kind::Invalid,
             file.kind == FileKind::Element
@@ -257,10 +249,35 @@ Result<QByteArray> SplicedNames(const NamesFile& file, const QList<Name>& names)
     if (file.block->cdataLine > 0)
         return Refused(file, file.block->cdataLine,
             QCoreApplication::translate("QetText", "the <names> block holds CDATA"));
+    return std::nullopt;
+}
 
+// The names to write: those the file lacks, sorted by code, and those it holds with new text.
+struct ChangedNames {
+    QList<const Name*> added;
+    QList<const Name*> edited;
+};
+
+ChangedNames ChangesOf(const QList<Name>& names)
+{
+    ChangedNames changed;
+    for (const Name& name : names) {
+        if (name.begin < 0)
+            changed.added.append(&name);
+        else if (name.isNew)
+            changed.edited.append(&name);
+    }
+    std::stable_sort(changed.added.begin(), changed.added.end(),
+        [](const Name* a, const Name* b) { return a->code < b->code; });
+    return changed;
+}
+
+// The new text of each edited name in place of the old; `edits` receives them by their place.
+Result<QList<Splice>> EditSplices(
+    const NamesFile& file, const QList<const Name*>& edited, QHash<qsizetype, const Name*>& edits)
+{
     QList<Splice> splices;
-    QHash<qsizetype, const Name*> edits; // by the place of the name in the file
-    for (const Name* name : std::as_const(edited)) {
+    for (const Name* name : edited) {
         const auto read = std::find_if(file.names.begin(), file.names.end(),
             [&](const Name& candidate) { return candidate.begin == name->begin; });
         if (read == file.names.end())
@@ -271,25 +288,27 @@ Result<QByteArray> SplicedNames(const NamesFile& file, const QList<Name>& names)
                 QCoreApplication::translate("QetText", "the name for \"%1\" holds more than text")
                     .arg(read->code));
         splices.append(
-            { read->textBegin, read->textEnd, EscapeText(name->text.trimmed()).toUtf8() });
+            { read->textBegin, read->textEnd, qet::EscapeText(name->text.trimmed()).toUtf8() });
         edits.insert(name->begin, name);
     }
-    if (!added.isEmpty()) {
-        std::stable_sort(added.begin(), added.end(),
-            [](const Name* a, const Name* b) { return a->code < b->code; });
-        if (file.names.isEmpty()) {
-            Result<Splice> lines = IntoEmptyBlock(file, added);
-            if (!lines)
-                return lines.failure();
-            splices.append(std::move(lines).value());
-        } else {
-            Result<QList<Splice>> lines = AmongNameLines(file, added);
-            if (!lines)
-                return lines.failure();
-            splices += std::move(lines).value();
-        }
-    }
+    return splices;
+}
 
+Result<QList<Splice>> AddSplices(const NamesFile& file, const QList<const Name*>& added)
+{
+    if (added.isEmpty())
+        return QList<Splice>();
+    if (!file.names.isEmpty())
+        return AmongNameLines(file, added);
+    Result<Splice> lines = IntoEmptyBlock(file, added);
+    if (!lines)
+        return lines.failure();
+    return QList<Splice> { std::move(lines).value() };
+}
+
+// The file's bytes with the splices in place.
+Result<QByteArray> Spliced(const NamesFile& file, QList<Splice> splices)
+{
     std::stable_sort(splices.begin(), splices.end(),
         [](const Splice& a, const Splice& b) { return a.begin < b.begin; });
     const QByteArray& bytes = file.bytes;
@@ -305,22 +324,55 @@ Result<QByteArray> SplicedNames(const NamesFile& file, const QList<Name>& names)
         cursor = splice.end;
     }
     out += bytes.mid(cursor);
+    return out;
+}
 
-    // Read back before anything is written: the file must hold exactly the names meant.
+// Read back before anything is written: the bytes must hold exactly the names meant.
+bool HoldsNamesMeant(const QByteArray& out, const NamesFile& file,
+    const QHash<qsizetype, const Name*>& edits, const QList<const Name*>& added)
+{
     QList<CodeText> expected;
     for (const Name& name : file.names) {
         const Name* edit = edits.value(name.begin);
         expected.append({ name.code, edit ? edit->text.trimmed() : name.text });
     }
-    for (const Name* name : std::as_const(added))
+    for (const Name* name : added)
         expected.append({ name->code, name->text.trimmed() });
-    const Result<NamesFile> again = ParseNamesFile(out, file.path);
+    const Result<NamesFile> again = qet::ParseNamesFile(out, file.path);
     QList<CodeText> got;
     if (again) {
         for (const Name& name : again.value().names)
             got.append({ name.code, name.text });
     }
-    if (!again || Sorted(got) != Sorted(expected))
+    return again && Sorted(got) == Sorted(expected);
+}
+
+} // namespace
+
+namespace qet {
+
+Result<QByteArray> SplicedNames(const NamesFile& file, const QList<Name>& names)
+{
+    if (const std::optional<Failure> refusal = NotRewritable(file))
+        return *refusal;
+    const ChangedNames changed = ChangesOf(names);
+    if (changed.added.isEmpty() && changed.edited.isEmpty())
+        return file.bytes;
+    if (const std::optional<Failure> refusal = BlockRefusal(file))
+        return *refusal;
+
+    QHash<qsizetype, const Name*> edits; // by the place of the name in the file
+    Result<QList<Splice>> splices = EditSplices(file, changed.edited, edits);
+    if (!splices)
+        return splices.failure();
+    const Result<QList<Splice>> added = AddSplices(file, changed.added);
+    if (!added)
+        return added.failure();
+    splices.value() += added.value();
+    const Result<QByteArray> out = Spliced(file, std::move(splices).value());
+    if (!out)
+        return out;
+    if (!HoldsNamesMeant(out.value(), file, edits, changed.added))
         return Refused(
             file, 0, QCoreApplication::translate("QetText", "the new names could not be placed"));
     return out;

@@ -131,114 +131,181 @@ AzureService::AzureService(WebServiceConfig config, QString region, AzureLimits 
     config_.url = ServiceBaseUrl(config_.url, QString::fromLatin1(publicUrl));
 }
 
+namespace {
+
+// A job's targets by Azure's code, and their results as they become known: stored codes that
+// share one of Azure's are asked for once, and answered together.
+class AzureTargets {
+public:
+    AzureTargets(const QStringList& targets, const TranslationProgress& progress)
+        : progress_(progress)
+        , codeOf_(targets.size(), -1)
+        , results_(targets.size())
+    {
+        for (int i = 0; i < targets.size(); ++i) {
+            const Result<QString> code = AzureCode(targets.at(i));
+            if (!code.ok()) {
+                finishTarget(i, code.failure());
+                continue;
+            }
+            if (!codes_.contains(code.value()))
+                codes_.append(code.value());
+            codeOf_[i] = int(codes_.indexOf(code.value()));
+        }
+        started_ = QList<bool>(codes_.size(), false);
+        collected_ = QList<Result<QStringList>>(codes_.size(), QStringList());
+        partsLeft_ = QList<int>(codes_.size(), 0);
+    }
+
+    const QStringList& codes() const { return codes_; }
+    const QList<TargetResult>& results() const { return results_; }
+
+    void finishAll(const Result<QStringList>& texts)
+    {
+        for (int c = 0; c < codes_.size(); ++c)
+            finishCode(c, texts);
+    }
+
+    // Each code's texts come in as many parts as it is sent in.
+    void expect(const QList<AzurePart>& parts)
+    {
+        for (const AzurePart& part : parts) {
+            for (const int c : part.targets)
+                ++partsLeft_[c];
+        }
+    }
+
+    // Reports the targets of a code as started, once.
+    void start(int c)
+    {
+        for (int i = 0; progress_.started && !started_[c] && i < codeOf_.size(); ++i) {
+            if (codeOf_[i] == c)
+                progress_.started(i);
+        }
+        started_[c] = true;
+    }
+
+    // One part's answer for a code: its first failure stands for all its texts. Its targets
+    // finish with its last part.
+    void collect(int c, const Result<QStringList>& answer)
+    {
+        if (collected_[c].ok()) {
+            if (answer.ok())
+                collected_[c].value() += answer.value();
+            else
+                collected_[c] = answer.failure();
+        }
+        if (--partsLeft_[c] == 0)
+            finishCode(c, collected_[c]);
+    }
+
+private:
+    void finishTarget(int i, Result<QStringList> texts)
+    {
+        results_[i].target = i;
+        results_[i].texts = std::move(texts);
+        if (progress_.finished)
+            progress_.finished(results_[i]);
+    }
+
+    void finishCode(int c, const Result<QStringList>& texts)
+    {
+        for (int i = 0; i < codeOf_.size(); ++i) {
+            if (codeOf_[i] == c)
+                finishTarget(i, texts);
+        }
+    }
+
+    const TranslationProgress& progress_;
+    QStringList codes_;
+    QList<int> codeOf_; // per target: its index in codes_, -1 for none
+    QList<TargetResult> results_;
+    QList<bool> started_;
+    QList<Result<QStringList>> collected_;
+    QList<int> partsLeft_;
+};
+
+// Why no request of the job can go out: no key, a source Azure does not take, a text too long.
+std::optional<Failure> JobFailure(const QString& key, const Result<QString>& source,
+    const QString& sourceCode, const Result<QList<AzurePart>>& parts)
+{
+    if (key.trimmed().isEmpty())
+        return Failure::of(Failure::Kind::BadKey, AzureText::tr("Azure needs a key."));
+    if (!source.ok())
+        return Failure::of(Failure::Kind::NotOffered,
+            AzureText::tr("Azure does not translate from \"%1\".").arg(sourceCode));
+    if (!parts.ok())
+        return parts.failure();
+    return std::nullopt;
+}
+
+// One request's answers, per code it carries.
+QList<Result<QStringList>> SendPart(RetryingSender& sender, const WebServiceConfig& config,
+    const QString& region, const QString& source, const QStringList& codes,
+    const QStringList& texts)
+{
+    const RetryingSender::Outcome outcome
+        = sender.send(AzureRequest(config.url, config.key, region, source, codes, texts));
+    if (!outcome.answer.ok())
+        return QList<Result<QStringList>>(
+            codes.size(), WithoutKey(outcome.answer.failure(), config.key));
+    QList<Result<QStringList>> answers
+        = AzureParse(outcome.answer.value(), codes, int(texts.size()), config.key);
+    for (Result<QStringList>& answer : answers) {
+        if (!answer.ok())
+            answer = WithGiveUp(answer.failure(), outcome.gaveUp);
+    }
+    return answers;
+}
+
+// The first failure among the answers that stops the job.
+std::optional<Failure> StopOf(const QList<Result<QStringList>>& answers)
+{
+    for (const Result<QStringList>& answer : answers) {
+        if (!answer.ok() && StopsJob(answer.failure().kind))
+            return answer.failure();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QList<TargetResult> AzureService::translate(
     const TranslationJob& job, const TranslationProgress& progress)
 {
     sender_.reset();
-    const int targetCount = int(job.targets.size());
-    QList<TargetResult> results(targetCount);
-    const auto finish = [&](int i, Result<QStringList> texts) {
-        results[i].target = i;
-        results[i].texts = std::move(texts);
-        if (progress.finished)
-            progress.finished(results[i]);
-    };
-
-    // Each target by Azure's code; stored codes that share one are asked for once.
-    QStringList codes;
-    QList<int> codeOf(targetCount, -1);
-    for (int i = 0; i < targetCount; ++i) {
-        const Result<QString> code = AzureCode(job.targets.at(i));
-        if (!code.ok()) {
-            finish(i, code.failure());
-            continue;
-        }
-        if (!codes.contains(code.value()))
-            codes.append(code.value());
-        codeOf[i] = int(codes.indexOf(code.value()));
-    }
-    const auto finishCode = [&](int c, const Result<QStringList>& texts) {
-        for (int i = 0; i < targetCount; ++i) {
-            if (codeOf[i] == c)
-                finish(i, texts);
-        }
-    };
-
-    std::optional<Failure> jobFailure;
+    AzureTargets targets(job.targets, progress);
     const Result<QString> source = AzureCode(job.sourceCode);
-    if (config_.key.trimmed().isEmpty())
-        jobFailure = Failure::of(Failure::Kind::BadKey, AzureText::tr("Azure needs a key."));
-    else if (!source.ok())
-        jobFailure = Failure::of(Failure::Kind::NotOffered,
-            AzureText::tr("Azure does not translate from \"%1\".").arg(job.sourceCode));
-    const Result<QList<AzurePart>> parts = AzureParts(job.texts, int(codes.size()), limits_);
-    if (!jobFailure && !parts.ok())
-        jobFailure = parts.failure();
-    if (jobFailure) {
-        for (int c = 0; c < codes.size(); ++c)
-            finishCode(c, *jobFailure);
-        return results;
+    const Result<QList<AzurePart>> parts
+        = AzureParts(job.texts, int(targets.codes().size()), limits_);
+    if (const std::optional<Failure> failure
+        = JobFailure(config_.key, source, job.sourceCode, parts)) {
+        targets.finishAll(*failure);
+        return targets.results();
     }
-
     if (parts.value().isEmpty()) {
-        for (int c = 0; c < codes.size(); ++c)
-            finishCode(c, QStringList());
-        return results;
+        targets.finishAll(QStringList());
+        return targets.results();
     }
 
-    QList<Result<QStringList>> collected(codes.size(), QStringList());
-    QList<int> partsLeft(codes.size(), 0);
-    for (const AzurePart& part : parts.value()) {
-        for (const int c : part.targets)
-            ++partsLeft[c];
-    }
-    QList<bool> started(codes.size(), false);
+    targets.expect(parts.value());
     std::optional<Failure> stop;
     for (const AzurePart& part : parts.value()) {
         QStringList partCodes;
         for (const int c : part.targets)
-            partCodes.append(codes.at(c));
+            partCodes.append(targets.codes().at(c));
         QList<Result<QStringList>> answers;
         if (stop) {
             answers = QList<Result<QStringList>>(partCodes.size(), NotReached(*stop));
         } else {
-            for (const int c : part.targets) {
-                for (int i = 0; progress.started && !started[c] && i < targetCount; ++i) {
-                    if (codeOf[i] == c)
-                        progress.started(i);
-                }
-                started[c] = true;
-            }
-            const QStringList texts = job.texts.mid(part.firstText, part.textCount);
-            const RetryingSender::Outcome outcome = sender_.send(
-                AzureRequest(config_.url, config_.key, region_, source.value(), partCodes, texts));
-            if (!outcome.answer.ok()) {
-                answers = QList<Result<QStringList>>(
-                    partCodes.size(), WithoutKey(outcome.answer.failure(), config_.key));
-            } else {
-                answers
-                    = AzureParse(outcome.answer.value(), partCodes, part.textCount, config_.key);
-                for (Result<QStringList>& answer : answers) {
-                    if (!answer.ok())
-                        answer = WithGiveUp(answer.failure(), outcome.gaveUp);
-                }
-            }
-            for (const Result<QStringList>& answer : answers) {
-                if (!answer.ok() && StopsJob(answer.failure().kind) && !stop)
-                    stop = answer.failure();
-            }
+            for (const int c : part.targets)
+                targets.start(c);
+            answers = SendPart(sender_, config_, region_, source.value(), partCodes,
+                job.texts.mid(part.firstText, part.textCount));
+            stop = StopOf(answers);
         }
-        for (int k = 0; k < part.targets.size(); ++k) {
-            const int c = part.targets.at(k);
-            if (collected[c].ok()) {
-                if (answers.at(k).ok())
-                    collected[c].value() += answers.at(k).value();
-                else
-                    collected[c] = answers.at(k).failure();
-            }
-            if (--partsLeft[c] == 0)
-                finishCode(c, collected[c]);
-        }
+        for (int k = 0; k < part.targets.size(); ++k)
+            targets.collect(part.targets.at(k), answers.at(k));
     }
-    return results;
+    return targets.results();
 }
