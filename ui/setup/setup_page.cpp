@@ -3,6 +3,7 @@
 #include "core/dialogs.h"
 #include "core/ini_file.h"
 #include "core/text.h"
+#include "domain/memory/memory_opening.h"
 #include "domain/memory/translation_memory.h"
 #include "domain/services/service_keys.h"
 #include "domain/services/service_registry.h"
@@ -306,10 +307,12 @@ void SetupPage::openMemory()
     if (!memory_)
         memory_ = std::make_unique<TranslationMemory>();
     memory_->close();
-    const Result<void> opened = memory_->open(memoryPath());
-    memoryProblem_ = opened ? QString() : opened.failure().detail;
+    const MemoryOpening opening = OpenMemory(*memory_, memoryPath());
+    memoryProblem_ = opening.opened ? QString() : opening.opened.failure().detail;
     showMemoryState();
-    showMemoryWarnings();
+    if (!opening.warnings.isEmpty())
+        services_.dialogs().message(
+            Dialogs::Kind::Warning, kMessageTitle, opening.warnings.join(QStringLiteral("\n\n")));
 }
 
 void SetupPage::showMemoryState()
