@@ -453,21 +453,22 @@ void TestDataSafety::killedFillsUndoneWhole()
     const QString why = QStringLiteral("seed %1 (WORDLOOM_KILL_SEED)").arg(seed);
 
     int killed = 0;
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 8; ++round) {
         QProcess fill;
         fill.setProcessEnvironment(env);
         fill.start(program, { "fill", root });
         QVERIFY2(fill.waitForStarted(), qPrintable(why));
-        // Half the rounds die at a random moment, half while they write.
+        // Half the rounds die at a random moment, half once they have begun to write files:
+        // the second "writing: 0 of" starts the writes, after the bytes are worked out.
         const bool whileWriting = round % 2 == 1;
-        const int delay = whileWriting ? random.bounded(15) : random.bounded(20, 400);
+        const int delay = whileWriting ? random.bounded(80) : random.bounded(20, 400);
         QByteArray err;
         QElapsedTimer clock;
         clock.start();
         while (fill.state() == QProcess::Running && clock.elapsed() < 20000) {
             fill.waitForReadyRead(5);
             err += fill.readAllStandardError();
-            if (whileWriting ? err.contains("writing: ") : clock.elapsed() >= delay)
+            if (whileWriting ? err.count("writing: 0 of") >= 2 : clock.elapsed() >= delay)
                 break;
         }
         if (whileWriting && delay > 0)

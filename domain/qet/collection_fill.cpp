@@ -818,39 +818,55 @@ Result<QString> JournalChanges(const WriteOptions& options, const QList<Change>&
     return journal;
 }
 
-// Writes one file, unless another program changed it since it was read: then it is left to it.
-std::optional<SkippedFile> WriteChange(const Change& change)
+// Why a file is left as it is: another program changed it since it was read. Nothing when it
+// is as it was.
+std::optional<SkippedFile> ChangedMeanwhile(const Change& change)
 {
     const Result<QByteArray> current = ReadWholeFile(change.path);
-    if (!current.ok() || current.value() != change.oldBytes)
-        return SkippedFile { change.path,
-            current.ok() ? QCoreApplication::translate(
-                "QetText", "changed while the fill ran; left as it is")
-                         : CannotRead(change.path, current.failure()),
-            !current.ok() };
-    const Result<void> saved = WriteWholeFile(change.path, change.newBytes);
-    if (!saved.ok())
-        return SkippedFile { change.path, CannotWrite(change.path, saved.failure()), false };
-    return std::nullopt;
+    if (current.ok() && current.value() == change.oldBytes)
+        return std::nullopt;
+    return SkippedFile { change.path,
+        current.ok()
+            ? QCoreApplication::translate("QetText", "changed while the fill ran; left as it is")
+            : CannotRead(change.path, current.failure()),
+        !current.ok() };
 }
 
-// Writes the journalled changes into `run`; true when some file was left unwritten.
+// Files written together share their syncs; a batch stays well within the open-file limit.
+constexpr qsizetype kWriteBatch = 256;
+
+// Writes the journalled changes into `run`, a batch at a time; true when some file was left
+// unwritten.
 bool WriteChanges(const QList<Change>& changes, const FillControl& control, WriteRun& run)
 {
     bool unfinished = false;
-    int writes = 0;
-    for (const Change& change : changes) {
-        Report(control, FillProgress::Phase::Write, writes++, int(changes.size()));
-        if (Cancelled(control)) {
-            unfinished = true;
-            break;
+    for (qsizetype first = 0; first < changes.size(); first += kWriteBatch) {
+        Report(control, FillProgress::Phase::Write, int(first), int(changes.size()));
+        if (Cancelled(control))
+            return true;
+        QList<const Change*> batch;
+        QList<FileWrite> writes;
+        for (qsizetype i = first; i < std::min(changes.size(), first + kWriteBatch); ++i) {
+            const Change& change = changes.at(i);
+            if (const std::optional<SkippedFile> refused = ChangedMeanwhile(change)) {
+                unfinished = true;
+                run.refused.append(*refused);
+                continue;
+            }
+            batch.append(&change);
+            writes.append({ change.path, change.newBytes });
         }
-        if (const std::optional<SkippedFile> refused = WriteChange(change)) {
-            unfinished = true;
-            run.refused.append(*refused);
-            continue;
+        const QList<Result<void>> saved = WriteWholeFiles(writes);
+        for (qsizetype k = 0; k < batch.size(); ++k) {
+            const Change& change = *batch.at(k);
+            if (!saved.at(k).ok()) {
+                unfinished = true;
+                run.refused.append(
+                    { change.path, CannotWrite(change.path, saved.at(k).failure()), false });
+                continue;
+            }
+            run.written.append({ change.path, change.added, change.renamed });
         }
-        run.written.append({ change.path, change.added, change.renamed });
     }
     return unfinished;
 }
