@@ -2,9 +2,11 @@
 
 #include "core/ini_file.h"
 #include "domain/qet/collection_scan.h"
+#include "domain/qet/name_consistency.h"
 #include "domain/settings/settings.h"
 
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <optional>
@@ -167,6 +169,29 @@ void PrintSummary(QTextStream& summary, qsizetype files, const Tally& tally)
     summary << '\n';
 }
 
+// Each name whose form most other files do not give its source text, as a problem of its file.
+void AddInconsistencies(qet::ScanResult& scan)
+{
+    QHash<QString, QList<qet::Problem>> byPath;
+    for (const qet::Inconsistency& found :
+        qet::FindInconsistencies(qet::NameUses(scan, QStringLiteral("en")))) {
+        const qet::NameForm& majority = found.majority();
+        const qsizetype others = majority.paths.size();
+        for (qsizetype f = 1; f < found.forms.size(); ++f) {
+            const qet::NameForm& form = found.forms.at(f);
+            for (qsizetype i = 0; i < form.paths.size(); ++i)
+                byPath[form.paths.at(i)].append({ qet::ProblemKind::Inconsistent,
+                    qet::Severity::Warning, found.lang, form.lines.at(i),
+                    QStringLiteral("%1 \"%2\" for \"%3\"; %4 %5 \"%6\"")
+                        .arg(found.lang, form.text, found.source,
+                            Plural(others, "other file", "other files"),
+                            QLatin1String(others == 1 ? "has" : "have"), majority.text) });
+        }
+    }
+    for (qet::ScannedFile& file : scan.files)
+        file.problems += byPath.value(file.path);
+}
+
 } // namespace
 
 int RunCheck(const CommandLine& line, const CheckSetup& setup, QTextStream& out, QTextStream& err)
@@ -188,7 +213,8 @@ int RunCheck(const CommandLine& line, const CheckSetup& setup, QTextStream& out,
     options.elements = line.elements;
     options.languages = line.to.isEmpty() ? setup.listCodes : line.to;
     options.qet = rules->version;
-    const qet::ScanResult scan = qet::ScanCollection(line.arguments, options);
+    qet::ScanResult scan = qet::ScanCollection(line.arguments, options);
+    AddInconsistencies(scan);
 
     for (const qet::ScanSkip& skipped : scan.skipped)
         err << skipped.path << ": skipped: " << skipped.reason << '\n';

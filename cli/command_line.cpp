@@ -136,6 +136,9 @@ struct Options {
     QCommandLineOption fixCodes = option(QStringLiteral("fix-codes"),
         QStringLiteral("Rename the known wrong codes: zn and cn to zh, no to nb, be to nl_BE, C "
                        "to en."));
+    QCommandLineOption unify = option(QStringLiteral("unify"),
+        QStringLiteral("Change each name to the form that most files give its source text in "
+                       "that language."));
     QCommandLineOption qetVersion = option(QStringLiteral("qet"),
         QStringLiteral("Follow the rules of QElectroTech 0.9 or of the current version "
                        "(default: [qet] version= of wordloom.ini, else current)."),
@@ -164,7 +167,7 @@ QList<QCommandLineOption> AddCommandOptions(
             QStringLiteral("PATH"), QStringLiteral("Folders or files."), QStringLiteral("PATH..."));
     } else {
         options = { all.service, all.from, all.to, all.noMemory, all.elements, all.dryRun,
-            all.report, all.undo, all.fixCodes };
+            all.report, all.undo, all.fixCodes, all.unify };
         parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder."));
     }
     parser.addOptions(options);
@@ -221,6 +224,7 @@ CommandLine ReadOptions(const Given& given, const Options& all)
     line.dryRun = given.isSet(all.dryRun);
     line.undo = given.isSet(all.undo);
     line.fixCodes = given.isSet(all.fixCodes);
+    line.unify = given.isSet(all.unify);
     line.report = given.value(all.report);
     line.qet = given.value(all.qetVersion);
     line.ignore = given.isSet(all.ignore) ? SplitKinds(given.values(all.ignore)) : QStringList();

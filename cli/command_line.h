@@ -26,6 +26,7 @@ struct CommandLine {
     bool dryRun = false;
     bool undo = false;
     bool fixCodes = false;
+    bool unify = false; // fill: change each name to the form most files give its source text
     QString report;
     QString qet; // check: "0.9" or "current"; empty: the setting's
     QStringList ignore; // check: the kinds left out, by their names

@@ -6,6 +6,7 @@
 #include "domain/qet/collection_fill.h"
 #include "domain/qet/collection_scan.h"
 #include "domain/qet/name_checks.h"
+#include "domain/qet/name_consistency.h"
 #include "domain/runs/fill_run.h"
 #include "domain/runs/run_engine.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +133,7 @@ struct FillTally {
     int names = 0; // added, or to be added by a dry run
     int renamed = 0;
     int fromMemory = 0;
+    int unified = 0;
     bool reportFailed = false;
 };
 
@@ -255,13 +258,42 @@ qet::WriteRun WriteNames(const CommandLine& line, const FillSetup& setup,
 
 // The renames done and, for a dry run, each name it would add; gives the rows of the report:
 // the names kept and those added.
-QList<qet::Proposal> ReportWritten(const CommandLine& line, const qet::ProposalRun& proposed,
+// How many of the file's changed names `unified` changed.
+int UnifiedIn(const qet::WrittenFile& file, const QList<qet::Proposal>& unified)
+{
+    return int(std::count_if(unified.begin(), unified.end(), [&](const qet::Proposal& proposal) {
+        return proposal.path == file.path && file.added.contains(proposal.lang);
+    }));
+}
+
+// Each name a unify changed, or for a dry run would change; gives those proposals.
+QList<qet::Proposal> ReportUnified(const CommandLine& line, const QList<qet::Proposal>& unified,
     const qet::WriteRun& written, FillTally& tally, QTextStream& out)
+{
+    QHash<QString, QStringList> changed;
+    for (const qet::WrittenFile& file : written.written)
+        changed[file.path] = file.added;
+    QList<qet::Proposal> rows;
+    for (const qet::Proposal& proposal : unified) {
+        if (!changed.value(proposal.path).contains(proposal.lang))
+            continue;
+        out << proposal.path << ": " << proposal.lang << ": \"" << proposal.replaces
+            << (line.dryRun ? "\" would become \"" : "\" changed to \"") << proposal.name << "\"\n";
+        ++tally.unified;
+        rows.append(proposal);
+    }
+    return rows;
+}
+
+QList<qet::Proposal> ReportWritten(const CommandLine& line, const qet::ProposalRun& proposed,
+    const qet::WriteRun& written, const QList<qet::Proposal>& unified, FillTally& tally,
+    QTextStream& out)
 {
     QHash<QString, QSet<QString>> added;
     for (const qet::WrittenFile& file : written.written) {
         added[file.path] = QSet<QString>(file.added.begin(), file.added.end());
         tally.names += int(file.added.size());
+        tally.names -= UnifiedIn(file, unified);
         for (const qet::CodeRename& rename : file.renamed) {
             out << file.path << ": \"" << rename.from
                 << (line.dryRun ? "\" would be renamed to \"" : "\" renamed to \"") << rename.to
@@ -309,6 +341,9 @@ void PrintSummary(const CommandLine& line, const FillTally& tally, const qet::Fi
         out << "; " << proposed.failed.size() << " not filled";
     if (tally.leftOut > 0)
         out << "; " << tally.leftOut << " left out by the checks";
+    if (tally.unified > 0)
+        out << "; " << tally.unified << (tally.unified == 1 ? " name" : " names")
+            << (line.dryRun ? " to unify" : " unified");
     if (tally.renamed > 0)
         out << "; " << tally.renamed << (tally.renamed == 1 ? " code" : " codes")
             << (line.dryRun ? " to rename" : " renamed");
@@ -390,8 +425,15 @@ int Fill(const CommandLine& line, const FillSetup& setup, const QStringList& tar
     }
     ReportLeftOut(run.proposed, tally, err);
 
-    const qet::WriteRun written = WriteNames(line, setup, run, renames, printer, control, err);
-    const QList<qet::Proposal> rows = ReportWritten(line, run.proposed, written, tally, out);
+    // Only on request: the majority may be the worse name, and each change is a person's call.
+    const QList<qet::Proposal> unified = line.unify
+        ? qet::UnifyProposals(qet::FindInconsistencies(qet::NameUses(scan, request.from, targets)))
+        : QList<qet::Proposal>();
+    const qet::WriteRun written
+        = WriteNames(line, setup, run, renames + unified, printer, control, err);
+    const QList<qet::Proposal> rows
+        = ReportWritten(line, run.proposed, written, unified, tally, out)
+        + ReportUnified(line, unified, written, tally, out);
     WriteReport(line, rows, tally, err);
     PrintSummary(line, tally, plan, run.proposed, written, out);
     return FillStatus(run, written, tally);

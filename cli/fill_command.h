@@ -24,7 +24,7 @@ struct FillSetup {
 };
 
 // `wordloom fill [--service NAME] [--from CODE] [--to CODES] [--elements] [--dry-run]
-// [--report FILE.csv] [--no-memory] [--fix-codes] FOLDER` and `wordloom fill --undo`. Gives
-// the exit status: 0 everything filled, 1 some names not filled or codes not renamed, 2 a
+// [--report FILE.csv] [--no-memory] [--fix-codes] [--unify] FOLDER` and `wordloom fill --undo`.
+// Gives the exit status: 0 everything filled, 1 some names not filled or codes not renamed, 2 a
 // usage error or something that cannot be read, 3 the service refused or the key was bad.
 int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, QTextStream& err);

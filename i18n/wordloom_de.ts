@@ -53,16 +53,32 @@
     </message>
     <message>
         <location line="+5"/>
+        <location line="+30"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Missing names</source>
         <translation>Fehlende Namen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
+        <source>Source texts that files name differently in one language: each form, with its files</source>
+        <translation>Ausgangstexte, die Dateien in einer Sprache verschieden benennen: jede Form mit ihren Dateien</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source text / form</source>
+        <translation>Ausgangstext / Form</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Use this form everywhere</source>
+        <translation>Diese Form überall verwenden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Elements too</source>
         <translation>Auch Elemente</translation>
     </message>
@@ -102,7 +118,8 @@
         <translation>Pfad</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-117"/>
+        <location line="+122"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -147,7 +164,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+48"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+51"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -162,12 +179,17 @@
         <translation>Umbenennung</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>unified</source>
+        <translation>vereinheitlicht</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>behalten</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
@@ -202,7 +224,7 @@
         <translation>Durchsuchen abgebrochen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Files:  %1</source>
         <translation>Dateien:  %1</translation>
     </message>
@@ -219,7 +241,7 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+180"/>
+        <location line="+245"/>
         <location line="+4"/>
         <location line="+117"/>
         <location line="+41"/>
@@ -228,9 +250,9 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-447"/>
         <location line="+31"/>
-        <location line="+180"/>
+        <location line="+245"/>
         <location line="+4"/>
         <location line="+117"/>
         <location line="+41"/>
@@ -239,7 +261,7 @@
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-432"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -264,18 +286,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+184"/>
+        <location line="+249"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-184"/>
-        <location line="+184"/>
+        <location line="-249"/>
+        <location line="+249"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-138"/>
+        <source>proposed %1 to unify</source>
+        <translation>%1 zum Vereinheitlichen vorgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
@@ -330,7 +357,8 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-148"/>
+        <location line="+110"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -340,14 +368,16 @@
         <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-109"/>
+        <location line="+110"/>
         <location line="+141"/>
         <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-268"/>
+        <location line="+110"/>
         <location line="+141"/>
         <location line="+17"/>
         <source>names</source>
@@ -1145,12 +1175,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+798"/>
+        <location line="+828"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>scanning</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -1180,7 +1210,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-481"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
@@ -1196,6 +1226,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+124"/>
+        <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
     </message>
@@ -1205,17 +1236,17 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>; es wurde keine Datei geschrieben, da die alten Bytes nicht gesichert werden konnten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+308"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-259"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1225,7 +1256,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-545"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1698,7 +1729,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+386"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -1743,7 +1774,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-366"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1861,7 +1892,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Der Schlüssel für %1 wurde aus dem Schlüsselbund des Systems entfernt.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner.

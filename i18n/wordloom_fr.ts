@@ -53,16 +53,32 @@
     </message>
     <message>
         <location line="+5"/>
+        <location line="+30"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Missing names</source>
         <translation>Noms manquants</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
+        <source>Source texts that files name differently in one language: each form, with its files</source>
+        <translation>Textes source que des fichiers nomment différemment dans une langue : chaque forme, avec ses fichiers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source text / form</source>
+        <translation>Texte source / forme</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Use this form everywhere</source>
+        <translation>Utiliser cette forme partout</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Elements too</source>
         <translation>Éléments aussi</translation>
     </message>
@@ -102,7 +118,8 @@
         <translation>Chemin</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-117"/>
+        <location line="+122"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -147,7 +164,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+48"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+51"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -162,12 +179,17 @@
         <translation>renommage</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>unified</source>
+        <translation>unifié</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>conservé</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
@@ -202,7 +224,7 @@
         <translation>analyse annulée</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Files:  %1</source>
         <translation>Fichiers&#xa0;:  %1</translation>
     </message>
@@ -219,7 +241,7 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+180"/>
+        <location line="+245"/>
         <location line="+4"/>
         <location line="+117"/>
         <location line="+41"/>
@@ -228,9 +250,9 @@
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-447"/>
         <location line="+31"/>
-        <location line="+180"/>
+        <location line="+245"/>
         <location line="+4"/>
         <location line="+117"/>
         <location line="+41"/>
@@ -239,7 +261,7 @@
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-432"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -264,18 +286,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+184"/>
+        <location line="+249"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-184"/>
-        <location line="+184"/>
+        <location line="-249"/>
+        <location line="+249"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-138"/>
+        <source>proposed %1 to unify</source>
+        <translation>unification proposée pour %1</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
@@ -330,7 +357,8 @@
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-148"/>
+        <location line="+110"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
@@ -340,14 +368,16 @@
         <translation>proposition de remplissage&#xa0;: %1 (dont %2 de la mémoire)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-109"/>
+        <location line="+110"/>
         <location line="+141"/>
         <location line="+17"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-268"/>
+        <location line="+110"/>
         <location line="+141"/>
         <location line="+17"/>
         <source>names</source>
@@ -1145,12 +1175,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+798"/>
+        <location line="+828"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>scanning</source>
         <translation>analyse</translation>
     </message>
@@ -1180,7 +1210,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-481"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
@@ -1196,6 +1226,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+124"/>
+        <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
@@ -1205,17 +1236,17 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>; aucun fichier n’a été écrit, car les anciens octets n’ont pas pu être conservés</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+308"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-259"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1225,7 +1256,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-545"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1698,7 +1729,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+386"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
@@ -1743,7 +1774,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-366"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1861,7 +1892,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>La clé de %1 a été supprimée du trousseau du système.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données.

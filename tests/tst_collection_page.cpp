@@ -119,6 +119,7 @@ private Q_SLOTS:
     void linkOutsideIsTold();
     void fillReviewWriteUndo();
     void renamesInReview();
+    void unifyInReview();
     void fillSelectedFolderOnly();
     void keyOnlyOverTls();
     void cancelLeavesFilesUntouched_data();
@@ -221,6 +222,65 @@ void TestCollectionPage::fillReviewWriteUndo()
         qPrintable(w.fixture.dialogs().transcript().join('\n')));
     QCOMPARE(Snapshot(w.tree), before);
     QCOMPARE(w.treeLine("."), QString("3 5"));
+}
+
+// Files that name one text differently are listed with each form; the form chosen goes
+// through the review, the write and the undo.
+void TestCollectionPage::unifyInReview()
+{
+    CollectionWindow w;
+    const auto valves = [](const QString& de) {
+        return Directory({ { "en", "Control valves" }, { "de", de }, { "fr", "Distributeurs" },
+            { "nl", "Stuurkleppen" } });
+    };
+    WriteBytes(w.tree + "/v1/qet_directory", valves("Wegeventile"));
+    WriteBytes(w.tree + "/v2/qet_directory", valves("Steuerventile"));
+    WriteBytes(w.tree + "/v3/qet_directory", valves("Wegeventile"));
+    const QMap<QString, QByteArray> before = Snapshot(w.tree);
+    w.click("btn_coll_scan");
+    QTreeWidget* found = w.child<QTreeWidget>("tv_coll_inconsistent");
+    QCOMPARE(found->topLevelItemCount(), 1);
+    QTreeWidgetItem* term = found->topLevelItem(0);
+    QCOMPARE(QStringList({ term->text(0), term->text(1), term->text(2) }),
+        QStringList({ "Control valves", "de", "3" }));
+    QCOMPARE(term->childCount(), 2);
+    QTreeWidgetItem* majority = term->child(0);
+    QTreeWidgetItem* other = term->child(1);
+    QCOMPARE(QStringList({ majority->text(0), majority->text(2), majority->child(0)->text(0),
+                 majority->child(1)->text(0) }),
+        QStringList({ "Wegeventile", "2", QDir::toNativeSeparators("v1/qet_directory"),
+            QDir::toNativeSeparators("v3/qet_directory") }));
+    QCOMPARE(
+        QStringList({ other->text(0), other->text(2) }), QStringList({ "Steuerventile", "1" }));
+    QVERIFY(!w.child<QPushButton>("btn_coll_unify")->isEnabled());
+
+    // The minority form first, then the other thought better of: only the last choice stays.
+    found->setCurrentItem(other);
+    w.click("btn_coll_unify");
+    QCOMPARE(w.rows(),
+        (QStringList { "v1/qet_directory de Steuerventile unified",
+            "v3/qet_directory de Steuerventile unified" }));
+    found->setCurrentItem(majority);
+    w.click("btn_coll_unify");
+    QCOMPARE(w.rows(), QStringList { "v2/qet_directory de Wegeventile unified" });
+    QCOMPARE(Snapshot(w.tree), before);
+
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_write");
+    QCOMPARE(w.fixture.dialogs().transcript(),
+        QStringList { "information: Wrote 1 name in 1 file.\nUndo restores the files as they "
+                      "were." });
+    QMap<QString, QByteArray> expected = before;
+    expected["v2/qet_directory"] = valves("Wegeventile");
+    QCOMPARE(Snapshot(w.tree), expected);
+    // Scanned again after the write: nothing is left to unify.
+    QCOMPARE(found->topLevelItemCount(), 0);
+
+    w.fixture.dialogs().clear();
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_undo");
+    QCOMPARE(Snapshot(w.tree), before);
+    QCOMPARE(found->topLevelItemCount(), 1);
 }
 
 // The known wrong codes are offered as renames beside the new names, and written with them.

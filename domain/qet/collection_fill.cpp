@@ -787,14 +787,28 @@ FileOutcome OutcomeOfFile(
                 "QetText", "its name in \"%1\" changed while the fill ran; left as it is")
                 .arg(from));
     QList<Name> filled;
-    for (const Proposal* proposal : std::as_const(named))
-        filled.append(qet::NewName(proposal->lang, proposal->name));
-    const QList<Name> merged = MergeNames(read.value().names, filled);
+    QList<Name> edited;
+    for (const Proposal* proposal : std::as_const(named)) {
+        if (proposal->origin != ProposalOrigin::Unified) {
+            filled.append(qet::NewName(proposal->lang, proposal->name));
+            continue;
+        }
+        // A name edited since the scan is the person's, not a form to unify.
+        const Name* current = FindName(read.value().names, proposal->lang);
+        if (!current || current->text.trimmed() != proposal->replaces)
+            return Refusal(path,
+                QCoreApplication::translate(
+                    "QetText", "its name in \"%1\" changed while the fill ran; left as it is")
+                    .arg(proposal->lang));
+        edited.append(qet::NewName(proposal->lang, proposal->name));
+    }
+    const QList<Name> merged = MergeNames(read.value().names, filled, edited);
     if (const std::optional<QString> refusal = RefusalOfChecks(merged, from, named))
         return Refusal(path, *refusal);
     // A file that only has codes renamed keeps every other byte.
-    const Result<QByteArray> bytes
-        = filled.isEmpty() ? read.value().bytes : SavedBytes(read.value(), merged);
+    const Result<QByteArray> bytes = filled.isEmpty() && edited.isEmpty()
+        ? read.value().bytes
+        : SavedBytes(read.value(), merged);
     if (!bytes.ok())
         return Refusal(path, bytes.failure().detail);
     const QStringList added = AddedCodes(merged);
@@ -1027,6 +1041,8 @@ QString ProposalOriginName(ProposalOrigin origin)
         return QStringLiteral("kept");
     case ProposalOrigin::Renamed:
         return QStringLiteral("renamed");
+    case ProposalOrigin::Unified:
+        return QStringLiteral("unified");
     }
     return {};
 }

@@ -62,9 +62,10 @@ struct FillPlan {
 // reason, as is every file the scan could not read.
 FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList& targets);
 
-enum class ProposalOrigin { Memory, Service, Kept, Renamed };
+// Unified: an existing name changed to the form most other files give its source text.
+enum class ProposalOrigin { Memory, Service, Kept, Renamed, Unified };
 
-// "memory", "service", "kept", "renamed", as the report writes them.
+// "memory", "service", "kept", "renamed", "unified", as the report writes them.
 QString ProposalOriginName(ProposalOrigin origin);
 
 struct Proposal {
@@ -76,6 +77,7 @@ struct Proposal {
     QString warning; // what the checks say against the name; empty when they say nothing
     bool accepted = true; // only accepted names are written; at first, those without a warning
     QString renamedFrom {}; // Renamed: the wrong code the file has, to become `lang`
+    QString replaces {}; // Unified: the file's text, trimmed, that `name` replaces
 };
 
 struct FailedName {

@@ -201,6 +201,8 @@ QString KindName(ProblemKind kind)
         return QStringLiteral("sort prefix in name");
     case ProblemKind::NotReadBy09:
         return QStringLiteral("code not read by QElectroTech 0.9");
+    case ProblemKind::Inconsistent:
+        return QStringLiteral("inconsistent");
     }
     return {};
 }
@@ -209,7 +211,7 @@ QList<ProblemKind> AllKinds()
 {
     return { ProblemKind::InvalidCode, ProblemKind::DuplicateCode, ProblemKind::NotXmlSafe,
         ProblemKind::EqualsEnglish, ProblemKind::BlanksAtEnds, ProblemKind::MissingLanguages,
-        ProblemKind::NotReadBy09 };
+        ProblemKind::NotReadBy09, ProblemKind::Inconsistent };
 }
 
 std::optional<ProblemKind> KindFromName(const QString& name)

@@ -20,6 +20,7 @@ enum class ProblemKind {
     MissingLanguages,
     SortPrefixInName, // a new name begins with its folder's sort prefix
     NotReadBy09, // a code of 5 characters, which QElectroTech 0.9 drops
+    Inconsistent, // other files give the same source text another name in that language
 };
 
 enum class Severity {
@@ -38,7 +39,7 @@ struct Problem {
 
 // The stable name of a kind, as the check command prints it: "invalid code", "duplicate code",
 // "name not XML-safe", "name equals English", "blanks at the ends", "missing languages",
-// "sort prefix in name", "code not read by QElectroTech 0.9".
+// "sort prefix in name", "code not read by QElectroTech 0.9", "inconsistent".
 QString KindName(ProblemKind kind);
 
 // Every kind, in the order of the enum.

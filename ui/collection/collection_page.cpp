@@ -32,6 +32,9 @@ namespace {
 enum ReviewColumn { kColAccept, kColPath, kColLang, kColSource, kColName, kColOrigin, kColChecks };
 
 constexpr int kPathRole = Qt::UserRole;
+// An inconsistency's form: its term's index and its own.
+constexpr int kTermRole = Qt::UserRole + 2;
+constexpr int kFormRole = Qt::UserRole + 3;
 constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kListedUnreadable = 20;
 
@@ -50,6 +53,8 @@ QString OriginText(qet::ProposalOrigin origin)
         return QCoreApplication::translate("CollectionPage", "service");
     case qet::ProposalOrigin::Renamed:
         return QCoreApplication::translate("CollectionPage", "rename");
+    case qet::ProposalOrigin::Unified:
+        return QCoreApplication::translate("CollectionPage", "unified");
     case qet::ProposalOrigin::Kept:
         break;
     }
@@ -140,6 +145,12 @@ void CollectionPage::connectControls()
         ui->btn_coll_reject_all, &QPushButton::clicked, this, [this] { setAllAccepted(false); });
     connect(
         ui->tv_coll_tree, &QTreeWidget::itemSelectionChanged, this, &CollectionPage::showCoverage);
+    connect(ui->btn_coll_unify, &QPushButton::clicked, this, &CollectionPage::unifySelectedForm);
+    connect(ui->tv_coll_inconsistent, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = ui->tv_coll_inconsistent->selectedItems();
+        ui->btn_coll_unify->setEnabled(
+            !selected.isEmpty() && selected.first()->data(0, kFormRole).isValid());
+    });
 }
 
 // Every language of the list, ticked; the source language is looked for but never filled.
@@ -294,6 +305,8 @@ void CollectionPage::scanFolder(bool quiet)
         scannedRoot_ = root;
         scannedCodes_ = codes;
         showTree();
+        inconsistencies_ = qet::FindInconsistencies(qet::NameUses(scan_, from_, codes));
+        showInconsistencies();
         services_.setPanelText(1, tr("Files:  %1").arg(scan_.files.size()));
         services_.setPanelText(2, tr("Missing:  %1").arg(scan_.missingNames()));
         services_.showStatusMessage(tr("scan finished: %1, %2 missing")
@@ -378,6 +391,71 @@ void CollectionPage::showTree()
     top->setExpanded(true);
     tree->setCurrentItem(top);
     showCoverage();
+}
+
+// Each source text and language with more than one form; under it each form with its count,
+// the majority first, and under that its files.
+void CollectionPage::showInconsistencies()
+{
+    QTreeWidget* tree = ui->tv_coll_inconsistent;
+    tree->clear();
+    const QDir root(scannedRoot_);
+    for (int t = 0; t < inconsistencies_.size(); ++t) {
+        const qet::Inconsistency& term = inconsistencies_.at(t);
+        auto* top = new QTreeWidgetItem(tree, { term.source, term.lang });
+        int files = 0;
+        for (int f = 0; f < term.forms.size(); ++f) {
+            const qet::NameForm& form = term.forms.at(f);
+            auto* item = new QTreeWidgetItem(
+                top, { form.text, term.lang, QString::number(form.paths.size()) });
+            item->setData(0, kTermRole, t);
+            item->setData(0, kFormRole, f);
+            for (const QString& path : form.paths) {
+                auto* file = new QTreeWidgetItem(
+                    item, { QDir::toNativeSeparators(root.relativeFilePath(path)) });
+                file->setToolTip(0, QDir::toNativeSeparators(path));
+            }
+            files += int(form.paths.size());
+        }
+        top->setText(2, QString::number(files));
+    }
+    tree->resizeColumnToContents(1);
+    ui->btn_coll_unify->setEnabled(false);
+}
+
+// The selected form, proposed for every file of its term that names it otherwise; the
+// proposals join the review, which writes and undoes them as a fill's.
+void CollectionPage::unifySelectedForm()
+{
+    const QList<QTreeWidgetItem*> selected = ui->tv_coll_inconsistent->selectedItems();
+    if (selected.isEmpty() || !selected.first()->data(0, kFormRole).isValid())
+        return;
+    const int t = selected.first()->data(0, kTermRole).toInt();
+    const int f = selected.first()->data(0, kFormRole).toInt();
+    if (t < 0 || t >= inconsistencies_.size())
+        return;
+    CommitOpenEditor(ui->sg_coll_review);
+    // Reviewed rows keep what the user made of them; an earlier choice for this term gives way.
+    QList<qet::Proposal> kept = reviewedProposals();
+    const qet::Inconsistency& term = inconsistencies_.at(t);
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                   [&](const qet::Proposal& proposal) {
+                       return proposal.origin == qet::ProposalOrigin::Unified
+                           && proposal.lang == term.lang && proposal.source == term.source;
+                   }),
+        kept.end());
+    if (kept.isEmpty()) {
+        fillRoot_ = scannedRoot_;
+        fillFinishes_ = true;
+    }
+    const QList<qet::Proposal> unified = qet::UnifyProposals(term, f);
+    proposals_ = kept + unified;
+    std::stable_sort(proposals_.begin(), proposals_.end(),
+        [](const qet::Proposal& a, const qet::Proposal& b) { return a.path < b.path; });
+    showProposals();
+    services_.setPanelText(1, tr("Proposed:  %1").arg(proposals_.size()));
+    services_.showStatusMessage(
+        tr("proposed %1 to unify").arg(Plural(unified.size(), tr("name"), tr("names"))));
 }
 
 // Bars for the selected folder, or the whole scan.

@@ -4,6 +4,7 @@
 #include "domain/languages/language_list.h"
 #include "domain/qet/collection_fill.h"
 #include "domain/qet/collection_scan.h"
+#include "domain/qet/name_consistency.h"
 #include "domain/runs/fill_run.h"
 #include "ui/shell/run_guard.h"
 
@@ -74,6 +75,8 @@ private:
     void showProposals();
     QList<qet::Proposal> reviewedProposals() const;
     void reportUnreadable();
+    void showInconsistencies();
+    void unifySelectedForm();
 
     std::unique_ptr<Ui::CollectionPage> ui;
     WindowServices& services_;
@@ -91,4 +94,5 @@ private:
     QString scannedRoot_;
     QStringList scannedCodes_;
     QList<qet::Proposal> proposals_; // the reviewable ones, in the table's order
+    QList<qet::Inconsistency> inconsistencies_; // of the scan, in the ticked languages
 };
