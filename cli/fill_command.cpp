@@ -235,8 +235,9 @@ void ReportLeftOut(const qet::ProposalRun& proposed, FillTally& tally, QTextStre
     }
 }
 
+// `changes`: the renames and unified names, written with the new names.
 qet::WriteRun WriteNames(const CommandLine& line, const FillSetup& setup,
-    const CollectionRunResult& run, const QList<qet::Proposal>& renames, ProgressPrinter& printer,
+    const CollectionRunResult& run, const QList<qet::Proposal>& changes, ProgressPrinter& printer,
     const qet::FillControl& control, QTextStream& err)
 {
     qet::WriteOptions options;
@@ -247,7 +248,7 @@ qet::WriteRun WriteNames(const CommandLine& line, const FillSetup& setup,
     // A stop or a cancel leaves names to ask for: the run that goes on is part of this fill.
     options.finishesFill = !run.proposed.stoppedBy && !run.noService && !IsCancelled(setup.cancel);
     const qet::WriteRun written
-        = qet::WriteProposals(run.proposed.proposals + renames, options, control);
+        = qet::WriteProposals(run.proposed.proposals + changes, options, control);
     printer.end();
     if (written.failure)
         err << "wordloom: " << written.failure->detail << '\n';
@@ -256,8 +257,6 @@ qet::WriteRun WriteNames(const CommandLine& line, const FillSetup& setup,
     return written;
 }
 
-// The renames done and, for a dry run, each name it would add; gives the rows of the report:
-// the names kept and those added.
 // How many of the file's changed names `unified` changed.
 int UnifiedIn(const qet::WrittenFile& file, const QList<qet::Proposal>& unified)
 {
@@ -285,6 +284,8 @@ QList<qet::Proposal> ReportUnified(const CommandLine& line, const QList<qet::Pro
     return rows;
 }
 
+// The renames done and, for a dry run, each name it would add; gives the rows of the report:
+// the names kept and those added.
 QList<qet::Proposal> ReportWritten(const CommandLine& line, const qet::ProposalRun& proposed,
     const qet::WriteRun& written, const QList<qet::Proposal>& unified, FillTally& tally,
     QTextStream& out)
