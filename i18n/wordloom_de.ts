@@ -162,6 +162,11 @@
         <translation>Umbenennung</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>behalten</translation>
@@ -945,7 +950,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../domain/memory/translation_memory.cpp" line="+339"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+344"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist beschädigt und konnte nicht beiseitegelegt werden; es wird nicht verwendet.</translation>
     </message>
@@ -1019,11 +1024,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     <message>
         <location line="+15"/>
         <location line="+127"/>
+        <location line="+43"/>
         <source>look up translations</source>
         <translation>Nachschlagen von Übersetzungen</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-154"/>
         <source>The translation memory %1 is locked by another program; wordloom could not %2.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist von einem anderen Programm gesperrt; wordloom scheiterte beim %2.</translation>
     </message>
@@ -1034,17 +1040,17 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+225"/>
+        <location line="+268"/>
         <source>The translation memory cannot be changed now.</source>
         <translation>Das Übersetzungsgedächtnis kann jetzt nicht geändert werden.</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-237"/>
         <source>no file is named</source>
         <translation>es ist keine Datei angegeben</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+128"/>
         <source>it is read-only</source>
         <translation>es wird nur gelesen</translation>
     </message>
@@ -1145,12 +1151,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+798"/>
+        <location line="+846"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>scanning</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -1180,7 +1186,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-477"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
@@ -1195,7 +1201,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+134"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
     </message>
@@ -1205,17 +1211,17 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>; es wurde keine Datei geschrieben, da die alten Bytes nicht gesichert werden konnten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+309"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-260"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1225,7 +1231,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-563"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1698,7 +1704,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+386"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -1743,7 +1749,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-366"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1861,7 +1867,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Der Schlüssel für %1 wurde aus dem Schlüsselbund des Systems entfernt.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner.

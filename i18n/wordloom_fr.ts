@@ -162,6 +162,11 @@
         <translation>renommage</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>collection</source>
+        <translation>collection</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>conservé</translation>
@@ -945,7 +950,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../domain/memory/translation_memory.cpp" line="+339"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+344"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>La mémoire de traduction %1 est endommagée et n’a pas pu être mise de côté&#xa0;; elle n’est pas utilisée.</translation>
     </message>
@@ -1019,11 +1024,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     <message>
         <location line="+15"/>
         <location line="+127"/>
+        <location line="+43"/>
         <source>look up translations</source>
         <translation>consulter les traductions</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-154"/>
         <source>The translation memory %1 is locked by another program; wordloom could not %2.</source>
         <translation>La mémoire de traduction %1 est verrouillée par un autre programme&#xa0;; wordloom n’a pas pu %2.</translation>
     </message>
@@ -1034,17 +1040,17 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+225"/>
+        <location line="+268"/>
         <source>The translation memory cannot be changed now.</source>
         <translation>La mémoire de traduction ne peut pas être modifiée maintenant.</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-237"/>
         <source>no file is named</source>
         <translation>aucun fichier n’est indiqué</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+128"/>
         <source>it is read-only</source>
         <translation>elle est en lecture seule</translation>
     </message>
@@ -1145,12 +1151,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+798"/>
+        <location line="+846"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>scanning</source>
         <translation>analyse</translation>
     </message>
@@ -1180,7 +1186,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-477"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
@@ -1195,7 +1201,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+134"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
@@ -1205,17 +1211,17 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>; aucun fichier n’a été écrit, car les anciens octets n’ont pas pu être conservés</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+309"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-260"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1225,7 +1231,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-563"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1698,7 +1704,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+386"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
@@ -1743,7 +1749,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-366"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1861,7 +1867,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>La clé de %1 a été supprimée du trousseau du système.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données.

@@ -50,6 +50,8 @@ QString OriginText(qet::ProposalOrigin origin)
         return QCoreApplication::translate("CollectionPage", "service");
     case qet::ProposalOrigin::Renamed:
         return QCoreApplication::translate("CollectionPage", "rename");
+    case qet::ProposalOrigin::Collection:
+        return QCoreApplication::translate("CollectionPage", "collection");
     case qet::ProposalOrigin::Kept:
         break;
     }
