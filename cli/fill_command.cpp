@@ -134,6 +134,7 @@ struct FillTally {
     int renamed = 0;
     int fromMemory = 0;
     int unified = 0;
+    int fromCollection = 0;
     bool reportFailed = false;
 };
 
@@ -310,6 +311,8 @@ QList<qet::Proposal> ReportWritten(const CommandLine& line, const qet::ProposalR
             rows.append(proposal);
         if (isAdded && proposal.origin == qet::ProposalOrigin::Memory)
             ++tally.fromMemory;
+        if (isAdded && proposal.origin == qet::ProposalOrigin::Collection)
+            ++tally.fromCollection;
         if (isAdded && line.dryRun)
             out << proposal.path << ": " << proposal.lang << ": " << proposal.name << " ("
                 << qet::ProposalOriginName(proposal.origin) << ")\n";
@@ -336,8 +339,10 @@ void PrintSummary(const CommandLine& line, const FillTally& tally, const qet::Fi
     const int names = tally.names;
     out << (line.dryRun ? "Would fill " : "Filled ") << names << (names == 1 ? " name" : " names")
         << " in " << written.written.size() << (written.written.size() == 1 ? " file" : " files")
-        << " (" << tally.fromMemory << " from the memory, " << names - tally.fromMemory
-        << " from the service)";
+        << " (" << tally.fromMemory << " from the memory, ";
+    if (tally.fromCollection > 0)
+        out << tally.fromCollection << " from the collection, ";
+    out << names - tally.fromMemory - tally.fromCollection << " from the service)";
     if (!proposed.failed.isEmpty())
         out << "; " << proposed.failed.size() << " not filled";
     if (tally.leftOut > 0)

@@ -184,6 +184,11 @@
         <translation>vereinheitlicht</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>behalten</translation>
@@ -975,7 +980,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../domain/memory/translation_memory.cpp" line="+339"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+344"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist beschädigt und konnte nicht beiseitegelegt werden; es wird nicht verwendet.</translation>
     </message>
@@ -1049,11 +1054,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     <message>
         <location line="+15"/>
         <location line="+127"/>
+        <location line="+43"/>
         <source>look up translations</source>
         <translation>Nachschlagen von Übersetzungen</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-154"/>
         <source>The translation memory %1 is locked by another program; wordloom could not %2.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist von einem anderen Programm gesperrt; wordloom scheiterte beim %2.</translation>
     </message>
@@ -1064,17 +1070,17 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+225"/>
+        <location line="+268"/>
         <source>The translation memory cannot be changed now.</source>
         <translation>Das Übersetzungsgedächtnis kann jetzt nicht geändert werden.</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-237"/>
         <source>no file is named</source>
         <translation>es ist keine Datei angegeben</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+128"/>
         <source>it is read-only</source>
         <translation>es wird nur gelesen</translation>
     </message>
@@ -1175,12 +1181,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+828"/>
+        <location line="+860"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>scanning</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -1210,7 +1216,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-493"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
@@ -1225,7 +1231,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+134"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
@@ -1241,12 +1247,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+311"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-262"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1256,7 +1262,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-545"/>
+        <location line="-577"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>

@@ -184,6 +184,11 @@
         <translation>unifié</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>collection</source>
+        <translation>collection</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>kept</source>
         <translation>conservé</translation>
@@ -975,7 +980,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../domain/memory/translation_memory.cpp" line="+339"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+344"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>La mémoire de traduction %1 est endommagée et n’a pas pu être mise de côté&#xa0;; elle n’est pas utilisée.</translation>
     </message>
@@ -1049,11 +1054,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     <message>
         <location line="+15"/>
         <location line="+127"/>
+        <location line="+43"/>
         <source>look up translations</source>
         <translation>consulter les traductions</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-154"/>
         <source>The translation memory %1 is locked by another program; wordloom could not %2.</source>
         <translation>La mémoire de traduction %1 est verrouillée par un autre programme&#xa0;; wordloom n’a pas pu %2.</translation>
     </message>
@@ -1064,17 +1070,17 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+225"/>
+        <location line="+268"/>
         <source>The translation memory cannot be changed now.</source>
         <translation>La mémoire de traduction ne peut pas être modifiée maintenant.</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-237"/>
         <source>no file is named</source>
         <translation>aucun fichier n’est indiqué</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+128"/>
         <source>it is read-only</source>
         <translation>elle est en lecture seule</translation>
     </message>
@@ -1175,12 +1181,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+828"/>
+        <location line="+860"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>scanning</source>
         <translation>analyse</translation>
     </message>
@@ -1210,7 +1216,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-493"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
@@ -1225,7 +1231,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+134"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
@@ -1241,12 +1247,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+311"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-262"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1256,7 +1262,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-545"/>
+        <location line="-577"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>

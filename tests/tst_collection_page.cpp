@@ -121,6 +121,7 @@ private Q_SLOTS:
     void renamesInReview();
     void unifyInReview();
     void fillSelectedFolderOnly();
+    void collectionNamesFirst();
     void keyOnlyOverTls();
     void cancelLeavesFilesUntouched_data();
     void cancelLeavesFilesUntouched();
@@ -338,6 +339,23 @@ void TestCollectionPage::fillSelectedFolderOnly()
     w.click("btn_coll_write");
     QCOMPARE(w.fixture.dialogs().transcript(),
         QStringList { "notice: No proposal is accepted, so there is nothing to write." });
+}
+
+// A folder that lacks a name the others give its text gets theirs, without asking the service.
+void TestCollectionPage::collectionNamesFirst()
+{
+    CollectionWindow w;
+    WriteBytes(w.tree + "/d/qet_directory", Directory({ { "en", "Relays" } }));
+    w.click("btn_coll_scan");
+    w.click("btn_coll_fill");
+    const QStringList rows = w.rows();
+    QVERIFY2(rows.contains("d/qet_directory de Relais collection"), qPrintable(rows.join('\n')));
+    QVERIFY2(rows.contains("d/qet_directory fr Relays [fr] service"), qPrintable(rows.join('\n')));
+    QVERIFY(!w.service.service().requests().isEmpty());
+    for (const TestServer::Request& request : w.service.service().requests()) {
+        const LocalService::Query query = LocalService::decode(request);
+        QVERIFY(query.text != "Relays" || query.target != "de");
+    }
 }
 
 // A keyed service whose address is plain HTTP to another host is not asked: the reason is shown

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -85,6 +86,10 @@ const char* const kLookupSql
       " WHERE source_lang = ? AND source_text = ? AND target_lang = ?"
       " ORDER BY CASE origin WHEN 'reviewed' THEN 0 WHEN 'collection' THEN 1 ELSE 2 END"
       " LIMIT 1";
+
+const char* const kServiceAnswersSql
+    = "SELECT target_lang, translation FROM entries"
+      " WHERE source_lang = ? AND source_text = ? AND origin = 'service'";
 
 const char* const kStoreSql
     = "INSERT INTO entries (source_lang, source_text, target_lang, origin, translation, service,"
@@ -629,6 +634,49 @@ QVector<std::optional<MemoryHit>> TranslationMemory::lookupMany(const QVector<Me
         d->failed(error, MemoryText::tr("look up translations"));
     }
     return hits;
+}
+
+QVector<bool> TranslationMemory::heldAsServiceAnswers(const QVector<MemoryName>& names)
+{
+    QVector<bool> held(names.size(), false);
+    if (names.isEmpty() || (d->mode != Mode::ReadWrite && d->mode != Mode::ReadOnly))
+        return held;
+    // A text has names in many languages: its answers are read once for all of them.
+    QHash<QPair<QString, QString>, QList<qsizetype>> byText;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        byText[{ Key(names[i].sourceLang), Key(names[i].sourceText) }].append(i);
+    const bool inTransaction = !d->exec(QStringLiteral("BEGIN")).isValid();
+    QSqlError error;
+    {
+        QSqlQuery query(d->db());
+        query.setForwardOnly(true);
+        if (!query.prepare(QString::fromLatin1(kServiceAnswersSql)))
+            error = query.lastError();
+        for (auto it = byText.cbegin(); !error.isValid() && it != byText.cend(); ++it) {
+            query.bindValue(0, it.key().first);
+            query.bindValue(1, it.key().second);
+            if (!query.exec()) {
+                error = query.lastError();
+                break;
+            }
+            QHash<QString, QString> answers; // target: translation
+            while (query.next())
+                answers.insert(query.value(0).toString(), query.value(1).toString());
+            query.finish();
+            for (const qsizetype i : it.value()) {
+                const auto answer = answers.constFind(Key(names[i].targetLang));
+                held[i] = answer != answers.cend() && *answer == Key(names[i].translation);
+            }
+        }
+    }
+    if (inTransaction)
+        d->exec(QStringLiteral("COMMIT"));
+    if (error.isValid()) {
+        if (IsDamage(error))
+            held.fill(false);
+        d->failed(error, MemoryText::tr("look up translations"));
+    }
+    return held;
 }
 
 Result<void> TranslationMemory::store(const MemoryEntry& entry)

@@ -37,6 +37,14 @@ struct MemoryKey {
     QString targetLang;
 };
 
+// A name as some file gives it, to be told apart from a service's answer.
+struct MemoryName {
+    QString sourceLang;
+    QString sourceText;
+    QString targetLang;
+    QString translation;
+};
+
 struct MemoryHit {
     QString translation;
     MemoryOrigin origin = MemoryOrigin::Service;
@@ -88,6 +96,9 @@ public:
         const QString& sourceLang, const QString& sourceText, const QString& targetLang);
     // One read transaction for all keys; the answer has one element per key, in order.
     QVector<std::optional<MemoryHit>> lookupMany(const QVector<MemoryKey>& keys);
+    // Whether each name is held as a service's answer for its text and language: one read
+    // transaction for all, each source text looked up once. False where it cannot be told.
+    QVector<bool> heldAsServiceAnswers(const QVector<MemoryName>& names);
 
     Result<void> store(const MemoryEntry& entry);
     // All in one transaction; gives the number stored. Entries with an empty text are skipped.

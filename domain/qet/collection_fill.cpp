@@ -395,12 +395,15 @@ QStringList InPlanOrder(const FillPlan& plan, const QStringList& wanted)
     return ordered;
 }
 
-NeededNames NeededByPlan(const FillPlan& plan)
+// `collectionToo`: also the names that other files of the collection give.
+NeededNames NeededByPlan(const FillPlan& plan, bool collectionToo = true)
 {
     NeededNames needed;
     for (const PlannedFile& file : plan.files) {
         const QString& text = file.split.rest;
         for (const QString& code : file.missing) {
+            if (!collectionToo && file.collection.contains(code))
+                continue;
             QStringList& targets = needed.targets[text];
             if (targets.isEmpty())
                 needed.texts.append(text);
@@ -423,6 +426,7 @@ NeededNames NeededByPlan(const FillPlan& plan)
 
 struct Remembered {
     QHash<Pair, QString> found; // the names needed
+    QSet<Pair> reviewed; // of those found, the names a person reviewed
     QSet<Pair> known; // the memory has it, needed or not
     QStringList warnings;
 };
@@ -448,8 +452,11 @@ Remembered LookUpMemory(const QString& from, const NeededNames& needed, bool man
         if (name.isEmpty())
             continue;
         remembered.known.insert(pair);
-        if (needed.targets.value(pair.first).contains(pair.second))
+        if (needed.targets.value(pair.first).contains(pair.second)) {
             remembered.found.insert(pair, name);
+            if (hits.at(i)->origin == MemoryOrigin::Reviewed)
+                remembered.reviewed.insert(pair);
+        }
     }
     remembered.warnings = memory.takeWarnings();
     Report(control, FillProgress::Phase::Lookup, 1, 1);
@@ -551,6 +558,21 @@ QList<TranslationJob> JobsLeft(const FillPlan& plan, const NeededNames& needed,
         return ManyTargetGroupJobs(plan, needed, remembered, pending, limits);
     }
     return {};
+}
+
+// What the service is not to be asked for: besides what the memory knows, the names the
+// collection gives wherever no other file of the same text still lacks that language.
+Remembered WithCollectionNames(
+    const FillPlan& plan, const NeededNames& asking, const Remembered& remembered)
+{
+    Remembered settled = remembered;
+    for (const PlannedFile& file : plan.files) {
+        for (auto it = file.collection.cbegin(); it != file.collection.cend(); ++it) {
+            if (!asking.targets.value(file.split.rest).contains(it.key()))
+                settled.known.insert({ file.split.rest, it.key() });
+        }
+    }
+    return settled;
 }
 
 struct Answers {
@@ -677,6 +699,11 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
         const Pair pair { file.split.rest, code };
         ProposalOrigin origin = ProposalOrigin::Memory;
         QString name = remembered.found.value(pair);
+        // Only a reviewed name beats the one the other files give.
+        if (file.collection.contains(code) && !remembered.reviewed.contains(pair)) {
+            origin = ProposalOrigin::Collection;
+            name = file.collection.value(code);
+        }
         if (name.isEmpty()) {
             origin = ProposalOrigin::Service;
             name = answers.answered.value(pair);
@@ -687,7 +714,12 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
             continue;
         }
         name = qet::CleanNewName(name);
-        (origin == ProposalOrigin::Memory ? run.fromMemory : run.fromService) += 1;
+        if (origin == ProposalOrigin::Memory)
+            ++run.fromMemory;
+        else if (origin == ProposalOrigin::Collection)
+            ++run.fromCollection;
+        else
+            ++run.fromService;
         proposals.append({ file.path, code, file.source, name, origin, QString(), true });
         filled.append(qet::NewName(code, name));
     }
@@ -1043,6 +1075,8 @@ QString ProposalOriginName(ProposalOrigin origin)
         return QStringLiteral("renamed");
     case ProposalOrigin::Unified:
         return QStringLiteral("unified");
+    case ProposalOrigin::Collection:
+        return QStringLiteral("collection");
     }
     return {};
 }
@@ -1081,8 +1115,9 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
     // Then the service, for what is left.
     Answers answers;
     if (service) {
-        const QList<TranslationJob> jobs
-            = JobsLeft(plan, needed, remembered, service->batching(), limits);
+        const NeededNames asking = NeededByPlan(plan, false);
+        const QList<TranslationJob> jobs = JobsLeft(plan, asking,
+            WithCollectionNames(plan, asking, remembered), service->batching(), limits);
         answers = AskService(jobs, *service, memory, control);
     }
     run.jobs = answers.jobs;

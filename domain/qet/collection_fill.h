@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,9 @@ struct PlannedFile {
     SortPrefixed split; // of the source: only the rest is translated
     QStringList missing; // the targets it lacks, in the order of the targets
     QList<Name> names; // as the scan read them
+    // Of the missing targets, those that other files name: target, the name people gave the
+    // same source there (AddCollectionNames).
+    QHash<QString, QString> collection;
 };
 
 struct SkippedFile {
@@ -63,9 +67,10 @@ struct FillPlan {
 FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList& targets);
 
 // Unified: an existing name changed to the form most other files give its source text.
-enum class ProposalOrigin { Memory, Service, Kept, Renamed, Unified };
+// Collection: the name other files of the collection give the same source text.
+enum class ProposalOrigin { Memory, Service, Kept, Renamed, Unified, Collection };
 
-// "memory", "service", "kept", "renamed", "unified", as the report writes them.
+// "memory", "service", "kept", "renamed", "unified", "collection", as the report writes them.
 QString ProposalOriginName(ProposalOrigin origin);
 
 struct Proposal {
@@ -111,18 +116,20 @@ struct ProposalRun {
     QList<Proposal> proposals;
     QList<FailedName> failed; // sorted alike
     int fromMemory = 0;
+    int fromCollection = 0;
     int fromService = 0;
     int jobs = 0; // translate() calls
     std::optional<Failure> stoppedBy; // the refusal, bad key or cancel that ended the asking
     QStringList warnings; // the memory's, for the user
 };
 
-// Names for every missing language of the plan: from the memory first, then from the
-// service. Each distinct text is asked once per target, in as few jobs as the service's
-// batching and the limits allow, and every answer is stored in the memory as it comes back, so
-// that a run cut short and started again asks nothing twice. `memory` may be null (nothing
-// remembered), as may `service` (only the memory answers). The memory must belong to the
-// calling thread.
+// Names for every missing language of the plan: a reviewed one from the memory first, then the
+// collection's own (PlannedFile::collection), then the rest of the memory, then the service,
+// which is not asked for a name the collection gives. Each distinct text is asked once per
+// target, in as few jobs as the service's batching and the limits allow, and every answer is stored
+// in the memory as it comes back, so that a run cut short and started again asks nothing twice.
+// `memory` may be null (nothing remembered), as may `service` (only the memory answers). The memory
+// must belong to the calling thread.
 ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
     TranslationService* service, const RequestLimits& limits, const FillControl& control = {});
 

@@ -1,6 +1,7 @@
 #include "domain/runs/run_engine.h"
 
 #include "domain/memory/memory_lookup.h"
+#include "domain/qet/collection_names.h"
 
 #include <QObject>
 #include <QThread>
@@ -148,8 +149,12 @@ CollectionRunResult CollectionRun::propose(
     const qet::FillPlan& plan, TranslationMemory* memory, const qet::FillControl& control)
 {
     CollectionRunResult result;
+    // The collection's own names, read before any answer comes, so that a run that resumes
+    // one cut short plans as that run did.
+    qet::FillPlan named = plan;
+    qet::AddCollectionNames(named, memory);
     // The memory alone first: a fill that it answers whole needs no service, nor its key.
-    result.proposed = qet::ProposeNames(plan, memory, nullptr, {}, control);
+    result.proposed = qet::ProposeNames(named, memory, nullptr, {}, control);
     const bool cancelled = control.cancel && control.cancel->load();
     if (!FillNeedsService(result.proposed) || cancelled)
         return result;
@@ -158,7 +163,7 @@ CollectionRunResult CollectionRun::propose(
         return result;
     const QStringList memoryWarnings = result.proposed.warnings;
     result.proposed = qet::ProposeNames(
-        plan, memory, service, qet::DefaultRequestLimits(service->name()), control);
+        named, memory, service, qet::DefaultRequestLimits(service->name()), control);
     result.proposed.warnings = memoryWarnings + result.proposed.warnings;
     return result;
 }

@@ -99,8 +99,9 @@ public:
     CollectionRun(const CollectionRun&) = delete;
     CollectionRun& operator=(const CollectionRun&) = delete;
 
-    // The memory (may be null; it belongs to the calling thread) first, then the service for
-    // what it left; a run cancelled by then asks nothing and makes no service.
+    // The names the collection's own files give, the memory (may be null; it belongs to the
+    // calling thread) first, then the service for what they left; a run cancelled by then asks
+    // nothing and makes no service.
     CollectionRunResult propose(
         const qet::FillPlan& plan, TranslationMemory* memory, const qet::FillControl& control = {});
     // Ends the request under way; the control's flag ends the rest.

@@ -55,6 +55,8 @@ QString OriginText(qet::ProposalOrigin origin)
         return QCoreApplication::translate("CollectionPage", "rename");
     case qet::ProposalOrigin::Unified:
         return QCoreApplication::translate("CollectionPage", "unified");
+    case qet::ProposalOrigin::Collection:
+        return QCoreApplication::translate("CollectionPage", "collection");
     case qet::ProposalOrigin::Kept:
         break;
     }
