@@ -424,6 +424,7 @@ NeededNames NeededByPlan(const FillPlan& plan)
 struct Remembered {
     QHash<Pair, QString> found; // the names needed
     QSet<Pair> known; // the memory has it, needed or not
+    QSet<Pair> fromService; // of the found: a service's answers, which no person chose
     QStringList warnings;
 };
 
@@ -448,8 +449,11 @@ Remembered LookUpMemory(const QString& from, const NeededNames& needed, bool man
         if (name.isEmpty())
             continue;
         remembered.known.insert(pair);
-        if (needed.targets.value(pair.first).contains(pair.second))
+        if (needed.targets.value(pair.first).contains(pair.second)) {
             remembered.found.insert(pair, name);
+            if (hits.at(i)->origin == MemoryOrigin::Service)
+                remembered.fromService.insert(pair);
+        }
     }
     remembered.warnings = memory.takeWarnings();
     Report(control, FillProgress::Phase::Lookup, 1, 1);
@@ -643,8 +647,8 @@ void WarnAgainstNewNames(const PlannedFile& file, const QString& from, const QLi
             || problem.kind == ProblemKind::DuplicateCode)
             continue;
         for (Proposal& proposal : proposals) {
-            if (proposal.origin != ProposalOrigin::Kept && proposal.lang == problem.code
-                && proposal.warning.isEmpty()) {
+            if (proposal.origin != ProposalOrigin::Kept && proposal.origin != ProposalOrigin::Same
+                && proposal.lang == problem.code && proposal.warning.isEmpty()) {
                 proposal.warning = problem.detail;
                 proposal.accepted = false;
             }
@@ -674,6 +678,8 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
                 QString(), true });
             continue;
         }
+        if (!file.missing.contains(code))
+            continue; // left alone
         const Pair pair { file.split.rest, code };
         ProposalOrigin origin = ProposalOrigin::Memory;
         QString name = remembered.found.value(pair);
@@ -687,6 +693,15 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
             continue;
         }
         name = qet::CleanNewName(name);
+        // A service's copy of the source: QElectroTech shows the source anyway.
+        const bool serviceAnswer
+            = origin == ProposalOrigin::Service || remembered.fromService.contains(pair);
+        if (serviceAnswer
+            && name.trimmed().compare(file.split.rest.trimmed(), Qt::CaseInsensitive) == 0) {
+            proposals.append(
+                { file.path, code, file.source, name, ProposalOrigin::Same, QString(), false });
+            continue;
+        }
         (origin == ProposalOrigin::Memory ? run.fromMemory : run.fromService) += 1;
         proposals.append({ file.path, code, file.source, name, origin, QString(), true });
         filled.append(qet::NewName(code, name));
@@ -1016,6 +1031,21 @@ FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList
     return plan;
 }
 
+void LeaveKeptTextsAlone(FillPlan& plan, const QSet<QString>& keep)
+{
+    if (keep.isEmpty())
+        return;
+    for (PlannedFile& file : plan.files) {
+        if (file.missing.isEmpty())
+            continue;
+        if (keep.contains(file.source.trimmed().toLower())
+            || keep.contains(file.split.rest.trimmed().toLower())) {
+            file.missing.clear();
+            ++plan.leftAlone;
+        }
+    }
+}
+
 QString ProposalOriginName(ProposalOrigin origin)
 {
     switch (origin) {
@@ -1027,6 +1057,8 @@ QString ProposalOriginName(ProposalOrigin origin)
         return QStringLiteral("kept");
     case ProposalOrigin::Renamed:
         return QStringLiteral("renamed");
+    case ProposalOrigin::Same:
+        return QStringLiteral("same");
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -54,6 +55,7 @@ struct FillPlan {
     QStringList targets; // without `from`, each once
     QList<PlannedFile> files; // sorted by path; those that lack nothing too
     QList<SkippedFile> skipped; // unreadable, or without a name in `from`
+    int leftAlone = 0; // files whose source is on the keep list: nothing is asked for them
 
     int missingNames() const;
 };
@@ -62,9 +64,15 @@ struct FillPlan {
 // reason, as is every file the scan could not read.
 FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList& targets);
 
-enum class ProposalOrigin { Memory, Service, Kept, Renamed };
+// Takes the files whose source text, trimmed and in lower case, is in `keep` (with or without
+// its sort prefix) out of the asking: such a text is the same in every language, and a copy
+// of it is no name worth writing.
+void LeaveKeptTextsAlone(FillPlan& plan, const QSet<QString>& keep);
 
-// "memory", "service", "kept", "renamed", as the report writes them.
+// Same: an answer equal to its source text, never written.
+enum class ProposalOrigin { Memory, Service, Kept, Renamed, Same };
+
+// "memory", "service", "kept", "renamed", "same", as the report writes them.
 QString ProposalOriginName(ProposalOrigin origin);
 
 struct Proposal {
