@@ -113,7 +113,8 @@ struct FillControl {
 
 struct ProposalRun {
     // Per file and target language, sorted by path and then language: the names found or
-    // answered, and the names the file already has (kept).
+    // answered, the names the file already has (kept), and the service's copies of the source
+    // (same, not accepted).
     QList<Proposal> proposals;
     QList<FailedName> failed; // sorted alike
     int fromMemory = 0;
