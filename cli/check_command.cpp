@@ -3,6 +3,7 @@
 #include "core/ini_file.h"
 #include "domain/qet/collection_scan.h"
 #include "domain/qet/name_consistency.h"
+#include "domain/settings/keep_list.h"
 #include "domain/settings/settings.h"
 
 #include <QDir>
@@ -57,6 +58,7 @@ struct CheckRules {
     qet::QetVersion version = qet::QetVersion::Current;
     QList<qet::ProblemKind> ignored;
     Format format = Format::Text;
+    QSet<QString> keep; // [fill] keep=: texts the same in every language
 };
 
 // The rules of the options and of wordloom.ini; nothing, with the reason on `err`, when the file
@@ -94,6 +96,12 @@ std::optional<CheckRules> ReadRules(
         if (kind && !rules.ignored.contains(*kind))
             rules.ignored.append(*kind);
     }
+    const Result<QSet<QString>> keep = ReadKeepSetting(ini, setup.iniPath);
+    if (!keep.ok()) {
+        err << "wordloom: " << keep.failure().detail << '\n';
+        return std::nullopt;
+    }
+    rules.keep = keep.value();
     rules.format = line.format == u"github" ? Format::GitHub
         : line.format == u"json"            ? Format::Json
                                             : Format::Text;
@@ -213,6 +221,7 @@ int RunCheck(const CommandLine& line, const CheckSetup& setup, QTextStream& out,
     options.elements = line.elements;
     options.languages = line.to.isEmpty() ? setup.listCodes : line.to;
     options.qet = rules->version;
+    options.keep = rules->keep;
     qet::ScanResult scan = qet::ScanCollection(line.arguments, options);
     AddInconsistencies(scan);
 

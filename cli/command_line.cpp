@@ -131,6 +131,10 @@ struct Options {
     QCommandLineOption dryRun = option(QStringLiteral("dry-run"), QStringLiteral("Write nothing."));
     QCommandLineOption report = option(QStringLiteral("report"),
         QStringLiteral("Write a CSV report of every name."), QStringLiteral("FILE.csv"));
+    QCommandLineOption keep = option(QStringLiteral("keep"),
+        QStringLiteral("Leave alone the texts of this file, one a line, besides those of [fill] "
+                       "keep= in wordloom.ini."),
+        QStringLiteral("FILE"));
     QCommandLineOption undo
         = option(QStringLiteral("undo"), QStringLiteral("Restore the files of the last fill."));
     QCommandLineOption fixCodes = option(QStringLiteral("fix-codes"),
@@ -167,7 +171,7 @@ QList<QCommandLineOption> AddCommandOptions(
             QStringLiteral("PATH"), QStringLiteral("Folders or files."), QStringLiteral("PATH..."));
     } else {
         options = { all.service, all.from, all.to, all.noMemory, all.elements, all.dryRun,
-            all.report, all.undo, all.fixCodes, all.unify };
+            all.report, all.keep, all.undo, all.fixCodes, all.unify };
         parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder."));
     }
     parser.addOptions(options);
@@ -226,6 +230,7 @@ CommandLine ReadOptions(const Given& given, const Options& all)
     line.fixCodes = given.isSet(all.fixCodes);
     line.unify = given.isSet(all.unify);
     line.report = given.value(all.report);
+    line.keep = given.value(all.keep);
     line.qet = given.value(all.qetVersion);
     line.ignore = given.isSet(all.ignore) ? SplitKinds(given.values(all.ignore)) : QStringList();
     line.format = given.value(all.format);

@@ -9,6 +9,7 @@
 #include "domain/languages/language_list.h"
 #include "domain/memory/memory_opening.h"
 #include "domain/services/service_factory.h"
+#include "domain/settings/keep_list.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -36,6 +37,18 @@ QStringList ListCodes(const QString& langPath)
     return codes;
 }
 
+// The texts a fill leaves alone: those of [fill] keep= and of --keep.
+Result<QSet<QString>> KeepList(const CommandLine& line, const IniFile& ini, const QString& iniPath)
+{
+    Result<QSet<QString>> keep = ReadKeepSetting(ini, iniPath);
+    if (!keep.ok() || line.keep.isEmpty())
+        return keep;
+    const Result<QSet<QString>> more = ReadKeepFile(line.keep);
+    if (!more.ok())
+        return more;
+    return keep.value().unite(more.value());
+}
+
 int RunFillCommand(
     const CommandLine& line, const ProgramFiles& files, QTextStream& out, QTextStream& err)
 {
@@ -52,6 +65,12 @@ int RunFillCommand(
     if (!line.noMemory)
         setup.memoryPath = MemoryPath(files, ini);
     setup.journalFolder = files.fillJournal;
+    const Result<QSet<QString>> keep = KeepList(line, ini, files.settings);
+    if (!keep.ok()) {
+        err << "wordloom: " << keep.failure().detail << Qt::endl;
+        return kExitUsage;
+    }
+    setup.keep = keep.value();
     setup.makeService = [settings, session](
                             const QString& name) { return MakeService(settings, name, *session); };
     setup.terminal = isatty(STDERR_FILENO) == 1;

@@ -135,6 +135,7 @@ struct FillTally {
     int fromMemory = 0;
     int unified = 0;
     int fromCollection = 0;
+    int same = 0; // answers equal to their source, not written
     bool reportFailed = false;
 };
 
@@ -307,7 +308,10 @@ QList<qet::Proposal> ReportWritten(const CommandLine& line, const qet::ProposalR
     for (const qet::Proposal& proposal : proposed.proposals) {
         const bool isAdded = proposal.origin != qet::ProposalOrigin::Kept
             && added.value(proposal.path).contains(proposal.lang);
-        if (proposal.origin == qet::ProposalOrigin::Kept || isAdded)
+        if (proposal.origin == qet::ProposalOrigin::Same)
+            ++tally.same;
+        if (proposal.origin == qet::ProposalOrigin::Kept
+            || proposal.origin == qet::ProposalOrigin::Same || isAdded)
             rows.append(proposal);
         if (isAdded && proposal.origin == qet::ProposalOrigin::Memory)
             ++tally.fromMemory;
@@ -350,6 +354,13 @@ void PrintSummary(const CommandLine& line, const FillTally& tally, const qet::Fi
     if (tally.unified > 0)
         out << "; " << tally.unified << (tally.unified == 1 ? " name" : " names")
             << (line.dryRun ? " to unify" : " unified");
+    if (tally.same > 0)
+        out << "; " << tally.same
+            << (tally.same == 1 ? " answer equal to the source was not written"
+                                : " answers equal to the source were not written");
+    if (plan.leftAlone > 0)
+        out << "; " << plan.leftAlone << (plan.leftAlone == 1 ? " file" : " files")
+            << " with a name on the keep list left alone";
     if (tally.renamed > 0)
         out << "; " << tally.renamed << (tally.renamed == 1 ? " code" : " codes")
             << (line.dryRun ? " to rename" : " renamed");
@@ -410,7 +421,8 @@ int Fill(const CommandLine& line, const FillSetup& setup, const QStringList& tar
         return kExitSomeFailed;
     }
     FillTally tally;
-    const qet::FillPlan plan = qet::PlanFill(scan, request.from, targets);
+    qet::FillPlan plan = qet::PlanFill(scan, request.from, targets);
+    qet::LeaveKeptTextsAlone(plan, setup.keep);
     const QList<qet::Proposal> renames = qet::RenameProposals(scan, request.from);
     ReportScan(scan, plan, tally, err);
 

@@ -8,6 +8,7 @@
 #include "domain/qet/names_merge.h"
 #include "domain/qet/qet_directory_writer.h"
 #include "domain/services/azure/azure_service.h"
+#include "domain/settings/keep_list.h"
 #include "support/collection_benchmark.h"
 #include "support/file_bytes.h"
 #include "support/scripted_translator.h"
@@ -98,6 +99,7 @@ struct Filler {
     ScriptedTranslator translator;
     int servicesMade = 0;
     std::optional<Failure> noService;
+    QSet<QString> keep;
     bool terminal = false;
 
     Filler(const QString& folder, Kind kind)
@@ -113,6 +115,7 @@ struct Filler {
         setup.memoryPath = QDir(work).filePath("memory.sqlite");
         setup.journalFolder = QDir(work).filePath("journal");
         setup.terminal = terminal;
+        setup.keep = keep;
         setup.makeService = [this](const QString&) -> Result<std::unique_ptr<TranslationService>> {
             ++servicesMade;
             if (noService)
@@ -235,6 +238,11 @@ private Q_SLOTS:
     void fixCodes_data();
     void fixCodes();
     void reportQuotesFields();
+    void copiesAreNotWritten_data();
+    void copiesAreNotWritten();
+    void keepListIsLeftAlone();
+    void checkSparesKeepList_data();
+    void checkSparesKeepList();
     void figures();
 };
 
@@ -1197,6 +1205,119 @@ void TestCollection::reportQuotesFields()
                 "sécurité,kept\r\n")
             .arg(root));
     QCOMPARE(filler.translator.requests(), 2);
+}
+
+void TestCollection::copiesAreNotWritten_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("same"); // report rows: file, language
+    QTest::newRow("one") << "fr" << QString() << "; 1 answer equal to the source was not written"
+                         << QStringList { "50_relays/60_more/qet_directory,fr" };
+    QTest::newRow("several, case and blanks aside")
+        << "de,fr"
+        << " relays, \"SAFETY\" "
+        << "; 3 answers equal to the source were not written"
+        << QStringList { "50_relays/60_more/qet_directory,de", "50_relays/60_more/qet_directory,fr",
+               "50_relays/qet_directory,de" };
+}
+
+void TestCollection::copiesAreNotWritten()
+{
+    QFETCH(QString, to);
+    QFETCH(QString, answer);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, same);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    const QByteArray relays = ReadBytes(root + "/50_relays/60_more/qet_directory");
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    filler.translator.echo("Relays, \"safety\"", answer);
+    const QString report = dir.filePath("report.csv");
+    // The second run takes the copies from the memory: they are still not written.
+    for (int run = 0; run < 2; ++run) {
+        const Output output = filler.run({ "--to", to, "--report", report, root });
+        QVERIFY2(output.status == kExitOk, qPrintable(Why(output)));
+        QVERIFY2(output.out.contains(summary), qPrintable(Why(output)));
+        QCOMPARE(ReadBytes(root + "/50_relays/60_more/qet_directory"), relays);
+        const QString rows = QString::fromUtf8(ReadBytes(report));
+        QCOMPARE(rows.count(",same\r\n"), same.size());
+        for (const QString& row : same)
+            QVERIFY2(rows.contains(QRegularExpression(
+                         QRegularExpression::escape(root + '/' + row) + ",[^\r]*,same\r\n")),
+                qPrintable(rows));
+    }
+    QVERIFY(!ReadBytes(root + "/50_relays/qet_directory").contains("lang=\"de\""));
+}
+
+void TestCollection::keepListIsLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    const QString keepFile = dir.filePath("keep.txt");
+    WriteBytes(keepFile, "\xEF\xBB\xBF# brands\n\n  RELAYS, \"safety\"  \r\nSiemens\n");
+    const Result<QSet<QString>> keep = ReadKeepFile(keepFile);
+    QVERIFY(keep.ok());
+    QCOMPARE(keep.value(), QSet<QString>({ "relays, \"safety\"", "siemens" }));
+    QVERIFY(!ReadKeepFile(dir.filePath("none.txt")).ok());
+
+    const QMap<QString, QByteArray> before = Snapshot(root);
+    Filler filler(dir.filePath("work"), Kind::LibreTranslate);
+    filler.keep = keep.value();
+    const Output output = filler.run({ "--to", "de,fr,uk", root });
+    QVERIFY2(output.status == kExitOk, qPrintable(Why(output)));
+    QVERIFY2(output.out.contains("; 2 files with a name on the keep list left alone;"),
+        qPrintable(output.out));
+    QVERIFY2(!output.out.contains("not filled"), qPrintable(output.out));
+    // Others are asked for and written as ever.
+    QVERIFY(filler.translator.requests() > 0);
+    for (const ScriptedTranslator::Sent& sent : filler.translator.sent())
+        QVERIFY(!sent.texts.contains("Relays, \"safety\""));
+    const QMap<QString, QByteArray> after = Snapshot(root);
+    QCOMPARE(after.value("50_relays/qet_directory"), before.value("50_relays/qet_directory"));
+    QCOMPARE(after.value("50_relays/60_more/qet_directory"),
+        before.value("50_relays/60_more/qet_directory"));
+    QVERIFY(after != before);
+}
+
+void TestCollection::checkSparesKeepList_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("no keep list")
+        << QByteArray() << int(kExitSomeFailed)
+        << "/brand/qet_directory:4: name equals English: \"Siemens\" equals the English name";
+    QTest::newRow("relative to the settings")
+        << QByteArray("[fill]\nkeep=lists/keep.txt\n") << int(kExitOk) << "0 problems";
+    QTest::newRow("unreadable") << QByteArray("[fill]\nkeep=lists/none.txt\n") << int(kExitUsage)
+                                << QString();
+}
+
+void TestCollection::checkSparesKeepList()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("tree/brand/qet_directory"),
+        "<qet-directory>\n    <names>\n        <name lang=\"en\">Siemens</name>\n"
+        "        <name lang=\"fr\">Siemens</name>\n    </names>\n</qet-directory>\n");
+    WriteBytes(dir.filePath("settings/lists/keep.txt"), "# brands\nsiemens\n");
+    const QString iniPath = dir.filePath("settings/wordloom.ini");
+    WriteBytes(iniPath, ini);
+    Output output;
+    QTextStream outStream(&output.out);
+    QTextStream errStream(&output.err);
+    output.status = RunCheck(Parse({ "check", "--to", "fr", dir.filePath("tree") }),
+        { { "fr" }, iniPath }, outStream, errStream);
+    QVERIFY2(output.status == status, qPrintable(Why(output)));
+    QVERIFY2(output.out.contains(out), qPrintable(Why(output)));
+    if (status == kExitUsage)
+        QVERIFY2(output.err.contains("keep list"), qPrintable(Why(output)));
 }
 
 void TestCollection::figures()

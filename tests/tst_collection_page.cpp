@@ -118,6 +118,7 @@ private Q_SLOTS:
     void scanCountsAndCoverage();
     void linkOutsideIsTold();
     void fillReviewWriteUndo();
+    void keepListAndCopiesLeftOut();
     void renamesInReview();
     void unifyInReview();
     void fillSelectedFolderOnly();
@@ -285,6 +286,33 @@ void TestCollectionPage::unifyInReview()
 }
 
 // The known wrong codes are offered as renames beside the new names, and written with them.
+// A text on the keep list is not asked for; a service's copy of its source is not offered.
+void TestCollectionPage::keepListAndCopiesLeftOut()
+{
+    CollectionWindow w;
+    w.fixture.writeFile("keep.txt", "# brands\nrelays\n");
+    w.fixture.writeFile(
+        "wordloom.ini", w.fixture.readFile("wordloom.ini") + "[fill]\nkeep=keep.txt\n");
+    w.service.translateWith([](const LocalService::Query& query) {
+        if (query.text == u"Switches" && query.target == u"fr") {
+            TestServer::Response copy;
+            copy.body = LocalService::answer(query.text);
+            return copy;
+        }
+        return LocalService::echo(query);
+    });
+    w.click("btn_coll_scan");
+    w.click("btn_coll_fill");
+    QCOMPARE(w.fixture.dialogs().transcript(), QStringList());
+    QCOMPARE(w.rows(),
+        (QStringList { "a/b/qet_directory de Switches [de] service",
+            "a/b/qet_directory nl Switches [nl] service",
+            "c/qet_directory zn → zh 电气工程 rename" }));
+    QVERIFY(!w.service.service().requests().isEmpty());
+    for (const TestServer::Request& request : w.service.service().requests())
+        QVERIFY(LocalService::decode(request).text != u"Relays");
+}
+
 void TestCollectionPage::renamesInReview()
 {
     CollectionWindow w;

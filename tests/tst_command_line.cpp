@@ -131,6 +131,10 @@ void TestCommandLine::options()
 
     QVERIFY(ParseCommandLine({ "wordloom", "fill", "--fix-codes", "dir" }).fixCodes);
     QVERIFY(!fill.fixCodes);
+    QCOMPARE(ParseCommandLine({ "wordloom", "fill", "--keep", "brands.txt", "dir" }).keep,
+        QStringLiteral("brands.txt"));
+    QCOMPARE(ParseCommandLine({ "wordloom", "check", "--keep", "brands.txt", "dir" }).mode,
+        CommandLine::Mode::Usage);
 }
 
 void TestCommandLine::console_data()

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void keyOnlyOverTls_data();
     void keyOnlyOverTls();
     void portableCopyKeepsItsFilesBeside();
+    void fillReadsKeepLists_data();
+    void fillReadsKeepLists();
 
 private:
     struct Run {
@@ -346,4 +348,56 @@ void TestTranslateCommand::portableCopyKeepsItsFilesBeside()
 }
 
 QTEST_GUILESS_MAIN(TestTranslateCommand)
+// The keep lists of the settings and of --keep: their texts are neither sent nor written.
+void TestTranslateCommand::fillReadsKeepLists_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::newRow("[fill] keep=") << QByteArray("[fill]\nkeep=lists/keep.txt\n") << QStringList()
+                                  << 0;
+    QTest::newRow("--keep") << QByteArray() << QStringList { "--keep", "KEEP" } << 0;
+    QTest::newRow("--keep unreadable")
+        << QByteArray() << QStringList { "--keep", "KEEP.missing" } << 2;
+}
+
+void TestTranslateCommand::fillReadsKeepLists()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    service_.translateEcho();
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection() + setting);
+    const QDir folder(dir.path());
+    const QString keep = folder.filePath(QStringLiteral("lists/keep.txt"));
+    QVERIFY(folder.mkpath(QStringLiteral("lists")));
+    WriteBytes(keep, "# brands\nSIEMENS\n");
+    const auto names = [](const char* text) {
+        return QByteArray("<qet-directory>\n    <names>\n        <name lang=\"en\">") + text
+            + "</name>\n    </names>\n</qet-directory>\n";
+    };
+    WriteBytes(folder.filePath(QStringLiteral("tree/a/qet_directory")), names("Valves"));
+    WriteBytes(folder.filePath(QStringLiteral("tree/b/qet_directory")), names("Siemens"));
+    options.replaceInStrings(QStringLiteral("KEEP"), keep);
+
+    service_.service().clearRequests();
+    const Run filled = run(dir,
+        QStringList { "fill", "--no-memory", "--to", "de" } + options
+            + QStringList { folder.filePath(QStringLiteral("tree")) });
+    QVERIFY2(filled.status == status, filled.err.constData());
+    QCOMPARE(ReadBytes(folder.filePath(QStringLiteral("tree/b/qet_directory"))), names("Siemens"));
+    for (const TestServer::Request& request : service_.service().requests())
+        QVERIFY(LocalService::decode(request).text != u"Siemens");
+    if (status != 0) {
+        QVERIFY2(filled.err.contains("keep list"), filled.err.constData());
+        QCOMPARE(service_.service().requests().size(), 0);
+        return;
+    }
+    QVERIFY2(filled.out.contains("; 1 file with a name on the keep list left alone\n"),
+        filled.out.constData());
+    QVERIFY(ReadBytes(folder.filePath(QStringLiteral("tree/a/qet_directory")))
+                .contains("<name lang=\"de\">Valves [de]</name>"));
+}
+
 #include "tst_translate_command.moc"

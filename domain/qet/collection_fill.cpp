@@ -428,6 +428,7 @@ struct Remembered {
     QHash<Pair, QString> found; // the names needed
     QSet<Pair> reviewed; // of those found, the names a person reviewed
     QSet<Pair> known; // the memory has it, needed or not
+    QSet<Pair> fromService; // of the found: a service's answers, which no person chose
     QStringList warnings;
 };
 
@@ -456,6 +457,8 @@ Remembered LookUpMemory(const QString& from, const NeededNames& needed, bool man
             remembered.found.insert(pair, name);
             if (hits.at(i)->origin == MemoryOrigin::Reviewed)
                 remembered.reviewed.insert(pair);
+            if (hits.at(i)->origin == MemoryOrigin::Service)
+                remembered.fromService.insert(pair);
         }
     }
     remembered.warnings = memory.takeWarnings();
@@ -665,8 +668,8 @@ void WarnAgainstNewNames(const PlannedFile& file, const QString& from, const QLi
             || problem.kind == ProblemKind::DuplicateCode)
             continue;
         for (Proposal& proposal : proposals) {
-            if (proposal.origin != ProposalOrigin::Kept && proposal.lang == problem.code
-                && proposal.warning.isEmpty()) {
+            if (proposal.origin != ProposalOrigin::Kept && proposal.origin != ProposalOrigin::Same
+                && proposal.lang == problem.code && proposal.warning.isEmpty()) {
                 proposal.warning = problem.detail;
                 proposal.accepted = false;
             }
@@ -696,6 +699,8 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
                 QString(), true });
             continue;
         }
+        if (!file.missing.contains(code))
+            continue; // left alone
         const Pair pair { file.split.rest, code };
         ProposalOrigin origin = ProposalOrigin::Memory;
         QString name = remembered.found.value(pair);
@@ -714,6 +719,15 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
             continue;
         }
         name = qet::CleanNewName(name);
+        // A service's copy of the source: QElectroTech shows the source anyway.
+        const bool serviceAnswer
+            = origin == ProposalOrigin::Service || remembered.fromService.contains(pair);
+        if (serviceAnswer
+            && name.trimmed().compare(file.split.rest.trimmed(), Qt::CaseInsensitive) == 0) {
+            proposals.append(
+                { file.path, code, file.source, name, ProposalOrigin::Same, QString(), false });
+            continue;
+        }
         if (origin == ProposalOrigin::Memory)
             ++run.fromMemory;
         else if (origin == ProposalOrigin::Collection)
@@ -1062,6 +1076,21 @@ FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList
     return plan;
 }
 
+void LeaveKeptTextsAlone(FillPlan& plan, const QSet<QString>& keep)
+{
+    if (keep.isEmpty())
+        return;
+    for (PlannedFile& file : plan.files) {
+        if (file.missing.isEmpty())
+            continue;
+        if (keep.contains(file.source.trimmed().toLower())
+            || keep.contains(file.split.rest.trimmed().toLower())) {
+            file.missing.clear();
+            ++plan.leftAlone;
+        }
+    }
+}
+
 QString ProposalOriginName(ProposalOrigin origin)
 {
     switch (origin) {
@@ -1077,6 +1106,8 @@ QString ProposalOriginName(ProposalOrigin origin)
         return QStringLiteral("unified");
     case ProposalOrigin::Collection:
         return QStringLiteral("collection");
+    case ProposalOrigin::Same:
+        return QStringLiteral("same");
     }
     return {};
 }

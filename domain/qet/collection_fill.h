@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -58,6 +59,7 @@ struct FillPlan {
     QStringList targets; // without `from`, each once
     QList<PlannedFile> files; // sorted by path; those that lack nothing too
     QList<SkippedFile> skipped; // unreadable, or without a name in `from`
+    int leftAlone = 0; // files whose source is on the keep list: nothing is asked for them
 
     int missingNames() const;
 };
@@ -66,11 +68,18 @@ struct FillPlan {
 // reason, as is every file the scan could not read.
 FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList& targets);
 
+// Takes the files whose source text, trimmed and in lower case, is in `keep` (with or without
+// its sort prefix) out of the asking: such a text is the same in every language, and a copy
+// of it is no name worth writing.
+void LeaveKeptTextsAlone(FillPlan& plan, const QSet<QString>& keep);
+
 // Unified: an existing name changed to the form most other files give its source text.
 // Collection: the name other files of the collection give the same source text.
-enum class ProposalOrigin { Memory, Service, Kept, Renamed, Unified, Collection };
+// Same: an answer equal to its source text, never written.
+enum class ProposalOrigin { Memory, Service, Kept, Renamed, Unified, Collection, Same };
 
-// "memory", "service", "kept", "renamed", "unified", "collection", as the report writes them.
+// "memory", "service", "kept", "renamed", "unified", "collection", "same", as the report
+// writes them.
 QString ProposalOriginName(ProposalOrigin origin);
 
 struct Proposal {
@@ -112,7 +121,8 @@ struct FillControl {
 
 struct ProposalRun {
     // Per file and target language, sorted by path and then language: the names found or
-    // answered, and the names the file already has (kept).
+    // answered, the names the file already has (kept), and the service's copies of the source
+    // (same, not accepted).
     QList<Proposal> proposals;
     QList<FailedName> failed; // sorted alike
     int fromMemory = 0;

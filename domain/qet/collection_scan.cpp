@@ -203,6 +203,7 @@ void CheckScannedNames(
     qet::CheckOptions check;
     check.languages = wanted;
     check.existingEqualsEnglish = options.existingEqualsEnglish;
+    check.keep = options.keep;
     check.blockLine = file.blockLine > 0 ? file.blockLine : 1;
     check.qet = options.qet;
     file.problems = qet::CheckNames(file.names, check);

@@ -6,6 +6,7 @@
 #include "domain/qet/names_file.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -20,6 +21,7 @@ struct ScanOptions {
     bool elements = false; // also .elmt files found in folders
     QStringList languages; // the languages a file should name
     bool existingEqualsEnglish = true; // report names in the file that copy the English one
+    QSet<QString> keep; // texts the same in every language, trimmed and lower-case: no copies
     QetVersion qet = QetVersion::Current; // whose rules decide what is read and what is missing
     // Plan the renames of the known wrong codes, and take the names as they will be after them.
     bool renameKnownCodes = false;

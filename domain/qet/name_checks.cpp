@@ -130,7 +130,8 @@ void CheckCopy(const qet::Name& name, const QString& englishText, const QString&
     const qet::CheckOptions& options, QList<qet::Problem>& problems)
 {
     const QString text = name.text.trimmed();
-    if ((!name.isNew && !options.existingEqualsEnglish) || IsEnglish(name.code) || text.isEmpty())
+    if ((!name.isNew && !options.existingEqualsEnglish) || IsEnglish(name.code) || text.isEmpty()
+        || options.keep.contains(text.toLower()))
         return;
     if (!englishText.isEmpty() && text.compare(englishText, Qt::CaseInsensitive) == 0)
         Add(problems, qet::ProblemKind::EqualsEnglish, qet::Severity::Warning, name,

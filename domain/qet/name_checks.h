@@ -60,6 +60,7 @@ struct CheckOptions {
     QString sourceCode; // the language the source text is in
     QString sourceText; // a new name equal to it, in another language, is reported
     bool existingEqualsEnglish = false; // also report names in the file that copy English
+    QSet<QString> keep; // texts the same in every language, trimmed and lower-case: no copies
     QString sortPrefix; // the folder's, such as "10_"; a new name that begins with it is reported
     int blockLine = 0; // line given for missing languages
     QetVersion qet = QetVersion::Current;

@@ -31,6 +31,7 @@ FillProposal ProposeFill(
         return proposal;
     }
     proposal.plan = qet::PlanFill(proposal.scan, request.from, request.targets);
+    qet::LeaveKeptTextsAlone(proposal.plan, request.keep);
     proposal.renames = qet::RenameProposals(proposal.scan, request.from);
     TranslationMemory memory;
     TranslationMemory* remember = nullptr;

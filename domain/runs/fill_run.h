@@ -5,6 +5,7 @@
 #include "domain/runs/run_engine.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,6 +19,7 @@ struct FillRequest {
     bool renameKnownCodes = false; // offer the renames of the known wrong codes
     bool removeLeftovers = true; // first remove the temporary files that killed runs left
     QString memoryPath; // empty: no memory
+    QSet<QString> keep; // texts left alone, as KeepKey gives them
 };
 
 // The scan of a fill: what the folder lacks, and its renames when they are asked for.

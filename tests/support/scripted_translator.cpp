@@ -85,6 +85,12 @@ void ScriptedTranslator::refuseAfter(int answered)
     answered_ = 0;
 }
 
+void ScriptedTranslator::echo(const QString& text, const QString& answer)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    echoed_.insert(text, answer.isEmpty() ? text : answer);
+}
+
 void ScriptedTranslator::answerAll()
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -181,13 +187,16 @@ Result<HttpAnswer> ScriptedTranslator::answer(const HttpRequest& request)
     ++answered_;
     sent.status = 200;
     sent_.append(sent);
+    const auto reply = [this](const QString& target, const QString& text) {
+        return echoed_.value(text, Translated(target, text));
+    };
 
     switch (kind_) {
     case Kind::LibreTranslate:
     case Kind::OneText: {
         QJsonArray out;
         for (const QString& text : std::as_const(sent.texts))
-            out.append(Translated(sent.targets.first(), text));
+            out.append(reply(sent.targets.first(), text));
         return Json(200, QJsonDocument(QJsonObject { { QStringLiteral("translatedText"), out } }));
     }
     case Kind::DeepL: {
@@ -195,7 +204,7 @@ Result<HttpAnswer> ScriptedTranslator::answer(const HttpRequest& request)
         for (const QString& text : std::as_const(sent.texts))
             out.append(
                 QJsonObject { { QStringLiteral("detected_source_language"), QStringLiteral("EN") },
-                    { QStringLiteral("text"), Translated(sent.targets.first(), text) } });
+                    { QStringLiteral("text"), reply(sent.targets.first(), text) } });
         return Json(200, QJsonDocument(QJsonObject { { QStringLiteral("translations"), out } }));
     }
     case Kind::Azure: {
@@ -203,9 +212,8 @@ Result<HttpAnswer> ScriptedTranslator::answer(const HttpRequest& request)
         for (const QString& text : std::as_const(sent.texts)) {
             QJsonArray translations;
             for (const QString& target : std::as_const(sent.targets))
-                translations.append(
-                    QJsonObject { { QStringLiteral("text"), Translated(target, text) },
-                        { QStringLiteral("to"), target } });
+                translations.append(QJsonObject { { QStringLiteral("text"), reply(target, text) },
+                    { QStringLiteral("to"), target } });
             out.append(QJsonObject { { QStringLiteral("translations"), translations } });
         }
         return Json(200, QJsonDocument(out));

@@ -3,6 +3,7 @@
 #include "domain/services/translation_service.h"
 #include "domain/services/web_service_config.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -37,6 +38,9 @@ public:
     // From the request after `answered` answers on, every request is refused (429, no retry).
     void refuseAfter(int answered);
     void answerAll();
+    // Answers `text` in every target with `answer`, or with the text itself, unchanged, as a
+    // service does for a brand.
+    void echo(const QString& text, const QString& answer = {});
 
     QList<Sent> sent() const;
     int requests() const;
@@ -57,4 +61,5 @@ private:
     QList<Sent> sent_;
     int refuseAfter_ = -1;
     int answered_ = 0;
+    QHash<QString, QString> echoed_;
 };

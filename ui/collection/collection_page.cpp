@@ -8,6 +8,7 @@
 #include "domain/runs/translation_run.h"
 #include "domain/services/curl_transport.h"
 #include "domain/services/service_factory.h"
+#include "domain/settings/keep_list.h"
 #include "ui/shell/coverage_chart.h"
 #include "ui/shell/grid_helpers.h"
 #include "ui/shell/widget_look.h"
@@ -58,6 +59,7 @@ QString OriginText(qet::ProposalOrigin origin)
     case qet::ProposalOrigin::Collection:
         return QCoreApplication::translate("CollectionPage", "collection");
     case qet::ProposalOrigin::Kept:
+    case qet::ProposalOrigin::Same: // never shown
         break;
     }
     return QCoreApplication::translate("CollectionPage", "kept");
@@ -497,6 +499,12 @@ void CollectionPage::fillMissing()
     const ServiceSettings settings = ReadServiceSettings(ini);
     FillRequest asked = *request;
     asked.memoryPath = MemoryPath(files_, ini);
+    const Result<QSet<QString>> keep = ReadKeepSetting(ini, iniPath_);
+    if (!keep.ok()) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, keep.failure().detail);
+        return;
+    }
+    asked.keep = keep.value();
     HttpSession session;
     // The worker asks for the service only when the memory leaves names to it; the key is read
     // here, on the window's thread, all the same.
@@ -558,7 +566,9 @@ void CollectionPage::showFill(const QString& folder, const FillProposal& found, 
     }
     proposals_ = found.renames;
     for (const qet::Proposal& proposal : proposed.proposals) {
-        if (proposal.origin != qet::ProposalOrigin::Kept)
+        // A copy of the source is not offered: it is never written.
+        if (proposal.origin != qet::ProposalOrigin::Kept
+            && proposal.origin != qet::ProposalOrigin::Same)
             proposals_.append(proposal);
     }
     // A file's renames stand before its new names, as they are done first.
