@@ -42,7 +42,7 @@
         <translation>Auswählen...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+45"/>
         <source>The languages to look for and to fill</source>
         <translation>Die Sprachen, nach denen gesucht wird und die ergänzt werden</translation>
     </message>
@@ -62,7 +62,17 @@
         <translation>Fehlende Namen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-57"/>
+        <source>Source language:</source>
+        <translation>Ausgangssprache:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The language the missing names are translated from</source>
+        <translation>Die Sprache, aus der die fehlenden Namen übersetzt werden</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Elements too</source>
         <translation>Auch Elemente</translation>
     </message>
@@ -147,7 +157,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+48"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+57"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -167,12 +177,18 @@
         <translation>behalten</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+6"/>
+        <source>reviewed</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <location line="+15"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+95"/>
         <source>Please choose the elements folder first.</source>
         <translation>Bitte wählen Sie zuerst den Elementordner.</translation>
     </message>
@@ -192,7 +208,7 @@
         <translation>Wählen Sie den Ordner der Sammlung.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
     </message>
@@ -202,7 +218,7 @@
         <translation>Durchsuchen abgebrochen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Files:  %1</source>
         <translation>Dateien:  %1</translation>
     </message>
@@ -219,27 +235,27 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+180"/>
+        <location line="+181"/>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-400"/>
         <location line="+31"/>
-        <location line="+180"/>
+        <location line="+181"/>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-385"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -264,13 +280,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+184"/>
+        <location line="+185"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-184"/>
-        <location line="+184"/>
+        <location line="-185"/>
+        <location line="+185"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
@@ -335,31 +351,41 @@
         <translation>Vorgeschlagen:  %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-560"/>
+        <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The choice of languages was not stored: a code holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+558"/>
         <source>fill proposed %1 (%2 from the memory)</source>
         <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+141"/>
+        <location line="+158"/>
         <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+141"/>
+        <location line="-175"/>
+        <location line="+158"/>
         <location line="+17"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-168"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+130"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
@@ -1145,7 +1171,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+798"/>
+        <location line="+814"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1180,7 +1206,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-465"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
@@ -1205,12 +1231,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>; es wurde keine Datei geschrieben, da die alten Bytes nicht gesichert werden konnten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+306"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
@@ -1225,7 +1251,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-531"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1698,7 +1724,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+386"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -1743,7 +1769,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-366"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1861,7 +1887,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Der Schlüssel für %1 wurde aus dem Schlüsselbund des Systems entfernt.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner.

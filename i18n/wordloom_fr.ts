@@ -42,7 +42,7 @@
         <translation>Choisir...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+45"/>
         <source>The languages to look for and to fill</source>
         <translation>Les langues à rechercher et à remplir</translation>
     </message>
@@ -62,7 +62,17 @@
         <translation>Noms manquants</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-57"/>
+        <source>Source language:</source>
+        <translation>Langue source&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The language the missing names are translated from</source>
+        <translation>La langue à partir de laquelle les noms manquants sont traduits</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Elements too</source>
         <translation>Éléments aussi</translation>
     </message>
@@ -147,7 +157,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+48"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+57"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -167,12 +177,18 @@
         <translation>conservé</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+6"/>
+        <source>reviewed</source>
+        <translation>révisé</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <location line="+15"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+95"/>
         <source>Please choose the elements folder first.</source>
         <translation>Veuillez d’abord choisir le dossier des éléments.</translation>
     </message>
@@ -192,7 +208,7 @@
         <translation>Choisissez le dossier de la collection.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>%1: %2 of %3</source>
         <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
@@ -202,7 +218,7 @@
         <translation>analyse annulée</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Files:  %1</source>
         <translation>Fichiers&#xa0;:  %1</translation>
     </message>
@@ -219,27 +235,27 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+180"/>
+        <location line="+181"/>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-400"/>
         <location line="+31"/>
-        <location line="+180"/>
+        <location line="+181"/>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-385"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -264,13 +280,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+184"/>
+        <location line="+185"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-184"/>
-        <location line="+184"/>
+        <location line="-185"/>
+        <location line="+185"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
@@ -335,31 +351,41 @@
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-560"/>
+        <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The choice of languages was not stored: a code holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <location line="+558"/>
         <source>fill proposed %1 (%2 from the memory)</source>
         <translation>proposition de remplissage&#xa0;: %1 (dont %2 de la mémoire)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+141"/>
+        <location line="+158"/>
         <location line="+17"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+141"/>
+        <location line="-175"/>
+        <location line="+158"/>
         <location line="+17"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-168"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+130"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
@@ -1145,7 +1171,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+798"/>
+        <location line="+814"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1180,7 +1206,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-465"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
@@ -1205,12 +1231,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>; aucun fichier n’a été écrit, car les anciens octets n’ont pas pu être conservés</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>changed while the fill ran; left as it is</source>
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+306"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
@@ -1225,7 +1251,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-515"/>
+        <location line="-531"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1698,7 +1724,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+386"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
@@ -1743,7 +1769,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-366"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1861,7 +1887,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>La clé de %1 a été supprimée du trousseau du système.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données.
