@@ -149,7 +149,6 @@ private Q_SLOTS:
     void fillFromAnotherSource();
     void choicesKeptAcrossRuns();
     void folderThatCannotBeStored();
-    void editedNameIsReviewed_data();
     void editedNameIsReviewed();
     void renamesInReview();
     void fillSelectedFolderOnly();
@@ -359,30 +358,22 @@ void TestCollectionPage::folderThatCannotBeStored()
     QCOMPARE(w.fixture.readFile("wordloom.ini"), iniBefore);
 }
 
-void TestCollectionPage::editedNameIsReviewed_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("origin");
-    QTest::newRow("changed") << "Schalter"
-                             << "reviewed";
-    QTest::newRow("as proposed") << "Switches [de]"
-                                 << "service";
-}
-
+// A name the user changed is theirs; changed back, it is the service's again.
 void TestCollectionPage::editedNameIsReviewed()
 {
-    QFETCH(QString, typed);
-    QFETCH(QString, origin);
     CollectionWindow w;
     w.click("btn_coll_fill");
     const int row = w.rowOf("a/b/qet_directory", "de");
     QCOMPARE(w.review()->item(row, 5)->text(), "service");
-    QLineEdit* editor = TypeIntoOpenEditor(w.review(), row, 4, typed);
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The delegate commits the edit from the event loop.
-    QTRY_COMPARE(w.review()->item(row, 4)->text(), typed);
-    QCOMPARE(w.review()->item(row, 5)->text(), origin);
+    for (const auto& [typed, origin] : QList<QPair<QString, QString>> {
+             { "Schalter", "reviewed" }, { "Switches [de]", "service" } }) {
+        QLineEdit* editor = TypeIntoOpenEditor(w.review(), row, 4, typed);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the edit from the event loop.
+        QTRY_COMPARE(w.review()->item(row, 4)->text(), typed);
+        QCOMPARE(w.review()->item(row, 5)->text(), origin);
+    }
     // The other rows keep theirs.
     QCOMPARE(w.review()->item(w.rowOf("a/b/qet_directory", "fr"), 5)->text(), "service");
 }
