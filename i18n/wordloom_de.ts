@@ -42,7 +42,17 @@
         <translation>Auswählen...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
+        <source>Source language:</source>
+        <translation>Ausgangssprache:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The language the missing names are translated from</source>
+        <translation>Die Sprache, aus der die fehlenden Namen übersetzt werden</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The languages to look for and to fill</source>
         <translation>Die Sprachen, nach denen gesucht wird und die ergänzt werden</translation>
     </message>
@@ -164,7 +174,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+51"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+61"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -189,17 +199,23 @@
         <translation>Sammlung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>kept</source>
         <translation>behalten</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+4"/>
+        <source>reviewed</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <location line="+15"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+93"/>
         <source>Please choose the elements folder first.</source>
         <translation>Bitte wählen Sie zuerst den Elementordner.</translation>
     </message>
@@ -219,7 +235,7 @@
         <translation>Wählen Sie den Ordner der Sammlung.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
     </message>
@@ -229,7 +245,7 @@
         <translation>Durchsuchen abgebrochen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Files:  %1</source>
         <translation>Dateien:  %1</translation>
     </message>
@@ -246,27 +262,27 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+245"/>
+        <location line="+254"/>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-447"/>
+        <location line="-473"/>
         <location line="+31"/>
-        <location line="+245"/>
+        <location line="+254"/>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-432"/>
+        <location line="-458"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -291,23 +307,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+249"/>
+        <location line="+258"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-249"/>
-        <location line="+249"/>
+        <location line="-258"/>
+        <location line="+258"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-147"/>
         <source>proposed %1 to unify</source>
         <translation>%1 zum Vereinheitlichen vorgeschlagen</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+78"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
@@ -322,7 +338,7 @@
         <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
@@ -362,8 +378,8 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+110"/>
+        <location line="-157"/>
+        <location line="+119"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -373,28 +389,38 @@
         <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+110"/>
-        <location line="+141"/>
+        <location line="-118"/>
+        <location line="+119"/>
+        <location line="+158"/>
         <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-268"/>
-        <location line="+110"/>
-        <location line="+141"/>
+        <location line="-818"/>
+        <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The choice of languages was not stored: a code holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+521"/>
+        <location line="+119"/>
+        <location line="+158"/>
         <location line="+17"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-168"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+130"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
@@ -1181,12 +1207,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+860"/>
+        <location line="+874"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>scanning</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -1216,7 +1242,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-521"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
@@ -1231,7 +1257,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+145"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
@@ -1247,12 +1273,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+328"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-262"/>
+        <location line="-279"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1262,7 +1288,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-577"/>
+        <location line="-591"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1287,7 +1313,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: die Verknüpfung führt ins Leere (%2)</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>die Referenz %1 steht für %2, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
@@ -1297,7 +1323,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>die Datei enthält %1, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-160"/>
         <source>%1: no such file or folder</source>
         <translation>%1: Datei oder Ordner nicht vorhanden</translation>
     </message>
@@ -1442,7 +1468,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>der Code %1 ist doppelt angegeben</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>%1 equals the English name</source>
         <translation>%1 stimmt mit dem englischen Namen überein</translation>
     </message>

@@ -42,7 +42,17 @@
         <translation>Choisir...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
+        <source>Source language:</source>
+        <translation>Langue source&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The language the missing names are translated from</source>
+        <translation>La langue à partir de laquelle les noms manquants sont traduits</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The languages to look for and to fill</source>
         <translation>Les langues à rechercher et à remplir</translation>
     </message>
@@ -164,7 +174,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+51"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+61"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -189,17 +199,23 @@
         <translation>collection</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>kept</source>
         <translation>conservé</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+4"/>
+        <source>reviewed</source>
+        <translation>révisé</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <location line="+15"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+93"/>
         <source>Please choose the elements folder first.</source>
         <translation>Veuillez d’abord choisir le dossier des éléments.</translation>
     </message>
@@ -219,7 +235,7 @@
         <translation>Choisissez le dossier de la collection.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>%1: %2 of %3</source>
         <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
@@ -229,7 +245,7 @@
         <translation>analyse annulée</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Files:  %1</source>
         <translation>Fichiers&#xa0;:  %1</translation>
     </message>
@@ -246,27 +262,27 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+245"/>
+        <location line="+254"/>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-447"/>
+        <location line="-473"/>
         <location line="+31"/>
-        <location line="+245"/>
+        <location line="+254"/>
         <location line="+4"/>
-        <location line="+117"/>
+        <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-432"/>
+        <location line="-458"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -291,23 +307,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+249"/>
+        <location line="+258"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-249"/>
-        <location line="+249"/>
+        <location line="-258"/>
+        <location line="+258"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-147"/>
         <source>proposed %1 to unify</source>
         <translation>unification proposée pour %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+78"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
@@ -322,7 +338,7 @@
         <translation>Le remplissage a été annulé&#xa0;; rien n’a été écrit. Les noms reçus sont dans la mémoire, le prochain remplissage ne les redemandera donc pas.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>%1 could not be read.</source>
         <translation>Impossible de lire %1.</translation>
     </message>
@@ -362,8 +378,8 @@
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+110"/>
+        <location line="-157"/>
+        <location line="+119"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
@@ -373,28 +389,38 @@
         <translation>proposition de remplissage&#xa0;: %1 (dont %2 de la mémoire)</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+110"/>
-        <location line="+141"/>
+        <location line="-118"/>
+        <location line="+119"/>
+        <location line="+158"/>
         <location line="+17"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-268"/>
-        <location line="+110"/>
-        <location line="+141"/>
+        <location line="-818"/>
+        <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The choice of languages was not stored: a code holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <location line="+521"/>
+        <location line="+119"/>
+        <location line="+158"/>
         <location line="+17"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-168"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+130"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
@@ -1181,12 +1207,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+860"/>
+        <location line="+874"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+60"/>
         <source>scanning</source>
         <translation>analyse</translation>
     </message>
@@ -1216,7 +1242,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-521"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
@@ -1231,7 +1257,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+145"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
@@ -1247,12 +1273,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+328"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="-262"/>
+        <location line="-279"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1262,7 +1288,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-577"/>
+        <location line="-591"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1287,7 +1313,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: le lien ne mène nulle part (%2)</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>la référence %1 représente %2, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
@@ -1297,7 +1323,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>le fichier contient %1, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-160"/>
         <source>%1: no such file or folder</source>
         <translation>%1&#xa0;: fichier ou dossier introuvable</translation>
     </message>
@@ -1442,7 +1468,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>le code %1 est indiqué deux fois</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>%1 equals the English name</source>
         <translation>%1 est identique au nom anglais</translation>
     </message>

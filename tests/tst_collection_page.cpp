@@ -4,11 +4,14 @@
 #include "ui/shell/coverage_chart.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +73,30 @@ struct CollectionWindow {
         QTest::mouseClick(b, Qt::LeftButton);
     }
     QTableWidget* review() { return child<QTableWidget>("sg_coll_review"); }
+    QComboBox* source() { return child<QComboBox>("cbo_coll_source"); }
+    QListWidget* languages() { return child<QListWidget>("lst_coll_languages"); }
+    // Picks the source language with the arrow keys, as a person does.
+    void chooseSource(const QString& code)
+    {
+        QComboBox* box = source();
+        box->setFocus();
+        for (int i = box->currentIndex(); i > 0; --i)
+            QTest::keyClick(box, Qt::Key_Up);
+        while (box->currentData().toString() != code && box->currentIndex() < box->count() - 1)
+            QTest::keyClick(box, Qt::Key_Down);
+        if (box->currentData().toString() != code)
+            qFatal("no source %s", qPrintable(code));
+    }
+    // The codes of the ticked languages.
+    QStringList ticked()
+    {
+        QStringList codes;
+        for (int i = 0; i < languages()->count(); ++i) {
+            if (languages()->item(i)->checkState() == Qt::Checked)
+                codes.append(languages()->item(i)->data(Qt::UserRole).toString());
+        }
+        return codes;
+    }
     QTreeWidget* tree_() { return child<QTreeWidget>("tv_coll_tree"); }
     // "path lang name origin" of each review row.
     QStringList rows()
@@ -119,6 +146,11 @@ private Q_SLOTS:
     void linkOutsideIsTold();
     void fillReviewWriteUndo();
     void keepListAndCopiesLeftOut();
+    void sourceOffered();
+    void fillFromAnotherSource();
+    void choicesKeptAcrossRuns();
+    void folderThatCannotBeStored();
+    void editedNameIsReviewed();
     void renamesInReview();
     void unifyInReview();
     void fillSelectedFolderOnly();
@@ -131,27 +163,35 @@ private Q_SLOTS:
 void TestCollectionPage::scanCountsAndCoverage_data()
 {
     QTest::addColumn<bool>("elements");
+    QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("lines"); // root, a, a/b, c: files and missing names
     QTest::addColumn<QList<CoverageChart::Bar>>("bars");
-    QTest::newRow("folders") << false << QStringList { "3 5", "2 5", "1 3", "1 0" }
-                             << QList<CoverageChart::Bar> { { "en", 3, 3 }, { "de", 2, 3 },
-                                    { "fr", 1, 3 }, { "nl", 1, 3 } };
-    QTest::newRow("elements") << true << QStringList { "4 5", "2 5", "1 3", "2 0" }
+    const QList<CoverageChart::Bar> folderBars { { "en", 3, 3 }, { "de", 2, 3 }, { "fr", 1, 3 },
+        { "nl", 1, 3 } };
+    QTest::newRow("folders") << false << "en" << QStringList { "3 5", "2 5", "1 3", "1 0" }
+                             << folderBars;
+    QTest::newRow("elements") << true << "en" << QStringList { "4 5", "2 5", "1 3", "2 0" }
                               << QList<CoverageChart::Bar> { { "en", 4, 4 }, { "de", 3, 4 },
                                      { "fr", 2, 4 }, { "nl", 2, 4 } };
+    // A fill from French reads fr: what the files lack in it is not counted as missing.
+    QTest::newRow("from fr") << false << "fr" << QStringList { "3 3", "2 3", "1 2", "1 0" }
+                             << folderBars;
 }
 
 void TestCollectionPage::scanCountsAndCoverage()
 {
     QFETCH(bool, elements);
+    QFETCH(QString, source);
     QFETCH(QStringList, lines);
     QFETCH(QList<CoverageChart::Bar>, bars);
     CollectionWindow w;
     w.child<QCheckBox>("cb_coll_elements")->setChecked(elements);
+    w.chooseSource(source);
     w.click("btn_coll_scan");
     QCOMPARE(w.fixture.dialogs().transcript(), QStringList());
     QCOMPARE((QStringList { w.treeLine("."), w.treeLine("a"), w.treeLine("a/b"), w.treeLine("c") }),
         lines);
+    QCOMPARE(w.fixture.panel(2), "Missing:  " + lines.first().section(u' ', 1));
     auto* chart = w.child<CoverageChart>("ch_coll_coverage");
     QCOMPARE(chart->bars(), bars);
     // The chart follows the selected folder.
@@ -283,6 +323,121 @@ void TestCollectionPage::unifyInReview()
     w.click("btn_coll_undo");
     QCOMPARE(Snapshot(w.tree), before);
     QCOMPARE(found->topLevelItemCount(), 1);
+}
+
+// The languages of the list, code and name, English first as the fill always read it.
+void TestCollectionPage::sourceOffered()
+{
+    CollectionWindow w;
+    QComboBox* box = w.source();
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemData(i).toString() + u'=' + box->itemText(i));
+    QCOMPARE(items,
+        (QStringList { "en=en  English", "de=de  German", "fr=fr  French", "nl=nl  Dutch" }));
+    QCOMPARE(box->currentData().toString(), "en");
+    QVERIFY(box->isVisible());
+}
+
+// From fr, the files that name only fr are filled, those without fr are left out and told, and
+// the service is asked from French.
+void TestCollectionPage::fillFromAnotherSource()
+{
+    CollectionWindow w;
+    WriteBytes(w.tree + "/f/qet_directory", Directory({ { "fr", "Interrupteurs" } }));
+    w.fixture.dialogs().expect("warning");
+    w.click("btn_coll_fill");
+    QCOMPARE(w.fixture.dialogs().transcript(),
+        QStringList { "warning: 1 file without a name in en left out." });
+    QCOMPARE(w.rowOf("f/qet_directory", "de"), -1);
+
+    w.fixture.dialogs().clear();
+    w.service.service().clearRequests();
+    w.chooseSource("fr");
+    w.fixture.dialogs().expect("warning");
+    w.click("btn_coll_fill");
+    QCOMPARE(w.fixture.dialogs().transcript(),
+        QStringList { "warning: 2 files without a name in fr left out." });
+    QCOMPARE(w.rows(),
+        (QStringList { "c/qet_directory zn → zh 电气工程 rename",
+            "f/qet_directory en Interrupteurs [en] service",
+            "f/qet_directory de Interrupteurs [de] service",
+            "f/qet_directory nl Interrupteurs [nl] service" }));
+    const QList<TestServer::Request> requests = w.service.service().requests();
+    QVERIFY(!requests.isEmpty());
+    for (const TestServer::Request& request : requests)
+        QCOMPARE(LocalService::decode(request).source, "fr");
+
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_write");
+    QCOMPARE(ReadBytes(w.tree + "/f/qet_directory"),
+        Directory({ { "de", "Interrupteurs [de]" }, { "en", "Interrupteurs [en]" },
+            { "fr", "Interrupteurs" }, { "nl", "Interrupteurs [nl]" } }));
+}
+
+// The folder, the ticked languages and the source come back at the next start, from lines of
+// their own in wordloom.ini; the rest of the file stays as it was.
+void TestCollectionPage::choicesKeptAcrossRuns()
+{
+    CollectionWindow w;
+    const QByteArray iniBefore = w.fixture.readFile("wordloom.ini");
+    const QString other = w.fixture.path("other");
+    QVERIFY(QDir().mkpath(other));
+    w.fixture.dialogs().expect("folder", other);
+    w.click("btn_coll_choose");
+    QCOMPARE(w.child<QLineEdit>("txt_coll_folder")->text(), other);
+    QListWidget* list = w.languages();
+    list->item(3)->setCheckState(Qt::Unchecked);
+    w.chooseSource("de");
+    QCOMPARE(w.fixture.dialogs().transcript(),
+        QStringList { "folder: Select the folder of the collection." });
+    QCOMPARE(w.fixture.readFile("wordloom.ini"),
+        iniBefore + "\n[collection]\nfolder=" + other.toUtf8()
+            + "\nlanguages=en,de,fr\nsource=de\n");
+
+    w.fixture.close();
+    w.fixture.open();
+    w.fixture.child<QTabWidget>("pg_wordloom")->setCurrentIndex(3);
+    QCOMPARE(w.child<QLineEdit>("txt_coll_folder")->text(), other);
+    QCOMPARE(w.ticked(), (QStringList { "en", "de", "fr" }));
+    QCOMPARE(w.source()->currentData().toString(), "de");
+    // The folder stored here is the page's own: the Setup page's no longer replaces it.
+    QCOMPARE(w.fixture.child<QLineEdit>("txt_pn02_qet_elements")->text(), w.tree);
+}
+
+// A path the file cannot hold is refused like a cancel, and the file is left alone.
+void TestCollectionPage::folderThatCannotBeStored()
+{
+    CollectionWindow w;
+    const QByteArray iniBefore = w.fixture.readFile("wordloom.ini");
+    w.fixture.dialogs().expect("folder", w.fixture.path("line\nbreak"));
+    w.fixture.dialogs().expect("warning");
+    w.click("btn_coll_choose");
+    QCOMPARE(w.fixture.dialogs().calls().last().text,
+        "The folder was not stored: its path holds a line break or another control character, "
+        "which the INI file cannot hold.");
+    QCOMPARE(w.child<QLineEdit>("txt_coll_folder")->text(), w.tree);
+    QCOMPARE(w.fixture.readFile("wordloom.ini"), iniBefore);
+}
+
+// A name the user changed is theirs; changed back, it is the service's again.
+void TestCollectionPage::editedNameIsReviewed()
+{
+    CollectionWindow w;
+    w.click("btn_coll_fill");
+    const int row = w.rowOf("a/b/qet_directory", "de");
+    QCOMPARE(w.review()->item(row, 5)->text(), "service");
+    for (const auto& [typed, origin] : QList<QPair<QString, QString>> {
+             { "Schalter", "reviewed" }, { "Switches [de]", "service" } }) {
+        QLineEdit* editor = TypeIntoOpenEditor(w.review(), row, 4, typed);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the edit from the event loop.
+        QTRY_COMPARE(w.review()->item(row, 4)->text(), typed);
+        QCOMPARE(w.review()->item(row, 5)->text(), origin);
+    }
+    // The other rows keep theirs.
+    QCOMPARE(w.review()->item(w.rowOf("a/b/qet_directory", "fr"), 5)->text(), "service");
 }
 
 // The known wrong codes are offered as renames beside the new names, and written with them.

@@ -9,6 +9,13 @@
 inline const QString kElementsSection = QStringLiteral("qet_cad");
 inline const QString kElementsKey = QStringLiteral("elements");
 
+// What the Collection page was left with: [collection] folder=, languages= (the ticked codes,
+// separated by commas; empty or absent: every language) and source= (absent: en).
+inline const QString kCollectionSection = QStringLiteral("collection");
+inline const QString kCollectionFolderKey = QStringLiteral("folder");
+inline const QString kCollectionLanguagesKey = QStringLiteral("languages");
+inline const QString kCollectionSourceKey = QStringLiteral("source");
+
 // The warning when the file cannot be read at start-up or written after a folder was chosen.
 QString IniErrorMessage();
 

@@ -50,6 +50,8 @@ MainWindow* WindowFixture::open()
     return window_.get();
 }
 
+void WindowFixture::close() { window_.reset(); }
+
 QAction* WindowFixture::action(const QString& name) const
 {
     return window_->findChild<QAction*>(name);

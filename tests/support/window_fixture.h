@@ -29,6 +29,8 @@ public:
 
     // Creates the window; start-up messages must be scripted on dialogs() before.
     MainWindow* open();
+    // Ends the window as a run of the program ends; open() then starts the next run.
+    void close();
     MainWindow* window() const { return window_.get(); }
     ScriptedDialogs& dialogs() { return dialogs_; }
 

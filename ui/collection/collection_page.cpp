@@ -9,12 +9,14 @@
 #include "domain/services/curl_transport.h"
 #include "domain/services/service_factory.h"
 #include "domain/settings/keep_list.h"
+#include "domain/settings/settings.h"
 #include "ui/shell/coverage_chart.h"
 #include "ui/shell/grid_helpers.h"
 #include "ui/shell/widget_look.h"
 #include "ui/shell/window_services.h"
 #include "ui_collection_page.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +40,13 @@ constexpr int kTermRole = Qt::UserRole + 2;
 constexpr int kFormRole = Qt::UserRole + 3;
 constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kListedUnreadable = 20;
+
+const char* const kFolderRefused = QT_TRANSLATE_NOOP("CollectionPage",
+    "The folder was not stored: its path holds a line break or another control "
+    "character, which the INI file cannot hold.");
+const char* const kLanguagesRefused = QT_TRANSLATE_NOOP("CollectionPage",
+    "The choice of languages was not stored: a code holds a line break or another control "
+    "character, which the INI file cannot hold.");
 
 QString Plural(qsizetype count, const QString& one, const QString& many)
 {
@@ -63,6 +72,23 @@ QString OriginText(qet::ProposalOrigin origin)
         break;
     }
     return QCoreApplication::translate("CollectionPage", "kept");
+}
+
+// The origin of a name the user changed in the review.
+QString ReviewedText() { return QCoreApplication::translate("CollectionPage", "reviewed"); }
+
+// The names a fill from `source` adds to the file: what it lacks, the source language aside.
+int MissingToFill(const qet::ScannedFile& file, const QString& source)
+{
+    return int(file.missing.size()) - (file.missing.contains(source) ? 1 : 0);
+}
+
+int MissingToFill(const qet::ScanResult& scan, const QString& source)
+{
+    int count = 0;
+    for (const qet::ScannedFile& file : scan.files)
+        count += MissingToFill(file, source);
+    return count;
 }
 
 // The folder a file counts for in the tree: its own folder, for a qet_directory as for an
@@ -126,6 +152,7 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
     ui->sg_coll_review->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->txt_coll_folder->setText(TrimControl(services_.elementsFolder()));
     showLanguages();
+    restoreChoices();
     connectControls();
 }
 
@@ -155,6 +182,14 @@ void CollectionPage::connectControls()
         ui->btn_coll_unify->setEnabled(
             !selected.isEmpty() && selected.first()->data(0, kFormRole).isValid());
     });
+    connect(
+        ui->sg_coll_review, &QTableWidget::itemChanged, this, &CollectionPage::showEditedOrigin);
+    // The choices are stored as they are made, so that the next start finds them.
+    connect(ui->lst_coll_languages, &QListWidget::itemChanged, this, [this] {
+        storeChoice(kCollectionLanguagesKey, tickedCodes().join(u','), kLanguagesRefused);
+    });
+    connect(ui->cbo_coll_source, qOverload<int>(&QComboBox::activated), this,
+        [this] { storeChoice(kCollectionSourceKey, sourceCode(), kLanguagesRefused); });
 }
 
 // Every language of the list, ticked; the source language is looked for but never filled.
@@ -168,6 +203,65 @@ void CollectionPage::showLanguages()
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
+}
+
+// Every language of the list, once; a source the list does not hold is offered all the same,
+// as the fill still reads it.
+void CollectionPage::showSources(const QString& chosen)
+{
+    QComboBox* box = ui->cbo_coll_source;
+    box->clear();
+    for (const Language& record : languages_) {
+        if (box->findData(record.code) < 0)
+            box->addItem(tr("%1  %2").arg(record.code, record.englishName), record.code);
+    }
+    if (box->findData(chosen) < 0)
+        box->insertItem(0, chosen, chosen);
+    box->setCurrentIndex(box->findData(chosen));
+}
+
+// The folder, the ticked languages and the source as the page was left; what was never stored
+// stays as on a first start.
+void CollectionPage::restoreChoices()
+{
+    IniFile ini;
+    // A file that cannot be read was told at start-up.
+    if (!ini.load(iniPath_))
+        ini = IniFile();
+    const QString folder = TrimControl(ini.value(kCollectionSection, kCollectionFolderKey));
+    if (!folder.isEmpty()) {
+        folderChosen_ = true;
+        ui->txt_coll_folder->setText(folder);
+    }
+    QStringList ticked;
+    for (const QString& code :
+        ini.value(kCollectionSection, kCollectionLanguagesKey).split(u',', Qt::SkipEmptyParts))
+        ticked.append(code.trimmed());
+    if (!ticked.isEmpty()) {
+        for (int i = 0; i < ui->lst_coll_languages->count(); ++i) {
+            QListWidgetItem* item = ui->lst_coll_languages->item(i);
+            item->setCheckState(
+                ticked.contains(item->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    const QString source = ini.value(kCollectionSection, kCollectionSourceKey).trimmed();
+    showSources(source.isEmpty() ? QStringLiteral("en") : source);
+}
+
+// Stores one choice of the page as the Setup page stores its settings: a value the file cannot
+// hold is refused with `refused`, and a file that cannot be written is told.
+void CollectionPage::storeChoice(const QString& key, const QString& value, const char* refused)
+{
+    const Result<void> stored = WriteSetting(iniPath_, kCollectionSection, key, value);
+    if (!stored)
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
+            stored.failure().kind == Failure::Kind::Invalid ? tr(refused) : IniErrorMessage());
+}
+
+QString CollectionPage::sourceCode() const
+{
+    const QString code = ui->cbo_coll_source->currentData().toString();
+    return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
 // The Setup page may have changed the elements folder since this page last showed.
@@ -230,8 +324,18 @@ void CollectionPage::chooseFolder()
         = services_.dialogs().chooseFolder(start, tr("Select the folder of the collection."));
     if (!chosen)
         return;
+    const QString folder = QDir::cleanPath(*chosen);
+    const Result<void> stored
+        = WriteSetting(iniPath_, kCollectionSection, kCollectionFolderKey, folder);
+    // Refused like a cancel, as on the Setup page: nothing uses a path the file cannot hold.
+    if (!stored && stored.failure().kind == Failure::Kind::Invalid) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, tr(kFolderRefused));
+        return;
+    }
     folderChosen_ = true;
-    ui->txt_coll_folder->setText(QDir::cleanPath(*chosen));
+    ui->txt_coll_folder->setText(folder);
+    if (!stored)
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, IniErrorMessage());
 }
 
 CollectionPage::RunEnd CollectionPage::runOffThread(
@@ -308,14 +412,16 @@ void CollectionPage::scanFolder(bool quiet)
         scan_ = std::move(scan);
         scannedRoot_ = root;
         scannedCodes_ = codes;
+        scannedSource_ = sourceCode();
         showTree();
-        inconsistencies_ = qet::FindInconsistencies(qet::NameUses(scan_, from_, codes));
+        inconsistencies_ = qet::FindInconsistencies(qet::NameUses(scan_, scannedSource_, codes));
         showInconsistencies();
+        const int missing = MissingToFill(scan_, scannedSource_);
         services_.setPanelText(1, tr("Files:  %1").arg(scan_.files.size()));
-        services_.setPanelText(2, tr("Missing:  %1").arg(scan_.missingNames()));
+        services_.setPanelText(2, tr("Missing:  %1").arg(missing));
         services_.showStatusMessage(tr("scan finished: %1, %2 missing")
                                         .arg(Plural(scan_.files.size(), tr("file"), tr("files")))
-                                        .arg(scan_.missingNames()));
+                                        .arg(missing));
         if (!quiet)
             reportUnreadable();
     }
@@ -383,7 +489,7 @@ void CollectionPage::showTree()
             item->setToolTip(0, file.failure->detail);
         for (QTreeWidgetItem* up = item; up; up = up->parent()) {
             ++counts[up].first;
-            counts[up].second += int(file.missing.size());
+            counts[up].second += MissingToFill(file, scannedSource_);
         }
     }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -451,6 +557,7 @@ void CollectionPage::unifySelectedForm()
     if (kept.isEmpty()) {
         fillRoot_ = scannedRoot_;
         fillFinishes_ = true;
+        fillFrom_ = scannedSource_;
     }
     const QList<qet::Proposal> unified = qet::UnifyProposals(term, f);
     proposals_ = kept + unified;
@@ -512,6 +619,7 @@ void CollectionPage::fillMissing()
     CollectionRun engine(MadeOnThreadOf(
         &here, [&settings, &session] { return MakeService(settings, QString(), session); }));
     FillProposal found;
+    fillFrom_ = asked.from;
     const RunEnd end = runOffThread(
         [&](const qet::FillControl& control) { found = ProposeFill(asked, engine, control); },
         [&] {
@@ -529,14 +637,14 @@ std::optional<FillRequest> CollectionPage::fillRequest()
     if (!checkReady(codes))
         return std::nullopt;
     FillRequest request;
-    request.from = from_;
+    request.from = sourceCode();
     for (const QString& code : codes) {
-        if (code != from_)
+        if (code != request.from)
             request.targets.append(code);
     }
     if (request.targets.isEmpty()) {
         services_.dialogs().message(Dialogs::Kind::Notice, kMessageTitle,
-            tr("Please tick a language to fill besides %1.").arg(from_));
+            tr("Please tick a language to fill besides %1.").arg(request.from));
         return std::nullopt;
     }
     request.folder = scopeFolder();
@@ -602,7 +710,7 @@ QStringList CollectionPage::fillNotes(const FillProposal& found) const
     if (plan.skipped.size() > unreadable)
         notes.append(
             tr("%1 without a name in %2 left out.")
-                .arg(Plural(plan.skipped.size() - unreadable, tr("file"), tr("files")), from_));
+                .arg(Plural(plan.skipped.size() - unreadable, tr("file"), tr("files")), plan.from));
     if (!found.scan.skipped.isEmpty())
         notes.append(tr("%1 out of the folder not followed.")
                          .arg(Plural(found.scan.skipped.size(), tr("link"), tr("links"))));
@@ -665,6 +773,23 @@ void CollectionPage::setAllAccepted(bool accepted)
     }
 }
 
+// A name the user changed is theirs: its origin says so, until it is changed back.
+void CollectionPage::showEditedOrigin(QTableWidgetItem* item)
+{
+    const QTableWidget* table = ui->sg_coll_review;
+    if (item->column() != kColName)
+        return;
+    const QTableWidgetItem* accept = table->item(item->row(), kColAccept);
+    QTableWidgetItem* origin = table->item(item->row(), kColOrigin);
+    if (!accept || !origin)
+        return; // the row is still being filled
+    const qet::Proposal proposal = proposals_.value(accept->data(kIndexRole).toInt());
+    if (proposal.origin == qet::ProposalOrigin::Renamed)
+        return;
+    const bool edited = TrimControl(item->text()) != proposal.name;
+    origin->setText(edited ? ReviewedText() : OriginText(proposal.origin));
+}
+
 // The proposals as the user left them: ticked or not, the name as edited. A name edited to
 // nothing is not written.
 QList<qet::Proposal> CollectionPage::reviewedProposals() const
@@ -701,7 +826,7 @@ void CollectionPage::writeReviewed()
         return;
     }
     qet::WriteOptions options;
-    options.from = from_;
+    options.from = fillFrom_;
     options.journalFolder = journalFolder_;
     options.root = fillRoot_;
     options.finishesFill = fillFinishes_;

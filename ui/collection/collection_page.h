@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class QTableWidgetItem;
 class QTreeWidgetItem;
 class WindowServices;
 
@@ -49,6 +50,10 @@ private:
 
     void connectControls();
     void showLanguages();
+    void showSources(const QString& chosen);
+    void restoreChoices();
+    void storeChoice(const QString& key, const QString& value, const char* refused);
+    QString sourceCode() const;
     QString rootFolder() const;
     QString scopeFolder() const;
     QStringList tickedCodes() const;
@@ -69,6 +74,7 @@ private:
     void writeReviewed();
     void undoLastFill();
     void setAllAccepted(bool accepted);
+    void showEditedOrigin(QTableWidgetItem* item);
 
     void showTree();
     void showCoverage();
@@ -88,10 +94,11 @@ private:
     QString fillRoot_; // the folder of the proposals under review
     bool fillFinishes_ = true; // writing them ends that folder's fill
     bool folderChosen_ = false; // the user chose a folder here; the Setup page's no longer counts
-    QString from_ = QStringLiteral("en");
+    QString fillFrom_; // the source language of the proposals under review
 
     qet::ScanResult scan_;
     QString scannedRoot_;
+    QString scannedSource_; // its missing counts leave this language out
     QStringList scannedCodes_;
     QList<qet::Proposal> proposals_; // the reviewable ones, in the table's order
     QList<qet::Inconsistency> inconsistencies_; // of the scan, in the ticked languages
