@@ -54,6 +54,7 @@ int RunFillCommand(
     setup.journalFolder = files.fillJournal;
     setup.makeService = [settings, session](
                             const QString& name) { return MakeService(settings, name, *session); };
+    setup.serviceName = settings.name;
     setup.terminal = isatty(STDERR_FILENO) == 1;
     setup.cancel = &interrupted;
     std::signal(SIGINT, OnInterrupt);
