@@ -418,7 +418,7 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
     out.flush();
     bool resumed = true;
     for (const CollectionFillFigures& fill : figures.fills)
-        resumed = resumed && fill.secondRunRequests == 0 && fill.sameResult;
+        resumed = resumed && fill.secondRunRequests == 0 && fill.sameResult && SentWithinGoal(fill);
 
     SetBenchKeys();
     // Google's one request per name would take minutes at 50 ms; its count is the figure above.
@@ -466,8 +466,8 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             resumed = resumed && requests == inProcess.requests && second == 0;
         }
     }
-    std::printf("collection goals (scan under 1 s, second run 0 requests, same files, the relay "
-                "run as in-process): %s\n\n",
+    std::printf("collection goals (scan under 1 s, second run 0 requests, same files, characters "
+                "sent within 5%% of those needed, the relay run as in-process): %s\n\n",
         resumed && figures.scan.warmSeconds < 1.0 ? "met" : "missed");
     return resumed;
 }

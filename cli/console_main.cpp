@@ -73,6 +73,7 @@ int RunFillCommand(
     setup.keep = keep.value();
     setup.makeService = [settings, session](
                             const QString& name) { return MakeService(settings, name, *session); };
+    setup.serviceName = settings.name;
     setup.terminal = isatty(STDERR_FILENO) == 1;
     setup.cancel = &interrupted;
     std::signal(SIGINT, OnInterrupt);

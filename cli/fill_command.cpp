@@ -9,10 +9,12 @@
 #include "domain/qet/name_consistency.h"
 #include "domain/runs/fill_run.h"
 #include "domain/runs/run_engine.h"
+#include "domain/services/service_registry.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 
@@ -374,6 +376,32 @@ void PrintSummary(const CommandLine& line, const FillTally& tally, const qet::Fi
         out << "Undo with: wordloom fill --undo\n";
 }
 
+// What the fill would send the service, from its limits alone: with the memory as it was
+// before this run, whose answers it then holds.
+std::optional<qet::RequestEstimate> EstimateSending(const CommandLine& line, const FillSetup& setup,
+    const qet::FillPlan& plan, TranslationMemory* memory)
+{
+    const QString name = line.service.isEmpty() ? setup.serviceName : line.service;
+    const ServiceEntry* entry = FindService(name);
+    if (!line.dryRun || !entry)
+        return std::nullopt;
+    return qet::EstimateRequests(plan, memory, entry->batching, qet::DefaultRequestLimits(name));
+}
+
+void PrintEstimate(const QString& service, const qet::RequestEstimate& estimate, QTextStream& out)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    out << "Would send " << english.toString(estimate.requests)
+        << (estimate.requests == 1 ? " request, " : " requests, ")
+        << english.toString(estimate.characters) << " characters to " << service;
+    if (service == QStringLiteral("deepl")) {
+        const double share = 100.0 * double(estimate.characters) / 500000.0;
+        out << " (" << english.toString(share, 'f', share < 10 ? 1 : 0)
+            << "% of the free plan's 500,000 characters a month)";
+    }
+    out << '\n';
+}
+
 int FillStatus(const CollectionRunResult& run, const qet::WriteRun& written, const FillTally& tally)
 {
     const std::optional<Failure>& stop = run.proposed.stoppedBy;
@@ -431,6 +459,8 @@ int Fill(const CommandLine& line, const FillSetup& setup, const QStringList& tar
     ServiceFactory makeService;
     if (setup.makeService)
         makeService = [&] { return setup.makeService(line.service); };
+    const std::optional<qet::RequestEstimate> estimate
+        = EstimateSending(line, setup, plan, remember);
     CollectionRun engine(makeService);
     const CollectionRunResult run = engine.propose(plan, remember, control);
     printer.end();
@@ -454,6 +484,8 @@ int Fill(const CommandLine& line, const FillSetup& setup, const QStringList& tar
         + ReportUnified(line, unified, written, tally, out);
     WriteReport(line, rows, tally, err);
     PrintSummary(line, tally, plan, run.proposed, written, out);
+    if (estimate)
+        PrintEstimate(line.service.isEmpty() ? setup.serviceName : line.service, *estimate, out);
     return FillStatus(run, written, tally);
 }
 

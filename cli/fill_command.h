@@ -21,6 +21,7 @@ struct FillSetup {
     // The service --service names (empty: the one the settings name); asked for only when
     // something is left for it after the memory. A failure says why there is none.
     std::function<Result<std::unique_ptr<TranslationService>>(const QString& name)> makeService;
+    QString serviceName; // the one the settings name, for what a dry run would send
     bool terminal = false; // stderr is a terminal: progress as a bar, not as lines
     const std::atomic_bool* cancel = nullptr;
 };

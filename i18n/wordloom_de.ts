@@ -262,7 +262,7 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+254"/>
+        <location line="+255"/>
         <location line="+4"/>
         <location line="+134"/>
         <location line="+41"/>
@@ -271,9 +271,9 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-473"/>
+        <location line="-474"/>
         <location line="+31"/>
-        <location line="+254"/>
+        <location line="+255"/>
         <location line="+4"/>
         <location line="+134"/>
         <location line="+41"/>
@@ -282,7 +282,7 @@
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-459"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -307,13 +307,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+258"/>
+        <location line="+259"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <location line="+258"/>
+        <location line="-259"/>
+        <location line="+259"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
@@ -397,7 +397,7 @@
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-818"/>
+        <location line="-819"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -407,7 +407,7 @@
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+521"/>
+        <location line="+522"/>
         <location line="+119"/>
         <location line="+158"/>
         <location line="+17"/>
@@ -1207,7 +1207,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+874"/>
+        <location line="+944"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1242,12 +1242,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-549"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+105"/>
         <source>Not asked.</source>
         <translation>Nicht angefragt.</translation>
     </message>
@@ -1273,12 +1273,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+328"/>
+        <location line="+355"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-306"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1288,7 +1288,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-591"/>
+        <location line="-661"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>

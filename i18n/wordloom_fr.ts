@@ -262,7 +262,7 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+254"/>
+        <location line="+255"/>
         <location line="+4"/>
         <location line="+134"/>
         <location line="+41"/>
@@ -271,9 +271,9 @@
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-473"/>
+        <location line="-474"/>
         <location line="+31"/>
-        <location line="+254"/>
+        <location line="+255"/>
         <location line="+4"/>
         <location line="+134"/>
         <location line="+41"/>
@@ -282,7 +282,7 @@
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-459"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -307,13 +307,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+258"/>
+        <location line="+259"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <location line="+258"/>
+        <location line="-259"/>
+        <location line="+259"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
@@ -397,7 +397,7 @@
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-818"/>
+        <location line="-819"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -407,7 +407,7 @@
         <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+521"/>
+        <location line="+522"/>
         <location line="+119"/>
         <location line="+158"/>
         <location line="+17"/>
@@ -1207,7 +1207,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+874"/>
+        <location line="+944"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1242,12 +1242,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-549"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+105"/>
         <source>Not asked.</source>
         <translation>Non demandé.</translation>
     </message>
@@ -1273,12 +1273,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+328"/>
+        <location line="+355"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-306"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1288,7 +1288,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-591"/>
+        <location line="-661"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>

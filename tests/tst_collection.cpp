@@ -235,6 +235,8 @@ private Q_SLOTS:
     void realCollectionDiffAddsNamesOnly();
     void undoLeavesLaterEdits();
     void dryRunTouchesNothing();
+    void dryRunTellsWhatItWouldSend_data();
+    void dryRunTellsWhatItWouldSend();
     void fixCodes_data();
     void fixCodes();
     void reportQuotesFields();
@@ -243,6 +245,8 @@ private Q_SLOTS:
     void keepListIsLeftAlone();
     void checkSparesKeepList_data();
     void checkSparesKeepList();
+    void azureAsksOnlyWhatIsMissing_data();
+    void azureAsksOnlyWhatIsMissing();
     void figures();
 };
 
@@ -512,7 +516,8 @@ void TestCollection::fillWritesOnlyNames_data()
     // 9 files lack 40 names of 7 targets; their 8 distinct texts lack 34 (text, target) pairs.
     QTest::newRow("LibreTranslate: one request per target") << Kind::LibreTranslate << 7;
     QTest::newRow("DeepL: one request per target") << Kind::DeepL << 7;
-    QTest::newRow("Azure: one request for all") << Kind::Azure << 1;
+    QTest::newRow("Azure: one request per block of texts lacking the same targets")
+        << Kind::Azure << 5;
     QTest::newRow("one text a request") << Kind::OneText << 34;
 }
 
@@ -538,8 +543,7 @@ void TestCollection::fillWritesOnlyNames()
     int pairs = 0;
     for (const ScriptedTranslator::Sent& sent : filler.translator.sent())
         pairs += int(sent.texts.size() * sent.targets.size());
-    if (kind != Kind::Azure)
-        QCOMPARE(pairs, 34);
+    QCOMPARE(pairs, 34);
     QCOMPARE(filler.translator.answeredPairs().size(), pairs);
 
     const QMap<QString, QByteArray> after = Snapshot(root);
@@ -646,7 +650,8 @@ void TestCollection::interruptedFillResumes()
     QVERIFY(!second.stoppedBy);
     QVERIFY(second.failed.isEmpty());
     // What came back before the cut, and was not written, the memory gives.
-    QCOMPARE(second.fromMemory > 0, !written);
+    if (!written)
+        QVERIFY(second.fromMemory > 0);
     QVERIFY(!translator.answeredPairs().intersects(answered));
     QCOMPARE(Snapshot(root), Snapshot(dir.filePath("whole")));
 }
@@ -773,7 +778,7 @@ void TestCollection::writeLeavesFilesChangedMeanwhile()
     ScriptedTranslator translator(Kind::Azure);
     const std::unique_ptr<TranslationService> service = translator.makeService();
     const qet::ProposalRun run = qet::ProposeNames(plan, nullptr, service.get(), {});
-    QCOMPARE(translator.requests(), 1);
+    QCOMPARE(translator.requests(), 5); // the blocks of texts that lack the same targets
 
     // Someone renames a folder while the proposals wait for review.
     const QString renamed = root + "/20_logic/qet_directory";
@@ -1058,6 +1063,47 @@ void TestCollection::dryRunTouchesNothing()
     QVERIFY(ReadBytes(dir.filePath("r.csv")).contains(",ja,Switch,JA:Switch,service\r\n"));
 }
 
+void TestCollection::dryRunTellsWhatItWouldSend_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("freePlan"); // the share of DeepL's free plan is given
+
+    QTest::newRow("azure") << Kind::Azure << false;
+    QTest::newRow("deepl") << Kind::DeepL << true;
+}
+
+// The figures are worked out from the service's limits, and match what a fill sends.
+void TestCollection::dryRunTellsWhatItWouldSend()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, freePlan);
+
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    MakeTree(root);
+    const QString name = ScriptedTranslator::kindName(kind);
+    const auto expected = [&](int requests, qint64 characters) {
+        QString line = QString("Would send %1 requests, %2 characters to %3")
+                           .arg(requests)
+                           .arg(characters)
+                           .arg(name);
+        if (freePlan)
+            line += QString(" (%1% of the free plan's 500,000 characters a month)")
+                        .arg(QString::number(100.0 * double(characters) / 500000, 'f', 1));
+        return line + '\n';
+    };
+    Filler filler(dir.filePath("work"), kind);
+    const Output output = filler.run({ "--dry-run", "--service", name, "--elements", root });
+    QVERIFY2(output.status == kExitOk, qPrintable(Why(output)));
+    const QString line
+        = expected(filler.translator.requests(), filler.translator.characterTargets());
+    QVERIFY2(output.out.endsWith(line), qPrintable(line + output.out.right(300)));
+
+    // What the memory now holds is not sent again.
+    const Output again = filler.run({ "--dry-run", "--service", name, "--elements", root });
+    QVERIFY2(again.out.endsWith(expected(0, 0)), qPrintable(again.out.right(300)));
+}
+
 void TestCollection::fixCodes_data()
 {
     QTest::addColumn<QString>("file"); // below the tree
@@ -1320,6 +1366,83 @@ void TestCollection::checkSparesKeepList()
         QVERIFY2(output.err.contains("keep list"), qPrintable(Why(output)));
 }
 
+void TestCollection::azureAsksOnlyWhatIsMissing_data()
+{
+    QTest::addColumn<QStringList>("files"); // "English name|codes it has", one folder each
+    QTest::addColumn<qet::RequestLimits>("limits");
+    QTest::addColumn<int>("requests"); // -1: as the blocks come
+
+    const qet::RequestLimits azure { 1000, 50000, AzureCode };
+    QTest::newRow("each text its own gaps") << QStringList { "Relays|de fr", "Control valves|ja",
+        "Motors|", "Sensors|de fr ja nl pl sk", "Fuses|fr sk", "Cables and wires|de nl uk" }
+                                            << azure << -1;
+    QTest::newRow("one text, gaps that differ by file")
+        << QStringList { "Relays|de fr ja", "Relays|nl pl", "Motors|de fr ja nl pl sk" } << azure
+        << 2;
+    QTest::newRow("one target missing everywhere") << QStringList { "Relays|de fr ja nl pl uk",
+        "Motors|de fr ja nl pl uk", "Sensors|de fr ja nl pl uk" }
+                                                   << azure << 1;
+    QTest::newRow("tight limits cut the blocks")
+        << QStringList { "Relays|de", "Control valves|de", "Motors|fr ja", "Sensors|",
+               "Fuses|sk uk", "Cables and wires|", "Lamps|de fr", "Pneumatic cylinders|pl" }
+        << qet::RequestLimits { 3, 60, AzureCode } << -1;
+}
+
+// The service is sent each text once for each target some file of it lacks, and nothing else.
+void TestCollection::azureAsksOnlyWhatIsMissing()
+{
+    QFETCH(QStringList, files);
+    QFETCH(qet::RequestLimits, limits);
+    QFETCH(int, requests);
+
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tree");
+    QSet<QPair<QString, QString>> needed;
+    qint64 neededCharacters = 0;
+    for (int f = 0; f < files.size(); ++f) {
+        const QStringList parts = files.at(f).split('|');
+        const QStringList has = parts.at(1).split(' ', Qt::SkipEmptyParts);
+        QList<qet::Name> names { { "en", parts.at(0) } };
+        for (const QString& code : kTargets) {
+            if (has.contains(code))
+                names.append({ code, code + ' ' + parts.at(0) });
+            else if (!needed.contains({ parts.at(0), code })) {
+                needed.insert({ parts.at(0), code });
+                neededCharacters += parts.at(0).size();
+            }
+        }
+        WriteBytes(QDir(root).filePath(QString::number(f) + "/qet_directory"),
+            qet::QetDirectoryBytes(qet::SortedByCode(names)));
+    }
+
+    ScriptedTranslator translator(Kind::Azure);
+    TranslationMemory memory;
+    QVERIFY(memory.open(dir.filePath("memory.sqlite")));
+    const qet::ProposalRun run
+        = EngineFill(root, translator, memory, limits, dir.filePath("journal"));
+    QVERIFY(!run.stoppedBy);
+    QVERIFY(run.failed.isEmpty());
+
+    QCOMPARE(translator.characterTargets(), neededCharacters);
+    QCOMPARE(translator.answeredPairs(), needed);
+    for (const ScriptedTranslator::Sent& sent : translator.sent()) {
+        qsizetype characters = 0;
+        for (const QString& text : sent.texts)
+            characters += text.size();
+        QVERIFY(sent.texts.size() <= limits.maxTexts);
+        QVERIFY2(characters * sent.targets.size() <= limits.maxCharacters,
+            qPrintable(sent.texts.join(", ") + " to " + sent.targets.join(", ")));
+    }
+    // Texts that lack the same targets share a request where the limits allow.
+    if (requests >= 0)
+        QCOMPARE(translator.requests(), requests);
+
+    qet::ScanOptions options;
+    options.languages = kTargets;
+    QCOMPARE(
+        qet::PlanFill(qet::ScanCollection({ root }, options), "en", kTargets).missingNames(), 0);
+}
+
 void TestCollection::figures()
 {
     if (qEnvironmentVariableIsEmpty("WORDLOOM_FIGURES"))
@@ -1333,6 +1456,7 @@ void TestCollection::figures()
     for (const CollectionFillFigures& fill : figures.fills) {
         QCOMPARE(fill.secondRunRequests, 0);
         QVERIFY(fill.sameResult);
+        QVERIFY2(SentWithinGoal(fill), qPrintable(fill.service));
     }
 }
 

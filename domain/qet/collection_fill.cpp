@@ -520,30 +520,72 @@ QList<TranslationJob> OneTargetJobs(
     return jobs;
 }
 
-// Texts that the memory leaves the same targets to ask for go together; answers for targets
-// that a text's files already have are stored for later use.
-QList<TranslationJob> ManyTargetGroupJobs(const FillPlan& plan, const NeededNames& needed,
-    const Remembered& remembered, const Pending& pending, const RequestLimits& limits)
+// Each text is asked only for the targets it lacks: blocks of texts that lack the same
+// service codes go together, each as full as one request allows.
+QList<TranslationJob> ManyTargetGroupJobs(
+    const FillPlan& plan, const Pending& pending, const RequestLimits& limits)
 {
-    QList<QStringList> groupTargets;
-    QList<QStringList> groupTexts;
-    for (const QString& text : pending.texts) {
-        QStringList targets;
-        for (const QString& code : needed.any) {
-            if (!remembered.known.contains({ text, code }))
-                targets.append(code);
+    QStringList codes; // the service's, in the plan's order
+    QList<QStringList> storedOf; // per code
+    QStringList unsent; // without a code: they fail without a request
+    for (const QString& target : plan.targets) {
+        const Result<QString> code
+            = limits.targetCode ? limits.targetCode(target) : Result<QString>(target);
+        if (!code.ok()) {
+            unsent.append(target);
+            continue;
         }
-        const qsizetype at = groupTargets.indexOf(targets);
+        const qsizetype at = codes.indexOf(code.value());
         if (at < 0) {
-            groupTargets.append(targets);
-            groupTexts.append({ text });
+            codes.append(code.value());
+            storedOf.append({ target });
         } else {
-            groupTexts[at].append(text);
+            storedOf[at].append(target);
         }
     }
+    QList<qsizetype> sizes;
+    QList<QList<int>> lacking;
+    QStringList unsentTexts;
+    QStringList unsentTargets;
+    for (const QString& text : pending.texts) {
+        sizes.append(text.size());
+        QList<int> wanted;
+        for (const QString& target : pending.targets.value(text)) {
+            if (unsent.contains(target)) {
+                if (!unsentTexts.contains(text))
+                    unsentTexts.append(text);
+                if (!unsentTargets.contains(target))
+                    unsentTargets.append(target);
+                continue;
+            }
+            for (int c = 0; c < int(storedOf.size()); ++c) {
+                if (storedOf.at(c).contains(target) && !wanted.contains(c))
+                    wanted.append(c);
+            }
+        }
+        lacking.append(wanted);
+    }
     QList<TranslationJob> jobs;
-    for (qsizetype g = 0; g < groupTargets.size(); ++g)
-        jobs += ManyTargetJobs(plan.from, groupTexts.at(g), groupTargets.at(g), limits);
+    for (const NeedBlock& block : NeedBlocks(sizes, lacking, limits.maxCharacters)) {
+        QStringList texts;
+        for (const int i : block.texts)
+            texts.append(pending.texts.at(i));
+        // Of the stored codes that share a service code, those some text of the block lacks.
+        QStringList targets;
+        for (const int c : block.targets) {
+            for (const QString& stored : storedOf.at(c)) {
+                for (const QString& text : std::as_const(texts)) {
+                    if (pending.targets.value(text).contains(stored)) {
+                        targets.append(stored);
+                        break;
+                    }
+                }
+            }
+        }
+        jobs += ManyTargetJobs(plan.from, texts, InPlanOrder(plan, targets), limits);
+    }
+    if (!unsentTexts.isEmpty())
+        jobs.append({ plan.from, unsentTexts, InPlanOrder(plan, unsentTargets) });
     return jobs;
 }
 
@@ -558,7 +600,7 @@ QList<TranslationJob> JobsLeft(const FillPlan& plan, const NeededNames& needed,
     case Batching::OneTargetManyTexts:
         return OneTargetJobs(plan, pending, limits);
     case Batching::ManyTargetsManyTexts:
-        return ManyTargetGroupJobs(plan, needed, remembered, pending, limits);
+        return ManyTargetGroupJobs(plan, pending, limits);
     }
     return {};
 }
@@ -622,6 +664,34 @@ void MarkNotReached(const TranslationJob& job, const Failure& stop, Answers& ans
     for (const QString& code : job.targets) {
         for (const QString& text : job.texts)
             answers.failures.insert({ text, code }, NotReached(stop));
+    }
+}
+
+// After a stop, each text keeps only the answers before its first name that did not come, in
+// the plan's order: the rest wait in the memory, so that the run that goes on adds the names
+// in the order of a run that nothing stopped.
+void HoldBackAfterStop(const NeededNames& needed, const Remembered& remembered, Answers& answers)
+{
+    if (!answers.stop)
+        return;
+    for (const QString& text : needed.texts) {
+        bool gap = false;
+        for (const QString& code : needed.targets.value(text)) {
+            const Pair pair { text, code };
+            if (remembered.found.contains(pair))
+                continue;
+            if (answers.answered.contains(pair)) {
+                if (gap) {
+                    answers.answered.remove(pair);
+                    answers.failures.insert(pair, NotReached(*answers.stop));
+                }
+                continue;
+            }
+            const auto failure = answers.failures.constFind(pair);
+            if (failure == answers.failures.cend() || failure->kind == answers.stop->kind
+                || failure->kind == NotReached(*answers.stop).kind)
+                gap = true;
+        }
     }
 }
 
@@ -1150,6 +1220,7 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
         const QList<TranslationJob> jobs = JobsLeft(plan, asking,
             WithCollectionNames(plan, asking, remembered), service->batching(), limits);
         answers = AskService(jobs, *service, memory, control);
+        HoldBackAfterStop(needed, remembered, answers);
     }
     run.jobs = answers.jobs;
     run.stoppedBy = answers.stop;
@@ -1158,6 +1229,32 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
     for (const PlannedFile& file : plan.files)
         ProposeForFile(file, plan, remembered, answers, service != nullptr, run);
     return run;
+}
+
+RequestEstimate EstimateRequests(
+    const FillPlan& plan, TranslationMemory* memory, Batching batching, const RequestLimits& limits)
+{
+    const NeededNames needed = NeededByPlan(plan);
+    Remembered remembered;
+    if (memory)
+        remembered = LookUpMemory(
+            plan.from, needed, batching == Batching::ManyTargetsManyTexts, *memory, FillControl());
+    RequestEstimate estimate;
+    for (const TranslationJob& job : JobsLeft(plan, needed, remembered, batching, limits)) {
+        QSet<QString> codes; // stored codes that share the service's code go once
+        for (const QString& target : job.targets) {
+            const Result<QString> code
+                = limits.targetCode ? limits.targetCode(target) : Result<QString>(target);
+            if (code.ok())
+                codes.insert(code.value());
+        }
+        if (codes.isEmpty())
+            continue;
+        ++estimate.requests;
+        for (const QString& text : job.texts)
+            estimate.characters += text.size() * codes.size();
+    }
+    return estimate;
 }
 
 WriteRun WriteProposals(

@@ -143,6 +143,15 @@ struct ProposalRun {
 ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
     TranslationService* service, const RequestLimits& limits, const FillControl& control = {});
 
+// What a fill would ask a service for, worked out from the memory and the service's batching
+// and limits alone: nothing is sent. Characters are counted once per target sent.
+struct RequestEstimate {
+    int requests = 0;
+    qint64 characters = 0;
+};
+RequestEstimate EstimateRequests(const FillPlan& plan, TranslationMemory* memory, Batching batching,
+    const RequestLimits& limits);
+
 struct WriteOptions {
     QString from = QStringLiteral("en"); // the source language, for the checks
     QString journalFolder; // where each run keeps the old bytes of its files

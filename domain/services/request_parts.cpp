@@ -64,3 +64,103 @@ Result<QList<RequestPart>> RequestParts(
     }
     return parts;
 }
+
+QList<NeedBlock> NeedBlocks(
+    const QList<qsizetype>& sizes, const QList<QList<int>>& lacking, qsizetype maxCharacters)
+{
+    int targetCount = 0;
+    for (const QList<int>& targets : lacking) {
+        for (const int t : targets)
+            targetCount = std::max(targetCount, t + 1);
+    }
+    // needs[t][i]: text i still lacks target t.
+    QList<QList<bool>> needs(targetCount, QList<bool>(sizes.size(), false));
+    qsizetype left = 0;
+    for (int i = 0; i < int(lacking.size()); ++i) {
+        for (const int t : lacking.at(i)) {
+            if (t >= 0 && !needs[t][i]) {
+                needs[t][i] = true;
+                ++left;
+            }
+        }
+    }
+    const auto weight = [&](const QList<int>& texts) {
+        qsizetype sum = 0;
+        for (const int i : texts)
+            sum += std::max<qsizetype>(1, sizes.at(i));
+        return sum;
+    };
+    // What one request of the block carries: past the bound, more texts need more requests.
+    const auto carried = [&](qsizetype characters, int targets) {
+        const qsizetype all = characters * targets;
+        return maxCharacters > 0 ? std::min(all, maxCharacters) : all;
+    };
+
+    QList<NeedBlock> blocks;
+    while (left > 0) {
+        // The target most characters still lack starts the block.
+        int seed = -1;
+        qsizetype seedWeight = -1;
+        QList<int> seedTexts;
+        for (int t = 0; t < targetCount; ++t) {
+            QList<int> texts;
+            for (int i = 0; i < int(sizes.size()); ++i) {
+                if (needs.at(t).at(i))
+                    texts.append(i);
+            }
+            const qsizetype w = texts.isEmpty() ? -1 : weight(texts);
+            if (w > seedWeight) {
+                seed = t;
+                seedWeight = w;
+                seedTexts = texts;
+            }
+        }
+        // Then, one at a time, the target that with the texts lacking it too carries the most,
+        // as long as any text lacks them all; the best block on that way is taken.
+        NeedBlock grown { seedTexts, { seed } };
+        NeedBlock block = grown;
+        qsizetype value = carried(seedWeight, 1);
+        QList<bool> inBlock(targetCount, false);
+        inBlock[seed] = true;
+        for (;;) {
+            int next = -1;
+            qsizetype nextValue = -1;
+            QList<int> nextTexts;
+            for (int t = 0; t < targetCount; ++t) {
+                if (inBlock.at(t))
+                    continue;
+                QList<int> texts;
+                for (const int i : std::as_const(grown.texts)) {
+                    if (needs.at(t).at(i))
+                        texts.append(i);
+                }
+                if (texts.isEmpty())
+                    continue;
+                const qsizetype v = carried(weight(texts), int(grown.targets.size()) + 1);
+                if (v > nextValue) {
+                    next = t;
+                    nextValue = v;
+                    nextTexts = texts;
+                }
+            }
+            if (next < 0)
+                break;
+            grown.targets.append(next);
+            grown.texts = nextTexts;
+            inBlock[next] = true;
+            if (nextValue > value) {
+                block = grown;
+                value = nextValue;
+            }
+        }
+        std::sort(block.targets.begin(), block.targets.end());
+        for (const int t : std::as_const(block.targets)) {
+            for (const int i : std::as_const(block.texts)) {
+                needs[t][i] = false;
+                --left;
+            }
+        }
+        blocks.append(block);
+    }
+    return blocks;
+}

@@ -24,3 +24,16 @@ struct RequestPart {
 // text too long for any request fails the whole as Invalid.
 Result<QList<RequestPart>> RequestParts(
     const QStringList& texts, int targetCount, const PartLimits& limits);
+
+// One block of texts (indexes) that all lack the same targets (indexes).
+struct NeedBlock {
+    QList<int> texts;
+    QList<int> targets;
+};
+
+// Blocks that together ask each text exactly for the targets it lacks (`lacking`, one list per
+// text, `sizes` its characters), none twice and none it has. Each block is grown to carry as
+// many characters times targets as one request of `maxCharacters` allows (0: no bound), so that
+// few requests are needed; the limits still cut a block that exceeds them.
+QList<NeedBlock> NeedBlocks(
+    const QList<qsizetype>& sizes, const QList<QList<int>>& lacking, qsizetype maxCharacters);

@@ -151,6 +151,11 @@ CollectionFigures MeasureCollection(
     return figures;
 }
 
+bool SentWithinGoal(const CollectionFillFigures& fill)
+{
+    return fill.sentCharacterTargets * 100 <= fill.neededCharacterTargets * 105;
+}
+
 void PrintCollectionFigures(const CollectionFigures& figures, QTextStream& out)
 {
     out << "collection scan: " << figures.scan.directories << " folders, " << figures.scan.elements
@@ -166,7 +171,8 @@ void PrintCollectionFigures(const CollectionFigures& figures, QTextStream& out)
             << " requests for " << fill.filled << " of " << fill.missingNames << " missing names ("
             << QString::number(fill.namesPerRequest, 'f', 1) << " names a request; "
             << fill.notFilled << " not offered); characters times targets "
-            << fill.sentCharacterTargets << " sent, " << fill.neededCharacterTargets << " needed; "
+            << fill.sentCharacterTargets << " sent, " << fill.neededCharacterTargets
+            << " needed (goal within 5%: " << (SentWithinGoal(fill) ? "met" : "not met") << "); "
             << QString::number(fill.wallSeconds, 'f', 2) << " s in process;";
         if (fill.goalRequests > 0)
             out << " the goal allows " << fill.goalRequests << " requests;";

@@ -46,4 +46,7 @@ struct CollectionFigures {
 CollectionFigures MeasureCollection(const QString& folder, int scanDirectories = 1155,
     int scanElements = 8754, const CollectionShape& fillShape = {});
 
+// The characters times targets sent are at most 5% over those needed.
+bool SentWithinGoal(const CollectionFillFigures& fill);
+
 void PrintCollectionFigures(const CollectionFigures& figures, QTextStream& out);
