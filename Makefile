@@ -34,8 +34,7 @@ run: build
 test: build
 	ctest --preset default -j $(JOBS)
 
-# The quick loop: every test but those that start the packaged or real program as processes
-# or build packages (label "slow").
+# The quick loop: every test but the few labelled "slow", of seven seconds and more each.
 test-quick: build
 	ctest --preset default -j $(JOBS) -LE slow
 
