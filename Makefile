@@ -1,12 +1,28 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
-.PHONY: deps configure build run test test-debug test-sanitize format-check layer-check bench package test-deb-install screenshots translations clean
+.PHONY: deps configure build run test test-quick test-debug test-sanitize format-check layer-check bench package test-deb-install screenshots translations clean
 
 JOBS ?= $(shell nproc)
+
+# The presets' generator. A build folder that CMake set up for another one (older checkouts
+# used Unix Makefiles) cannot be configured again: its cache and CMake's state are removed
+# first, as CMake itself asks. The rest stays, for after `make run` the folder also holds the
+# program's settings, language list and translation memory.
+GENERATOR := Ninja
+define use-generator
+	@if [ -f $(1)/CMakeCache.txt ] && \
+	    ! grep -qx 'CMAKE_GENERATOR:INTERNAL=$(GENERATOR)' $(1)/CMakeCache.txt; then \
+	    echo "$(1) was configured for another generator; configuring it again for $(GENERATOR)"; \
+	    rm -f $(1)/CMakeCache.txt; \
+	    find $(1) -type d -name CMakeFiles -prune -exec rm -rf {} +; \
+	    find $(1) -type f -name Makefile -exec grep -q '^# CMAKE generated file' {} \; -delete; \
+	fi
+endef
 
 deps:
 	@sh scripts/install-deps.sh
 
 configure: deps
+	$(call use-generator,build)
 	cmake --preset default
 
 build: configure
@@ -18,13 +34,19 @@ run: build
 test: build
 	ctest --preset default -j $(JOBS)
 
+# The quick loop: every test but the few labelled "slow", of seven seconds and more each.
+test-quick: build
+	ctest --preset default -j $(JOBS) -LE slow
+
 # The whole suite in a Debug build (Qt's asserts on), and again under ASan + UBSan.
 test-debug: deps
+	$(call use-generator,build-debug)
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
 
 test-sanitize: deps
+	$(call use-generator,build-sanitize)
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)

@@ -1,6 +1,6 @@
 # The interface in other languages: the .ts files are the sources, kept in the repository; the
-# .qm files are built from them and embedded in wordloom_app as :/i18n/wordloom_XX.qm.
-# Included from the top directory, so that the generated source is seen by wordloom_app.
+# .qm files are built from them and embedded in wordloom_resources as :/i18n/wordloom_XX.qm.
+# Included from the top directory, so that the generated source is seen by wordloom_resources.
 find_program(WORDLOOM_LRELEASE NAMES lrelease-qt6 lrelease
     HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
 
@@ -27,7 +27,7 @@ add_custom_command(OUTPUT ${qrc_cpp}
     DEPENDS ${qrc} ${qm_files}
     VERBATIM)
 set_source_files_properties(${qrc_cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
-target_sources(wordloom_app PRIVATE ${qrc_cpp})
+target_sources(wordloom_resources PRIVATE ${qrc_cpp})
 endblock()
 
 # lupdate for scripts/update-translations.sh and the completeness test.

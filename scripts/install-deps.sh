@@ -3,7 +3,7 @@
 # Packages named as arguments are added, for the targets that need more.
 set -eu
 
-PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libgl-dev \
+PACKAGES="cmake make ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libgl-dev \
 libcurl4-openssl-dev libssl-dev openssl ca-certificates libcpp-httplib-dev \
 qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon \
 clang-format fonts-dejavu-core xvfb xauth x11-utils xdotool imagemagick poppler-utils qpdf \
