@@ -82,6 +82,34 @@ QList<QStringList> Runs(const QStringList& texts, const RequestLimits& limits)
     return runs;
 }
 
+// The targets as the service sends them: stored codes that share its code go as one.
+struct ServiceTargets {
+    QStringList codes; // the service's, in the targets' order
+    QList<QStringList> stored; // per code
+    QStringList unsent; // without a code: they fail without a request
+};
+
+ServiceTargets ByServiceCode(const QStringList& targets, const RequestLimits& limits)
+{
+    ServiceTargets sent;
+    for (const QString& target : targets) {
+        const Result<QString> code
+            = limits.targetCode ? limits.targetCode(target) : Result<QString>(target);
+        if (!code.ok()) {
+            sent.unsent.append(target);
+            continue;
+        }
+        const qsizetype at = sent.codes.indexOf(code.value());
+        if (at < 0) {
+            sent.codes.append(code.value());
+            sent.stored.append({ target });
+        } else {
+            sent.stored[at].append(target);
+        }
+    }
+    return sent;
+}
+
 // Jobs for a service that takes many targets and texts in one request, each within the limits,
 // with the characters counted once per target the service is sent.
 QList<TranslationJob> ManyTargetJobs(const QString& from, const QStringList& texts,
@@ -89,25 +117,10 @@ QList<TranslationJob> ManyTargetJobs(const QString& from, const QStringList& tex
 {
     if (limits.maxCharacters <= 0 && limits.maxTexts <= 0)
         return { { from, texts, targets } };
-    // The targets as the service sends them: stored codes that share its code go as one.
-    QStringList codes;
-    QList<QStringList> stored; // per code
-    QStringList unsent; // fail without a request
-    for (const QString& target : targets) {
-        const Result<QString> code
-            = limits.targetCode ? limits.targetCode(target) : Result<QString>(target);
-        if (!code.ok()) {
-            unsent.append(target);
-            continue;
-        }
-        const qsizetype at = codes.indexOf(code.value());
-        if (at < 0) {
-            codes.append(code.value());
-            stored.append({ target });
-        } else {
-            stored[at].append(target);
-        }
-    }
+    const ServiceTargets sent = ByServiceCode(targets, limits);
+    const QStringList& codes = sent.codes;
+    const QList<QStringList>& stored = sent.stored;
+    const QStringList& unsent = sent.unsent;
     PartLimits bounds;
     bounds.maxTexts = limits.maxTexts > 0 ? limits.maxTexts : std::numeric_limits<int>::max();
     bounds.maxCharacters = limits.maxCharacters > 0 ? limits.maxCharacters
@@ -525,24 +538,9 @@ QList<TranslationJob> OneTargetJobs(
 QList<TranslationJob> ManyTargetGroupJobs(
     const FillPlan& plan, const Pending& pending, const RequestLimits& limits)
 {
-    QStringList codes; // the service's, in the plan's order
-    QList<QStringList> storedOf; // per code
-    QStringList unsent; // without a code: they fail without a request
-    for (const QString& target : plan.targets) {
-        const Result<QString> code
-            = limits.targetCode ? limits.targetCode(target) : Result<QString>(target);
-        if (!code.ok()) {
-            unsent.append(target);
-            continue;
-        }
-        const qsizetype at = codes.indexOf(code.value());
-        if (at < 0) {
-            codes.append(code.value());
-            storedOf.append({ target });
-        } else {
-            storedOf[at].append(target);
-        }
-    }
+    const ServiceTargets sent = ByServiceCode(plan.targets, limits);
+    const QList<QStringList>& storedOf = sent.stored;
+    const QStringList& unsent = sent.unsent;
     QList<qsizetype> sizes;
     QList<QList<int>> lacking;
     QStringList unsentTexts;
