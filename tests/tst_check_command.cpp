@@ -1,5 +1,6 @@
 #include "cli/check_command.h"
 #include "cli/command_line.h"
+#include "support/command_runs.h"
 #include "support/file_bytes.h"
 
 #include <QDir>
@@ -12,11 +13,7 @@ namespace {
 
 const QString kChecks = QStringLiteral(WORDLOOM_FIXTURES "/check");
 
-struct Output {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Output = CommandOutput;
 
 // `wordloom check ARGUMENTS` in the check fixtures' folder, with `ini` as wordloom.ini (none
 // when empty); "INI" in what it prints stands for the file's path.

@@ -10,6 +10,7 @@
 #include "domain/services/azure/azure_service.h"
 #include "domain/settings/keep_list.h"
 #include "support/collection_benchmark.h"
+#include "support/command_runs.h"
 #include "support/file_bytes.h"
 #include "support/scripted_translator.h"
 
@@ -69,19 +70,7 @@ void MakeTree(const QString& root)
         "    </names>\n</qet-directory>\n");
 }
 
-struct Output {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CommandLine Parse(const QStringList& arguments)
-{
-    const CommandLine line = ParseCommandLine(QStringList { "wordloom" } + arguments);
-    if (line.mode == CommandLine::Mode::Usage)
-        qFatal("usage: %s", qPrintable(line.output));
-    return line;
-}
+using Output = CommandOutput;
 
 Output Check(
     const QStringList& arguments, const QStringList& list = { "de", "en", "fr", "nl", "pl" })
@@ -89,7 +78,8 @@ Output Check(
     Output output;
     QTextStream out(&output.out);
     QTextStream err(&output.err);
-    output.status = RunCheck(Parse(QStringList { "check" } + arguments), { list, {} }, out, err);
+    output.status
+        = RunCheck(ParseValid(QStringList { "check" } + arguments), { list, {} }, out, err);
     return output;
 }
 
@@ -125,22 +115,8 @@ struct Filler {
         return setup;
     }
 
-    Output run(const QStringList& arguments)
-    {
-        Output output;
-        QTextStream out(&output.out);
-        QTextStream err(&output.err);
-        output.status = RunFill(Parse(QStringList { "fill" } + arguments), setup(), out, err);
-        return output;
-    }
+    Output run(const QStringList& arguments) { return RunFillCommand(arguments, setup()); }
 };
-
-QString Why(const Output& output)
-{
-    return QString("status %1\n--- out\n%2--- err\n%3")
-        .arg(output.status)
-        .arg(output.out, output.err);
-}
 
 // The engine's steps as the fill command takes them, with limits of the test's choosing.
 qet::ProposalRun EngineFill(const QString& root, ScriptedTranslator& translator,
@@ -758,7 +734,7 @@ void TestCollection::fillUsage()
     QString errors;
     QTextStream outStream(&out);
     QTextStream errStream(&errors);
-    QCOMPARE(RunFill(Parse({ "fill", dir.filePath("tree") }), setup, outStream, errStream),
+    QCOMPARE(RunFill(ParseValid({ "fill", dir.filePath("tree") }), setup, outStream, errStream),
         kExitSomeFailed);
     QVERIFY2(errors.contains("cancelled; nothing was written"), qPrintable(errors));
     QCOMPARE(filler.translator.requests(), 0);
@@ -1358,7 +1334,7 @@ void TestCollection::checkSparesKeepList()
     Output output;
     QTextStream outStream(&output.out);
     QTextStream errStream(&output.err);
-    output.status = RunCheck(Parse({ "check", "--to", "fr", dir.filePath("tree") }),
+    output.status = RunCheck(ParseValid({ "check", "--to", "fr", dir.filePath("tree") }),
         { { "fr" }, iniPath }, outStream, errStream);
     QVERIFY2(output.status == status, qPrintable(Why(output)));
     QVERIFY2(output.out.contains(out), qPrintable(Why(output)));

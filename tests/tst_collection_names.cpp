@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/fill_command.h"
 #include "domain/memory/translation_memory.h"
+#include "support/command_runs.h"
 #include "support/file_bytes.h"
 #include "support/scripted_translator.h"
 
@@ -24,18 +25,7 @@ QByteArray Directory(const QList<QPair<QString, QString>>& names)
     return bytes + "    </names>\n</qet-directory>\n";
 }
 
-struct Output {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-QString Why(const Output& output)
-{
-    return QString("status %1\n--- out\n%2--- err\n%3")
-        .arg(output.status)
-        .arg(output.out, output.err);
-}
+using Output = CommandOutput;
 
 // The fill command, with its memory and journal in `work`.
 struct Filler {
@@ -59,14 +49,7 @@ struct Filler {
         setup.makeService = [this](const QString&) -> Result<std::unique_ptr<TranslationService>> {
             return translator.makeService();
         };
-        const CommandLine line = ParseCommandLine(QStringList { "wordloom", "fill" } + arguments);
-        if (line.mode == CommandLine::Mode::Usage)
-            qFatal("usage: %s", qPrintable(line.output));
-        Output output;
-        QTextStream out(&output.out);
-        QTextStream err(&output.err);
-        output.status = RunFill(line, setup, out, err);
-        return output;
+        return RunFillCommand(arguments, setup);
     }
 
     // Whether a request carried `text` for `target`.

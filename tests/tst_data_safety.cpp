@@ -5,6 +5,7 @@
 #include "domain/languages/language_list.h"
 #include "domain/memory/translation_memory.h"
 #include "support/collection_tree.h"
+#include "support/command_runs.h"
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/local_service.h"
@@ -45,18 +46,7 @@ void MakeTree(const QString& root)
         "    </names>\n</qet-directory>\n");
 }
 
-struct Output {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-QString Why(const Output& output)
-{
-    return QString("status %1\n--- out\n%2--- err\n%3")
-        .arg(output.status)
-        .arg(output.out, output.err);
-}
+using Output = CommandOutput;
 
 // The fill command in this process, against a translator in it.
 struct Filler {
@@ -73,12 +63,7 @@ struct Filler {
         setup.makeService = [this](const QString&) -> Result<std::unique_ptr<TranslationService>> {
             return translator.makeService();
         };
-        Output output;
-        QTextStream out(&output.out);
-        QTextStream err(&output.err);
-        const CommandLine line = ParseCommandLine(QStringList { "wordloom", "fill" } + arguments);
-        output.status = RunFill(line, setup, out, err);
-        return output;
+        return RunFillCommand(arguments, setup);
     }
 };
 

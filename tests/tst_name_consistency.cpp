@@ -4,6 +4,7 @@
 #include "domain/qet/collection_fill.h"
 #include "domain/qet/collection_scan.h"
 #include "domain/qet/name_consistency.h"
+#include "support/command_runs.h"
 #include "support/file_bytes.h"
 
 #include <QDir>
@@ -54,27 +55,15 @@ void MakeTree(const QString& root)
         "        <name lang=\"fr\">Climatisation</name>\n    </names>\n</qet-directory>\n");
 }
 
-struct Output {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CommandLine Parse(const QStringList& arguments)
-{
-    const CommandLine line = ParseCommandLine(QStringList { "wordloom" } + arguments);
-    if (line.mode == CommandLine::Mode::Usage)
-        qFatal("usage: %s", qPrintable(line.output));
-    return line;
-}
+using Output = CommandOutput;
 
 Output Check(const QStringList& arguments)
 {
     Output output;
     QTextStream out(&output.out);
     QTextStream err(&output.err);
-    output.status
-        = RunCheck(Parse(QStringList { "check" } + arguments), { { "de", "en" }, {} }, out, err);
+    output.status = RunCheck(
+        ParseValid(QStringList { "check" } + arguments), { { "de", "en" }, {} }, out, err);
     return output;
 }
 
@@ -88,18 +77,7 @@ Output Fill(const QString& work, const QStringList& arguments)
     setup.makeService = [](const QString&) -> Result<std::unique_ptr<TranslationService>> {
         return Failure::of(Failure::Kind::Invalid, QStringLiteral("no service in this test"));
     };
-    Output output;
-    QTextStream out(&output.out);
-    QTextStream err(&output.err);
-    output.status = RunFill(Parse(QStringList { "fill" } + arguments), setup, out, err);
-    return output;
-}
-
-QString Why(const Output& output)
-{
-    return QString("status %1\n--- out\n%2--- err\n%3")
-        .arg(output.status)
-        .arg(output.out, output.err);
+    return RunFillCommand(arguments, setup);
 }
 
 } // namespace
