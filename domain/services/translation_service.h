@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class TermList;
 
 // What a service can take in one request.
 enum class Batching {
@@ -20,6 +23,9 @@ struct TranslationJob {
     QString sourceCode;
     QStringList texts; // most runs have one
     QStringList targets;
+    // The fixed names of terms, for a service that can be told them inside longer texts;
+    // null when the run has no terms list.
+    std::shared_ptr<const TermList> terms {};
 };
 
 // The answer for one target: one translation per text of the job, in the job's order, or the
