@@ -1,6 +1,7 @@
 // Translation runs over a slow link: one connection per request against one shared by the run;
 // each service's requests for a folder and a batch; the translation memory, cold and warm.
 #include "latency_relay.h"
+#include "memory_open.h"
 
 #include "cli/fill_command.h"
 #include "support/collection_benchmark.h"
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QProcess>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -412,7 +414,24 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
         std::fprintf(stderr, "cannot make a temporary folder\n");
         return false;
     }
-    const CollectionFigures figures = MeasureCollection(dir.path());
+    // The scanned tree comes from another run of this program, as a collection on disk does.
+    const TreeWriter writeElsewhere = [](const QString& root, const CollectionShape& shape) {
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--write-tree"), root, QString::number(shape.directories),
+                QString::number(shape.elements) });
+        writer.waitForFinished(300000);
+        GeneratedCollection tree;
+        const QStringList fields
+            = QString::fromUtf8(writer.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        if (writer.exitCode() != 0 || fields.size() != 3)
+            return tree;
+        tree.directories = fields.at(0).toInt();
+        tree.elements = fields.at(1).toInt();
+        tree.languages = fields.at(2).split(QLatin1Char(','));
+        return tree;
+    };
+    const CollectionFigures figures = MeasureCollection(dir.path(), 1155, 8754, {}, writeElsewhere);
     QTextStream out(stdout);
     PrintCollectionFigures(figures, out);
     out.flush();
@@ -477,7 +496,8 @@ int Usage()
     std::fprintf(stderr,
         "usage: wordloom_bench [--sections google,services,memory,collection] [--n 30,130] [--rtt "
         "50]\n"
-        "                      [--folder 30] [--batch 500] [--entries 100000]\n");
+        "                      [--folder 30] [--batch 500] [--entries 100000]\n"
+        "                      [--open-entries 100000,1000000]\n");
     return 2;
 }
 
@@ -490,12 +510,22 @@ int main(int argc, char** argv)
     setenv("NO_PROXY", "*", 1);
     // The memory's database driver wants an application object.
     QCoreApplication app(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], "--write-tree") == 0) {
+        CollectionShape shape;
+        shape.directories = std::atoi(argv[3]);
+        shape.elements = std::atoi(argv[4]);
+        const GeneratedCollection tree = GenerateCollection(QString::fromLocal8Bit(argv[2]), shape);
+        std::printf("%d %d %s\n", tree.directories, tree.elements,
+            qPrintable(tree.languages.join(QLatin1Char(','))));
+        return 0;
+    }
     QList<int> counts { 30, 130 };
     QList<int> rtts { 50 };
     QSet<QString> sections { "google", "services", "memory", "collection" };
     int folderTargets = 30;
     int batchTexts = 500;
     int entries = 100000;
+    QList<int> openEntries { 100000, 1000000 };
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (hasValue && std::strcmp(argv[i], "--n") == 0) {
@@ -511,6 +541,8 @@ int main(int argc, char** argv)
             batchTexts = std::atoi(argv[++i]);
         } else if (hasValue && std::strcmp(argv[i], "--entries") == 0) {
             entries = std::atoi(argv[++i]);
+        } else if (hasValue && std::strcmp(argv[i], "--open-entries") == 0) {
+            openEntries = ParseList(argv[++i]);
         } else {
             return Usage();
         }
@@ -532,7 +564,10 @@ int main(int argc, char** argv)
     if (sections.contains("services"))
         allTranslated = ServicesSection(certs, rtts, folderTargets, batchTexts) && allTranslated;
     if (sections.contains("memory"))
-        allTranslated = MemorySection(certs, rtts, entries, folderTargets) && allTranslated;
+        allTranslated = MemorySection(certs, rtts, entries, folderTargets)
+            && MemoryOpenSection(openEntries, QStringLiteral(WORDLOOM_PROGRAM),
+                QStringLiteral(WORDLOOM_LANGUAGE_LIST), ShippedCodes())
+            && allTranslated;
     if (!allTranslated) {
         std::fprintf(stderr, "some requests failed\n");
         return 1;

@@ -1006,7 +1006,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../domain/memory/translation_memory.cpp" line="+344"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+376"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist beschädigt und konnte nicht beiseitegelegt werden; es wird nicht verwendet.</translation>
     </message>
@@ -1027,13 +1027,14 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+23"/>
-        <location line="+106"/>
+        <location line="+22"/>
+        <location line="+102"/>
+        <location line="+240"/>
         <source>it is damaged</source>
         <translation>es ist beschädigt</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-338"/>
         <source>it is write-protected and holds no entries</source>
         <translation>es ist schreibgeschützt und enthält keine Einträge</translation>
     </message>
@@ -1058,12 +1059,16 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>es wurde von einer neueren Version von wordloom angelegt</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>failed its check</source>
-        <translation>Prüfung nicht bestanden</translation>
+        <translation type="vanished">Prüfung nicht bestanden</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-397"/>
+        <source>it is shorter than its header says</source>
+        <translation>es ist kürzer, als sein Kopf angibt</translation>
+    </message>
+    <message>
+        <location line="+417"/>
         <source>finish opening it</source>
         <translation>Abschließen des Öffnens</translation>
     </message>
@@ -1096,12 +1101,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+268"/>
+        <location line="+289"/>
         <source>The translation memory cannot be changed now.</source>
         <translation>Das Übersetzungsgedächtnis kann jetzt nicht geändert werden.</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-258"/>
         <source>no file is named</source>
         <translation>es ist keine Datei angegeben</translation>
     </message>
@@ -1127,7 +1132,17 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Aufbewahren neuer Übersetzungen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>The translation memory is not open.</source>
+        <translation>Das Übersetzungsgedächtnis ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>check its entries</source>
+        <translation>Prüfen seiner Einträge</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>count its entries</source>
         <translation>Zählen seiner Einträge</translation>
     </message>
@@ -1185,7 +1200,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+144"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1207,7 +1222,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+944"/>
+        <location line="+929"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1288,7 +1303,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-646"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1761,12 +1776,22 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+392"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
     <message>
         <location line="+23"/>
+        <source>Check the memory</source>
+        <translation>Gedächtnis prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read every entry of the translation memory to find damage</source>
+        <translation>Jeden Eintrag des Übersetzungsgedächtnisses lesen, um Schäden zu finden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Forget machine answers</source>
         <translation>Antworten vergessen</translation>
     </message>
@@ -1806,7 +1831,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-370"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1846,7 +1871,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Wählen Sie den Ort des Ordners der QET-Elemente.</translation>
     </message>
@@ -1938,7 +1963,7 @@ In use: %1</source>
 In Verwendung: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
@@ -1958,7 +1983,21 @@ In Verwendung: %1</translation>
         <translation>SQLite-Datenbank (*.sqlite)|*.sqlite</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
+        <source>The translation memory was checked and is sound.</source>
+        <translation>Das Übersetzungsgedächtnis wurde geprüft und ist in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The translation memory could not be checked.
+
+%1</source>
+        <translation>Das Übersetzungsgedächtnis konnte nicht geprüft werden.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Machine answers forgotten: %1</source>
         <translation>Maschinenantworten vergessen: %1</translation>
     </message>

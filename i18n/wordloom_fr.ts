@@ -1006,7 +1006,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../domain/memory/translation_memory.cpp" line="+344"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+376"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>La mémoire de traduction %1 est endommagée et n’a pas pu être mise de côté&#xa0;; elle n’est pas utilisée.</translation>
     </message>
@@ -1027,13 +1027,14 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+23"/>
-        <location line="+106"/>
+        <location line="+22"/>
+        <location line="+102"/>
+        <location line="+240"/>
         <source>it is damaged</source>
         <translation>elle est endommagée</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-338"/>
         <source>it is write-protected and holds no entries</source>
         <translation>elle est protégée en écriture et ne contient aucune entrée</translation>
     </message>
@@ -1058,12 +1059,16 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>elle a été créée par une version plus récente de wordloom</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>failed its check</source>
-        <translation>échec de la vérification</translation>
+        <translation type="vanished">échec de la vérification</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-397"/>
+        <source>it is shorter than its header says</source>
+        <translation>elle est plus courte que ne l’indique son en-tête</translation>
+    </message>
+    <message>
+        <location line="+417"/>
         <source>finish opening it</source>
         <translation>terminer son ouverture</translation>
     </message>
@@ -1096,12 +1101,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+268"/>
+        <location line="+289"/>
         <source>The translation memory cannot be changed now.</source>
         <translation>La mémoire de traduction ne peut pas être modifiée maintenant.</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-258"/>
         <source>no file is named</source>
         <translation>aucun fichier n’est indiqué</translation>
     </message>
@@ -1127,7 +1132,17 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>conserver les nouvelles traductions</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>The translation memory is not open.</source>
+        <translation>La mémoire de traduction n’est pas ouverte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>check its entries</source>
+        <translation>vérifier ses entrées</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>count its entries</source>
         <translation>compter ses entrées</translation>
     </message>
@@ -1185,7 +1200,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+144"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1207,7 +1222,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+944"/>
+        <location line="+929"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1288,7 +1303,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-646"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1761,12 +1776,22 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+392"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
     <message>
         <location line="+23"/>
+        <source>Check the memory</source>
+        <translation>Vérifier la mémoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read every entry of the translation memory to find damage</source>
+        <translation>Lire chaque entrée de la mémoire de traduction pour y trouver des dégâts</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Forget machine answers</source>
         <translation>Oublier les réponses</translation>
     </message>
@@ -1806,7 +1831,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-370"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1846,7 +1871,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Choisissez l’emplacement du dossier des éléments QET.</translation>
     </message>
@@ -1938,7 +1963,7 @@ In use: %1</source>
 En cours d’utilisation&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
@@ -1958,7 +1983,21 @@ En cours d’utilisation&#xa0;: %1</translation>
         <translation>Base de données SQLite (*.sqlite)|*.sqlite</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
+        <source>The translation memory was checked and is sound.</source>
+        <translation>La mémoire de traduction a été vérifiée et elle est saine.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The translation memory could not be checked.
+
+%1</source>
+        <translation>La mémoire de traduction n’a pas pu être vérifiée.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Machine answers forgotten: %1</source>
         <translation>Réponses automatiques oubliées&#xa0;: %1</translation>
     </message>

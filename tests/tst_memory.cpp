@@ -490,14 +490,24 @@ private Q_SLOTS:
     void damagedFile_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("random bytes") << "random";
-        QTest::newRow("a text file") << "text";
-        QTest::newRow("a truncated memory") << "truncated";
-        QTest::newRow("a memory with a scrambled page") << "scrambled";
+        // Where the damage shows: opening looks only at what is cheap to see; a scrambled page
+        // is found where it is read, by a count or by the full check a person asks for.
+        QTest::addColumn<QString>("foundBy");
+        QTest::newRow("random bytes") << "random"
+                                      << "open";
+        QTest::newRow("a text file") << "text"
+                                     << "open";
+        QTest::newRow("a truncated memory") << "truncated"
+                                            << "open";
+        QTest::newRow("a scrambled page, counted") << "scrambled"
+                                                   << "count";
+        QTest::newRow("a scrambled page, checked") << "scrambled"
+                                                   << "check";
     }
     void damagedFile()
     {
         QFETCH(QString, damage);
+        QFETCH(QString, foundBy);
 
         QByteArray bytes;
         if (damage == QLatin1String("random")) {
@@ -527,6 +537,15 @@ private Q_SLOTS:
         TranslationMemory memory;
         QVERIFY(memory.open(path_));
         QCOMPARE(memory.mode(), TranslationMemory::Mode::ReadWrite);
+        if (foundBy == QLatin1String("count")) {
+            QCOMPARE(memory.takeWarnings(), QStringList());
+            QVERIFY(!memory.count());
+        } else if (foundBy == QLatin1String("check")) {
+            QCOMPARE(memory.takeWarnings(), QStringList());
+            const Result<bool> sound = memory.checkWhole();
+            QVERIFY(sound);
+            QVERIFY(!sound.value());
+        }
         const QStringList warnings = memory.takeWarnings();
         QVERIFY2(
             HasWarningWith(warnings, QStringLiteral("damaged")), qPrintable(warnings.join('\n')));
@@ -552,6 +571,8 @@ private Q_SLOTS:
             QVERIFY(memory.open(path_));
             QCOMPARE(memory.takeWarnings(), QStringList());
             VerifyGoodMemory(memory, 3000);
+            const Result<bool> sound = memory.checkWhole();
+            QVERIFY(sound && sound.value());
         }
         QCOMPARE(BrokenFiles(dir_->path()), QStringList());
     }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -58,6 +59,29 @@ void FillMemory(const QString& path)
     QCOMPARE(stored.value(), 6);
 }
 
+// A memory of many pages with garbage over one in the middle: opening does not see it, a read
+// of every page does.
+void FillScrambledMemory(const QString& path)
+{
+    {
+        TranslationMemory memory;
+        QVERIFY(memory.open(path));
+        QVector<MemoryEntry> entries;
+        for (int i = 0; i < 3000; ++i) {
+            MemoryEntry entry
+                = Entry("de", QStringLiteral("Name %1 (de)").arg(i), MemoryOrigin::Service);
+            entry.sourceText = QStringLiteral("Name %1").arg(i);
+            entries.append(entry);
+        }
+        QVERIFY(memory.storeMany(entries));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.size() > 16 * 4096);
+    QVERIFY(file.seek(file.size() / 2));
+    QVERIFY(file.write(QByteArray(4096, 'Z')) == 4096);
+}
+
 } // namespace
 
 // The wordloom box of the Setup page, driven on the real window; the keychain is a real
@@ -79,6 +103,8 @@ private Q_SLOTS:
     void keyGoesToTheKeychainOnly();
     void keyFromTheEnvironment();
 
+    void checkTheMemory_data();
+    void checkTheMemory();
     void forgetMachineAnswersKeepsReviewed();
     void forgetEverythingAsksFirst_data();
     void forgetEverythingAsksFirst();
@@ -388,6 +414,55 @@ void TestSetupBox::keyFromTheEnvironment()
     QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_key_state"))->text(),
         QStringLiteral("The key comes from WORDLOOM_DEEPL_KEY."));
     checkKeyNowhere(f, key);
+}
+
+void TestSetupBox::checkTheMemory_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("a sound memory") << false;
+    QTest::newRow("a scrambled page") << true;
+}
+
+void TestSetupBox::checkTheMemory()
+{
+    QFETCH(bool, damaged);
+    WindowFixture f;
+    if (damaged)
+        FillScrambledMemory(f.path(kMemory));
+    else
+        FillMemory(f.path(kMemory));
+    QByteArray before;
+    {
+        QFile file(f.path(kMemory));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        before = file.readAll();
+    }
+    // The page's count reads every entry, and so finds a scrambled page at once.
+    if (damaged)
+        f.dialogs().expect(QStringLiteral("warning"));
+    openSetup(f);
+    if (damaged) {
+        QCOMPARE(f.dialogs().calls().size(), 1);
+        QVERIFY2(f.dialogs().transcript().last().contains(QStringLiteral("damaged")),
+            qPrintable(f.dialogs().transcript().join('\n')));
+        // The memory itself, not the log kept beside it.
+        const QStringList aside = QDir(QFileInfo(f.path(kMemory)).absolutePath())
+                                      .entryList({ QStringLiteral("*.broken-*") }, QDir::Files)
+                                      .filter(QRegularExpression(QStringLiteral("-[0-9]+$")));
+        QCOMPARE(aside.size(), 1);
+        QFile kept(QFileInfo(f.path(kMemory)).absoluteDir().filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+    const int asked = int(f.dialogs().calls().size());
+    f.dialogs().expect(QStringLiteral("information"));
+    QTest::mouseClick(
+        f.child<QPushButton>(QStringLiteral("cmd_pn02_check_memory")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().calls().size(), asked + 1);
+    QCOMPARE(f.dialogs().transcript().last(),
+        QStringLiteral("information: The translation memory was checked and is sound."));
+    QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(),
+        damaged ? QStringLiteral("0 entries") : QStringLiteral("6 entries"));
 }
 
 void TestSetupBox::forgetMachineAnswersKeepsReviewed()

@@ -58,6 +58,37 @@ bool IsBusy(const QSqlError& error)
     return code == kSqliteBusy || code == kSqliteLocked;
 }
 
+// Whether the file is shorter than its header says, the one damage that is cheap to see before
+// reading: a copy cut short, or a disk that filled. Other damage shows where it is read.
+bool LooksTruncated(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return false; // SQLite itself tells a file that is no database
+    const auto u16 = [&](int at) { return (uchar(header[at]) << 8) | uchar(header[at + 1]); };
+    const auto u32 = [&](int at) {
+        return (quint32(uchar(header[at])) << 24) | (quint32(uchar(header[at + 1])) << 16)
+            | (quint32(uchar(header[at + 2])) << 8) | quint32(uchar(header[at + 3]));
+    };
+    const qint64 pageSize = u16(16) == 1 ? 65536 : u16(16);
+    const quint32 pages = u32(28);
+    // The size in the header counts only when the write counter and its check agree; a log
+    // beside the file may hold pages the file does not have yet.
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    if (pages == 0 || u32(24) != u32(92) || (log.exists() && log.size() > 0))
+        return false;
+    return file.size() < qint64(pages) * pageSize;
+}
+
+QSqlError TruncatedError()
+{
+    return QSqlError(QString(), MemoryText::tr("it is shorter than its header says"),
+        QSqlError::UnknownError, QString::number(kSqliteCorrupt));
+}
+
 QString Describe(const QSqlError& error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
@@ -300,11 +331,12 @@ struct TranslationMemory::Private {
         return error;
     }
 
-    // Reads every page of the tables, which a damaged or truncated file fails.
+    // Reads every page of the tables, which a damaged or truncated file fails. It takes time in
+    // proportion to the file, so only a person asks for it.
     QSqlError check(bool* healthy)
     {
         QSqlQuery query(db());
-        if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        if (!query.exec(QStringLiteral("PRAGMA integrity_check(1)"))) {
             *healthy = !IsDamage(query.lastError());
             return query.lastError();
         }
@@ -407,11 +439,10 @@ void TranslationMemory::Private::openReadOnly(const QString& why)
         if (!error.isValid() || IsDamage(error))
             break;
     }
-    bool healthy = true;
-    if (!error.isValid())
-        error = check(&healthy);
+    if (!error.isValid() && LooksTruncated(path))
+        error = TruncatedError();
     // A write-protected file is someone's decision; it is not set aside.
-    if (IsDamage(error) || !healthy)
+    if (IsDamage(error))
         unavailable(MemoryText::tr("it is damaged"));
     else if (error.isValid())
         unavailable(Describe(error));
@@ -456,12 +487,8 @@ void TranslationMemory::Private::open(bool mayRecover)
         }
         if (!error.isValid())
             error = exec(QStringLiteral("PRAGMA journal_mode = WAL"), &journal);
-        bool healthy = true;
-        if (!error.isValid())
-            error = check(&healthy);
-        if (!error.isValid() && !healthy)
-            error = QSqlError(QString(), MemoryText::tr("failed its check"),
-                QSqlError::UnknownError, QString::number(kSqliteCorrupt));
+        if (!error.isValid() && LooksTruncated(path))
+            error = TruncatedError();
         if (!error.isValid() && version < kSchemaVersion)
             error = migrate(version);
         if (!IsBusy(error) || clock.elapsed() >= busyTimeoutMs)
@@ -741,6 +768,27 @@ Result<int> TranslationMemory::storeMany(const QVector<MemoryEntry>& entries)
         return Failure::of(Failure::Kind::Unwritable, Describe(error));
     }
     return int(good.size());
+}
+
+Result<bool> TranslationMemory::checkWhole()
+{
+    if (d->mode != Mode::ReadWrite && d->mode != Mode::ReadOnly)
+        return Failure::of(
+            Failure::Kind::Unreadable, MemoryText::tr("The translation memory is not open."));
+    bool healthy = true;
+    const QSqlError error = d->check(&healthy);
+    if (error.isValid() && !IsDamage(error)) {
+        d->failed(error, MemoryText::tr("check its entries"));
+        return Failure::of(Failure::Kind::Unreadable, Describe(error));
+    }
+    if (error.isValid() || !healthy) {
+        if (d->mode == Mode::ReadWrite)
+            d->recover();
+        else
+            d->unavailable(MemoryText::tr("it is damaged"));
+        return false;
+    }
+    return true;
 }
 
 Result<int> TranslationMemory::count()

@@ -105,6 +105,10 @@ public:
     Result<int> storeMany(const QVector<MemoryEntry>& entries);
 
     Result<int> count();
+    // Reads every page, which takes a while on a large memory; opening does not. True when the
+    // memory is sound; false when it was damaged and, as on opening, set aside for a new one
+    // (takeWarnings() says where it went).
+    Result<bool> checkWhole();
     // Deletes the service answers only; gives the number deleted.
     Result<int> forgetMachineAnswers();
     Result<int> forgetEverything();

@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QSet>
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,10 +46,29 @@ QString BatchingName(Batching batching)
 
 double Seconds(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e9; }
 
+// Written out and dropped from the page cache, so that a first scan reads the disk. Without
+// root, only a file's clean pages can be dropped: hence the sync first.
+void DropFromCache(const QString& root)
+{
+    QDirIterator it(
+        root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList paths { root };
+    while (it.hasNext())
+        paths.append(it.next());
+    for (const QString& path : std::as_const(paths)) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
 } // namespace
 
-CollectionFigures MeasureCollection(
-    const QString& folder, int scanDirectories, int scanElements, const CollectionShape& fillShape)
+CollectionFigures MeasureCollection(const QString& folder, int scanDirectories, int scanElements,
+    const CollectionShape& fillShape, const TreeWriter& writeScanTree)
 {
     CollectionFigures figures;
     const QDir base(folder);
@@ -58,7 +79,8 @@ CollectionFigures MeasureCollection(
     CollectionShape scanShape;
     scanShape.directories = scanDirectories;
     scanShape.elements = scanElements;
-    const GeneratedCollection scanned = GenerateCollection(scanRoot, scanShape);
+    const GeneratedCollection scanned = writeScanTree(scanRoot, scanShape);
+    DropFromCache(scanRoot);
     figures.scan.directories = scanned.directories;
     figures.scan.elements = scanned.elements;
     qet::ScanOptions scanOptions;
@@ -128,8 +150,9 @@ CollectionFigures MeasureCollection(
         fill.wallSeconds = Seconds(clock);
         fill.requests = translator.requests();
         fill.sentCharacterTargets = translator.characterTargets();
+        // From what is needed, not from what was sent, or the goal would follow the fault.
         if (kinds.at(k) == ScriptedTranslator::Kind::Azure)
-            fill.goalRequests = int((fill.sentCharacterTargets + 49999) / 50000);
+            fill.goalRequests = int((fill.neededCharacterTargets + 49999) / 50000);
         const QMap<QString, QByteArray> first = Snapshot(root);
         const qet::FillPlan after = qet::PlanFill(qet::ScanCollection({ root }, options),
             figures.tree.languages.first(), figures.tree.languages);
@@ -159,7 +182,8 @@ bool SentWithinGoal(const CollectionFillFigures& fill)
 void PrintCollectionFigures(const CollectionFigures& figures, QTextStream& out)
 {
     out << "collection scan: " << figures.scan.directories << " folders, " << figures.scan.elements
-        << " elements, " << figures.scan.files << " files found; first "
+        << " elements, " << figures.scan.files
+        << " files found; first (written by another process, out of the cache) "
         << QString::number(figures.scan.firstSeconds * 1000, 'f', 0) << " ms, warm "
         << QString::number(figures.scan.warmSeconds * 1000, 'f', 0) << " ms\n";
     const GeneratedCollection& tree = figures.tree;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/collection_tree.h"
 
 #include <QList>
@@ -43,8 +45,13 @@ struct CollectionFigures {
 // answers as the service does, and once more on the same tree after an undo. Everything
 // is written below `folder`. The benchmark program runs the same fills through local servers
 // behind a latency relay.
+// `writeScanTree` writes the scanned tree; the benchmark has another process do it, so that
+// the first scan reads what this process never saw. Either way the tree's pages are dropped
+// from the cache before the first scan.
+using TreeWriter = std::function<GeneratedCollection(const QString&, const CollectionShape&)>;
 CollectionFigures MeasureCollection(const QString& folder, int scanDirectories = 1155,
-    int scanElements = 8754, const CollectionShape& fillShape = {});
+    int scanElements = 8754, const CollectionShape& fillShape = {},
+    const TreeWriter& writeScanTree = GenerateCollection);
 
 // The characters times targets sent are at most 5% over those needed.
 bool SentWithinGoal(const CollectionFillFigures& fill);

@@ -6,7 +6,7 @@
 struct MemoryBenchFigures {
     int entries = 0;
     double fillSeconds = 0; // storing all entries, in transactions of 1,000
-    double openMs = 0; // opening the full file, with its check
+    double openMs = 0; // opening the full file
     double lookupsPerSecond = 0; // single lookups of existing keys
     double batchMs = 0; // one lookupMany() of `targets` languages for one text, on average
     int batchHits = 0;

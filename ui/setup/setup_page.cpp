@@ -12,6 +12,7 @@
 #include "ui/shell/window_services.h"
 #include "ui_setup_page.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -84,6 +85,7 @@ SetupPage::SetupPage(WindowServices& services, const ProgramFiles& files, const 
     connect(ui->cmd_pn02_memory_file, &QPushButton::clicked, this, &SetupPage::chooseMemoryFile);
     connect(
         ui->cmd_pn02_forget_machine, &QPushButton::clicked, this, &SetupPage::forgetMachineAnswers);
+    connect(ui->cmd_pn02_check_memory, &QPushButton::clicked, this, &SetupPage::checkMemory);
     connect(ui->cmd_pn02_forget_all, &QPushButton::clicked, this, &SetupPage::forgetAll);
     connect(ui->cmd_pn02_export_reviewed, &QPushButton::clicked, this, &SetupPage::exportReviewed);
     connect(ui->cmd_pn02_import, &QPushButton::clicked, this, &SetupPage::importReviewed);
@@ -310,9 +312,11 @@ void SetupPage::openMemory()
     const MemoryOpening opening = OpenMemory(*memory_, memoryPath());
     memoryProblem_ = opening.opened ? QString() : opening.opened.failure().detail;
     showMemoryState();
-    if (!opening.warnings.isEmpty())
+    // The count reads every entry and may be what finds damage: its warning goes out too.
+    const QStringList warnings = opening.warnings + memory_->takeWarnings();
+    if (!warnings.isEmpty())
         services_.dialogs().message(
-            Dialogs::Kind::Warning, kMessageTitle, opening.warnings.join(QStringLiteral("\n\n")));
+            Dialogs::Kind::Warning, kMessageTitle, warnings.join(QStringLiteral("\n\n")));
 }
 
 void SetupPage::showMemoryState()
@@ -330,6 +334,7 @@ void SetupPage::showMemoryState()
     ui->cmd_pn02_forget_all->setEnabled(writable);
     ui->cmd_pn02_import->setEnabled(writable);
     ui->cmd_pn02_export_reviewed->setEnabled(open);
+    ui->cmd_pn02_check_memory->setEnabled(open);
     if (!memory_) {
         ui->lbl_pn02_memory_count->setText(QString());
         return;
@@ -394,6 +399,28 @@ void SetupPage::chooseMemoryFile()
         return;
     ui->txt_pn02_memory_file->setText(QDir::cleanPath(*chosen));
     txt_pn02_memory_fileEditingFinished();
+}
+
+void SetupPage::checkMemory()
+{
+    if (!memoryUsable(false))
+        return;
+    Result<bool> sound = false;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        sound = memory_->checkWhole();
+        QApplication::restoreOverrideCursor();
+    }
+    if (sound && sound.value()) {
+        services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
+            tr("The translation memory was checked and is sound."));
+    } else if (!sound) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("The translation memory could not be checked.\n\n%1").arg(sound.failure().detail));
+    }
+    // A damaged memory was set aside: its warning says where it went.
+    showMemoryState();
+    showMemoryWarnings();
 }
 
 void SetupPage::forgetMachineAnswers()
