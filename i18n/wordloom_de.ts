@@ -264,25 +264,25 @@
         <location line="+31"/>
         <location line="+255"/>
         <location line="+4"/>
-        <location line="+134"/>
+        <location line="+141"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-481"/>
         <location line="+31"/>
         <location line="+255"/>
         <location line="+4"/>
-        <location line="+134"/>
+        <location line="+141"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-466"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -391,13 +391,13 @@
     <message>
         <location line="-118"/>
         <location line="+119"/>
-        <location line="+158"/>
+        <location line="+165"/>
         <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-819"/>
+        <location line="-826"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -409,18 +409,18 @@
     <message>
         <location line="+522"/>
         <location line="+119"/>
-        <location line="+158"/>
+        <location line="+165"/>
         <location line="+17"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-175"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+137"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
@@ -973,7 +973,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Data has been changed but not yet saved. Do you want to quit the program anyway?</source>
         <translation>Daten wurden geändert, aber noch nicht gespeichert. Möchten Sie das Programm trotzdem beenden?</translation>
     </message>
@@ -983,7 +983,31 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Möchten Sie die vorhandenen Übersetzungen weiter verwenden?</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
+        <source>Names typed in the grid have not been saved: %1.
+
+Do you want to quit the program anyway? The typed names will be lost.</source>
+        <translation>In der Tabelle eingegebene Namen wurden nicht gespeichert: %1.
+
+Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verloren.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 accepted proposal of the Collection page has not been written.</source>
+        <translation>1 angenommener Vorschlag der Seite „Sammlung“ wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 accepted proposals of the Collection page have not been written.</source>
+        <translation>%1 angenommene Vorschläge der Seite „Sammlung“ wurden nicht geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to quit the program anyway?</source>
+        <translation>Möchten Sie das Programm trotzdem beenden?</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Should the program be closed?</source>
         <translation>Soll das Programm geschlossen werden?</translation>
     </message>
@@ -2405,7 +2429,7 @@ Lines skipped: %1
         <translation>Keine auswählen</translation>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+254"/>
         <source>Open a qet_directory file or an element.</source>
         <translation>Eine qet_directory-Datei oder ein Element öffnen.</translation>
     </message>
@@ -2429,22 +2453,41 @@ Lines skipped: %1
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+83"/>
         <source>from the file</source>
         <translation>aus der Datei</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>1 more name kept</source>
         <translation>1 weiterer Name beibehalten</translation>
     </message>
     <message>
+        <location line="-54"/>
+        <source>Names typed in the grid have not been saved: %1.
+
+Do you want to open %2 anyway? The typed names will be lost.</source>
+        <translation>In der Tabelle eingegebene Namen wurden nicht gespeichert: %1.
+
+Möchten Sie %2 trotzdem öffnen? Die eingegebenen Namen gehen verloren.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>No source language is chosen; the source fields are empty</source>
+        <translation>Keine Ausgangssprache gewählt; die Quellfelder sind leer</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>The file has no name in %1; the source fields are empty</source>
+        <translation>Die Datei hat keinen Namen in %1; die Quellfelder sind leer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 more names kept</source>
         <translation>%1 weitere Namen beibehalten</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+82"/>
         <source>Nothing was written to %1:
 
 %2</source>
@@ -2466,14 +2509,14 @@ Write it anyway?</source>
 Trotzdem schreiben?</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+351"/>
+        <location line="+6"/>
+        <location line="+411"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+353"/>
+        <location line="-407"/>
+        <location line="+413"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2482,13 +2525,31 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-349"/>
-        <location line="+354"/>
+        <location line="-408"/>
+        <location line="+414"/>
         <source>copied to file</source>
         <translation>in die Datei kopiert</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-393"/>
+        <source>1 name of the file will be replaced: %1
+
+Should it be replaced?</source>
+        <translation>1 Name der Datei wird ersetzt: %1
+
+Soll er ersetzt werden?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 names of the file will be replaced: %2
+
+Should they be replaced?</source>
+        <translation>%1 Namen der Datei werden ersetzt: %2
+
+Sollen sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source> (%1 from memory)</source>
         <translation> (%1 aus dem Gedächtnis)</translation>
     </message>
@@ -2547,17 +2608,31 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+79"/>
+        <source>The grid holds names read from the file: %1.
+
+Should they be cleaned too? With No, only the rows that have no name in the file are cleaned.</source>
+        <translation>Die Tabelle enthält aus der Datei gelesene Namen: %1.
+
+Sollen diese auch geleert werden? Bei Nein werden nur die Zeilen geleert, für die die Datei keinen Namen hat.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Translations deleted</source>
         <translation>Übersetzungen gelöscht</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Some languages have not yet been translated. Please translate the source text or deselect the language.</source>
         <translation>Einige Sprachen wurden noch nicht übersetzt. Bitte übersetzen Sie den Quelltext oder wählen Sie die Sprache ab.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Not yet translated: %1</source>
+        <translation>Noch nicht übersetzt: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Select storage location for the file.</source>
         <translation>Wählen Sie den Speicherort für die Datei.</translation>
     </message>
@@ -2571,7 +2646,7 @@ Trotzdem schreiben?</translation>
         <translation type="vanished">Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>copied to clipboard</source>
         <translation>in die Zwischenablage kopiert</translation>
     </message>

@@ -264,25 +264,25 @@
         <location line="+31"/>
         <location line="+255"/>
         <location line="+4"/>
-        <location line="+134"/>
+        <location line="+141"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-481"/>
         <location line="+31"/>
         <location line="+255"/>
         <location line="+4"/>
-        <location line="+134"/>
+        <location line="+141"/>
         <location line="+41"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-466"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -391,13 +391,13 @@
     <message>
         <location line="-118"/>
         <location line="+119"/>
-        <location line="+158"/>
+        <location line="+165"/>
         <location line="+17"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-819"/>
+        <location line="-826"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -409,18 +409,18 @@
     <message>
         <location line="+522"/>
         <location line="+119"/>
-        <location line="+158"/>
+        <location line="+165"/>
         <location line="+17"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-175"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+137"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
@@ -973,7 +973,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Data has been changed but not yet saved. Do you want to quit the program anyway?</source>
         <translation>Des données ont été modifiées mais pas encore enregistrées. Voulez-vous quand même quitter le programme&#xa0;?</translation>
     </message>
@@ -983,7 +983,31 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Voulez-vous continuer avec les traductions existantes&#xa0;?</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
+        <source>Names typed in the grid have not been saved: %1.
+
+Do you want to quit the program anyway? The typed names will be lost.</source>
+        <translation>Des noms saisis dans la grille n’ont pas été enregistrés&#xa0;: %1.
+
+Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdus.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 accepted proposal of the Collection page has not been written.</source>
+        <translation>1 proposition acceptée de la page Collection n’a pas été écrite.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 accepted proposals of the Collection page have not been written.</source>
+        <translation>%1 propositions acceptées de la page Collection n’ont pas été écrites.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to quit the program anyway?</source>
+        <translation>Voulez-vous quand même quitter le programme&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Should the program be closed?</source>
         <translation>Voulez-vous fermer le programme&#xa0;?</translation>
     </message>
@@ -2405,7 +2429,7 @@ Lignes ignorées&#xa0;: %1
         <translation>Tout désélectionner</translation>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+254"/>
         <source>Open a qet_directory file or an element.</source>
         <translation>Ouvrir un fichier qet_directory ou un élément.</translation>
     </message>
@@ -2429,22 +2453,41 @@ Lignes ignorées&#xa0;: %1
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+83"/>
         <source>from the file</source>
         <translation>du fichier</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>1 more name kept</source>
         <translation>1 autre nom conservé</translation>
     </message>
     <message>
+        <location line="-54"/>
+        <source>Names typed in the grid have not been saved: %1.
+
+Do you want to open %2 anyway? The typed names will be lost.</source>
+        <translation>Des noms saisis dans la grille n’ont pas été enregistrés&#xa0;: %1.
+
+Voulez-vous quand même ouvrir %2&#xa0;? Les noms saisis seront perdus.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>No source language is chosen; the source fields are empty</source>
+        <translation>Aucune langue source n’est choisie&#xa0;; les champs source sont vides</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>The file has no name in %1; the source fields are empty</source>
+        <translation>Le fichier n’a pas de nom en %1&#xa0;; les champs source sont vides</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 more names kept</source>
         <translation>%1 autres noms conservés</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+82"/>
         <source>Nothing was written to %1:
 
 %2</source>
@@ -2466,14 +2509,14 @@ Write it anyway?</source>
 L’écrire quand même&#xa0;?</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+351"/>
+        <location line="+6"/>
+        <location line="+411"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+353"/>
+        <location line="-407"/>
+        <location line="+413"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2482,13 +2525,31 @@ L’écrire quand même&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-349"/>
-        <location line="+354"/>
+        <location line="-408"/>
+        <location line="+414"/>
         <source>copied to file</source>
         <translation>copié dans le fichier</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-393"/>
+        <source>1 name of the file will be replaced: %1
+
+Should it be replaced?</source>
+        <translation>1 nom du fichier sera remplacé&#xa0;: %1
+
+Faut-il le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 names of the file will be replaced: %2
+
+Should they be replaced?</source>
+        <translation>%1 noms du fichier seront remplacés&#xa0;: %2
+
+Faut-il les remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source> (%1 from memory)</source>
         <translation> (%1 de la mémoire)</translation>
     </message>
@@ -2547,17 +2608,31 @@ L’écrire quand même&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+79"/>
+        <source>The grid holds names read from the file: %1.
+
+Should they be cleaned too? With No, only the rows that have no name in the file are cleaned.</source>
+        <translation>La grille contient des noms lus dans le fichier&#xa0;: %1.
+
+Faut-il aussi les effacer&#xa0;? Avec Non, seules les lignes sans nom dans le fichier sont effacées.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Translations deleted</source>
         <translation>Traductions effacées</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Some languages have not yet been translated. Please translate the source text or deselect the language.</source>
         <translation>Certaines langues n’ont pas encore été traduites. Veuillez traduire le texte source ou désélectionner la langue.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Not yet translated: %1</source>
+        <translation>Pas encore traduites&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Select storage location for the file.</source>
         <translation>Choisissez l’emplacement d’enregistrement du fichier.</translation>
     </message>
@@ -2571,7 +2646,7 @@ L’écrire quand même&#xa0;?</translation>
         <translation type="vanished">Une erreur s’est produite lors de l’écriture du fichier.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>copied to clipboard</source>
         <translation>copié dans le presse-papiers</translation>
     </message>

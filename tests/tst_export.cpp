@@ -410,7 +410,8 @@ void TestExport::untranslatedBlocks()
     w.f.trigger(command);
     QCOMPARE(w.f.dialogs().transcript(),
         QStringList { "information: Some languages have not yet been translated. Please "
-                      "translate the source text or deselect the language." });
+                      "translate the source text or deselect the language.\n\n"
+                      "Not yet translated: Name (fr)" });
     QCOMPARE(w.f.panel(3), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 

@@ -939,8 +939,11 @@ void TestLanguagePage::closeQueryWithMark()
 
     Page p({ "de;German;Deutsch", "fr;French;français" });
     p.add({ "eo", "Esperanto", "Esperanto" });
-    if (translations)
+    if (translations) {
+        // As a run leaves them; typed names would be asked about after this question.
         p.f.transGrid()->item(1, 3)->setText(QStringLiteral("Bonjour"));
+        SetShownText(p.f.transGrid(), 1, QStringLiteral("Bonjour"));
+    }
     p.dialogs().clear();
     p.dialogs().expect(QStringLiteral("question"), quit);
     QCOMPARE(p.f.window()->close(), quit);

@@ -35,8 +35,11 @@ void openWithTranslations(WindowFixture& f, const QStringList& translations)
         lines << QStringLiteral("c%1;Language %1;Native %1").arg(QChar(QLatin1Char('a' + i)));
     f.writeLanguages(lines);
     f.open();
-    for (int i = 0; i < translations.size(); ++i)
+    // As a run leaves them: shown by the page, not typed by the user.
+    for (int i = 0; i < translations.size(); ++i) {
         SetCellText(f.transGrid(), i, kColTranslation, translations[i]);
+        SetShownText(f.transGrid(), i, translations[i]);
+    }
 }
 
 // Opens the window with one language; on the Language page that language is loaded.

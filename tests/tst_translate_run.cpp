@@ -344,6 +344,7 @@ void TestTranslateRun::cancelDuringProbe()
     w.service.translateEcho();
     w.edit(0)->setText("Motor");
     SetCellText(w.f.transGrid(), 0, kColTranslation, "kept");
+    SetShownText(w.f.transGrid(), 0, "kept"); // a run's, not typed
     const QStringList before = w.rows();
 
     // The busy cursor tells that the command is waiting.

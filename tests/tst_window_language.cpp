@@ -43,19 +43,19 @@ void TestWindowLanguage::windowSpeaksTheLanguage_data()
     QTest::newRow("German system, no setting")
         << QByteArray("[qet_cad]\nelements=\n") << "de"
         << "Einige Sprachen wurden noch nicht übersetzt. Bitte übersetzen Sie den Quelltext oder "
-           "wählen Sie die Sprache ab."
+           "wählen Sie die Sprache ab.\n\nNoch nicht übersetzt: German (de), French (fr)"
         << "Bitte wählen Sie die zu löschende Sprache."
         << "Sprachen:  2" << QStringList { "Übersetzung", "Sprache", "Einstellungen", "Sammlung" };
     QTest::newRow("en over a German system")
         << QByteArray("[interface]\nlanguage=en\n") << "en"
         << "Some languages have not yet been translated. Please translate the source text or "
-           "deselect the language."
+           "deselect the language.\n\nNot yet translated: German (de), French (fr)"
         << "Please select the language to be deleted."
         << "Languages:  2" << englishTabs;
     QTest::newRow("fr over a German system")
         << QByteArray("[interface]\nlanguage=fr\n") << "fr"
         << "Certaines langues n’ont pas encore été traduites. Veuillez traduire le texte source ou "
-           "désélectionner la langue."
+           "désélectionner la langue.\n\nPas encore traduites\u00a0: German (de), French (fr)"
         << "Veuillez choisir la langue à supprimer."
         << "Langues\u00a0:  2"
         << QStringList { "Traduction", "Langue", "Configuration", "Collection" };

@@ -811,6 +811,13 @@ QList<qet::Proposal> CollectionPage::reviewedProposals() const
     return reviewed;
 }
 
+int CollectionPage::unwrittenAcceptedCount() const
+{
+    const QList<qet::Proposal> reviewed = reviewedProposals();
+    return int(std::count_if(reviewed.cbegin(), reviewed.cend(),
+        [](const qet::Proposal& proposal) { return proposal.accepted; }));
+}
+
 void CollectionPage::writeReviewed()
 {
     if (services_.runUnderWay())

@@ -38,6 +38,9 @@ public:
         const ProgramFiles& files, const QString& programDir, QWidget* parent = nullptr);
     ~CollectionPage() override;
 
+    // Proposals under review that are accepted and not yet written.
+    int unwrittenAcceptedCount() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

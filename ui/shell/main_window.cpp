@@ -308,19 +308,39 @@ bool MainWindow::langListChanged() const
     return languagePage_ && languagePage_->langListChanged();
 }
 
+// The close query first, as it always was; then one question for each kind of work that
+// closing would lose.
 bool MainWindow::mayClose()
 {
     commitOpenEditors();
     if (langListChanged()) {
-        return dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
-            tr("Data has been changed but not yet saved. Do you want to quit the "
-               "program anyway?"));
-    }
-    if (translationPage_->translationCount() > 0) {
+        if (!dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
+                tr("Data has been changed but not yet saved. Do you want to quit the "
+                   "program anyway?")))
+            return false;
+    } else if (translationPage_->translationCount() > 0) {
         const bool keepOpen = dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
             tr("Do you want to continue using the existing translations?"));
-        return !keepOpen;
+        if (keepOpen)
+            return false;
     }
+    const QStringList typed = translationPage_->unsavedEdits();
+    if (!typed.isEmpty()
+        && !dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
+            tr("Names typed in the grid have not been saved: %1.\n\nDo you want to quit the "
+               "program anyway? The typed names will be lost.")
+                .arg(typed.join(QStringLiteral(", ")))))
+        return false;
+    const int proposals = collectionPage_->unwrittenAcceptedCount();
+    if (proposals > 0
+        && !dialogs_.message(Dialogs::Kind::Question, kMessageTitle,
+            (proposals == 1 ? tr("1 accepted proposal of the Collection page has not been "
+                                 "written.")
+                            : tr("%1 accepted proposals of the Collection page have not been "
+                                 "written.")
+                                  .arg(proposals))
+                + QStringLiteral("\n\n") + tr("Do you want to quit the program anyway?")))
+        return false;
     return true;
 }
 

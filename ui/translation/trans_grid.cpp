@@ -37,11 +37,24 @@ void SetTransRow(QTableWidget* grid, int row, bool ticked, const QString& code,
     QTableWidgetItem* result = itemAt(grid, row, kColTranslation);
     result->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     result->setText(translation);
+    SetShownText(grid, row, translation);
     SetRowOrigin(grid, row, RowOrigin::None, QString());
 }
 
 namespace {
 constexpr int kOriginRole = Qt::UserRole + 1;
+constexpr int kShownRole = Qt::UserRole + 2;
+}
+
+void SetShownText(QTableWidget* grid, int row, const QString& text)
+{
+    itemAt(grid, row, kColTranslation)->setData(kShownRole, text);
+}
+
+bool IsRowTyped(const QTableWidget* grid, int row)
+{
+    const QTableWidgetItem* result = grid->item(row, kColTranslation);
+    return result && result->text() != result->data(kShownRole).toString();
 }
 
 void SetRowOrigin(QTableWidget* grid, int row, RowOrigin origin, const QString& toolTip)

@@ -14,7 +14,7 @@ enum TransColumn { kColSel = 0, kColLang = 1, kColLanguage = 2, kColTranslation 
 enum class RowOrigin { None = 0, Service, Memory, Existing, Failed };
 
 // Writes one row of the translation grid: tick, code, English name (both read-only), result.
-// The row's origin is reset to None.
+// The row's origin is reset to None, and the result is what the page shows (see IsRowTyped).
 void SetTransRow(QTableWidget* grid, int row, bool ticked, const QString& code,
     const QString& englishName, const QString& translation);
 
@@ -23,6 +23,11 @@ void SetTransRow(QTableWidget* grid, int row, bool ticked, const QString& code,
 // keeps the four columns.
 void SetRowOrigin(QTableWidget* grid, int row, RowOrigin origin, const QString& toolTip);
 RowOrigin RowOriginOf(const QTableWidget* grid, int row);
+
+// The text that the page itself last put into a row's Translation. A row whose text differs
+// from it was typed by the user, however it got there.
+void SetShownText(QTableWidget* grid, int row, const QString& text);
+bool IsRowTyped(const QTableWidget* grid, int row);
 
 bool IsRowTicked(const QTableWidget* grid, int row);
 void SetRowTicked(QTableWidget* grid, int row, bool ticked);

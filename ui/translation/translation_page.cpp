@@ -364,20 +364,31 @@ void TranslationPage::setLanguages(const LanguageList& languages)
     QTableWidget* grid = ui->sg_pn00_trans;
     const QVariant chosen = ui->cbo_pn00_source_lang->currentData();
     const QString chosenCode = chosen.isValid() ? chosen.value<SourceLanguage>().code : QString();
-    QHash<QString, QPair<bool, QString>> results;
+    struct Kept {
+        bool ticked;
+        QString translation;
+        bool typed;
+    };
+    QHash<QString, Kept> results;
     for (int row = 0; row < grid->rowCount(); ++row) {
         const QString translation = CellText(grid, row, kColTranslation);
         if (!translation.isEmpty())
-            results.insert(CellText(grid, row, kColLang), { IsRowTicked(grid, row), translation });
+            results.insert(CellText(grid, row, kColLang),
+                { IsRowTicked(grid, row), translation, IsRowTyped(grid, row) });
     }
     languages_ = languages;
     DeleteRowsFrom(grid, 0);
     showLanguages(chosenCode);
     for (int row = 0; row < grid->rowCount(); ++row) {
         const QString code = CellText(grid, row, kColLang);
-        if (results.contains(code))
-            SetTransRow(grid, row, results[code].first, code, CellText(grid, row, kColLanguage),
-                results[code].second);
+        if (!results.contains(code))
+            continue;
+        const Kept& kept = results[code];
+        SetTransRow(
+            grid, row, kept.ticked, code, CellText(grid, row, kColLanguage), kept.translation);
+        // Still the user's, so still unsaved.
+        if (kept.typed)
+            SetShownText(grid, row, QString());
     }
 }
 
@@ -496,8 +507,42 @@ void TranslationPage::openPath(const QString& path)
                                               : failure.detail));
         return;
     }
+    const QStringList unsaved = unsavedEdits();
+    if (!unsaved.isEmpty()
+        && !services_.dialogs().message(Dialogs::Kind::Question, kMessageTitle,
+            tr("Names typed in the grid have not been saved: %1.\n\nDo you want to open %2 "
+               "anyway? The typed names will be lost.")
+                .arg(unsaved.join(QStringLiteral(", ")),
+                    QDir::toNativeSeparators(opened.value()->path()))))
+        return;
     document_ = std::move(opened).value();
     showDocument();
+}
+
+QStringList TranslationPage::unsavedEdits() const
+{
+    const QTableWidget* grid = ui->sg_pn00_trans;
+    const QHash<QString, QString> file = fileNamesByCode();
+    QStringList codes;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QString code = CellText(grid, row, kColLang);
+        const QString text = CellText(grid, row, kColTranslation);
+        if (IsRowTyped(grid, row) && !TrimControl(text).isEmpty()
+            && !(file.contains(code) && file.value(code) == text))
+            codes.append(code);
+    }
+    return codes;
+}
+
+// The open file's names, by code; empty without a file.
+QHash<QString, QString> TranslationPage::fileNamesByCode() const
+{
+    QHash<QString, QString> byCode;
+    if (document_) {
+        for (const FileName& name : document_->names())
+            byCode.insert(name.code, name.text);
+    }
+    return byCode;
 }
 
 // A row per list language: the file's name, marked, where it has one, else empty. The names
@@ -506,12 +551,23 @@ void TranslationPage::showDocument()
 {
     const QList<FileName> names = document_->names();
     const int kept = showFileNames(names);
-    takeFileSource(names);
+    const bool sourceFound = takeFileSource(names);
     services_.showOpenFile(document_->path());
-    services_.setPanelText(3,
-        kept == 0       ? QString()
-            : kept == 1 ? tr("1 more name kept")
-                        : tr("%1 more names kept").arg(kept));
+    // The figures of a run belong to the grid it filled, which is gone.
+    services_.setPanelText(1, TranslatedPrefix());
+    services_.setPanelText(2, DurationPrefix());
+    QStringList notes;
+    if (!sourceFound) {
+        const int source = ui->cbo_pn00_source_lang->currentIndex();
+        notes.append(source < 0 ? tr("No source language is chosen; the source fields are empty")
+                                : tr("The file has no name in %1; the source fields are empty")
+                                      .arg(ui->cbo_pn00_source_lang->itemText(source)));
+    }
+    if (kept == 1)
+        notes.append(tr("1 more name kept"));
+    else if (kept > 1)
+        notes.append(tr("%1 more names kept").arg(kept));
+    services_.setPanelText(3, notes.join(QStringLiteral("; ")));
     showMemoryWarnings();
 }
 
@@ -541,8 +597,10 @@ int TranslationPage::showFileNames(const QList<FileName>& names)
 }
 
 // The file's name in the source language goes into the translated field and becomes the source
-// of the rows; the file's other names are remembered as the collection's answers for it.
-void TranslationPage::takeFileSource(const QList<FileName>& names)
+// of the rows; the file's other names are remembered as the collection's answers for it. The
+// other fields are emptied, as the file's name is whole; without a name, every field is empty,
+// so no text of an earlier file is sent for this one. False without a name.
+bool TranslationPage::takeFileSource(const QList<FileName>& names)
 {
     const int sourceIndex = ui->cbo_pn00_source_lang->currentIndex();
     const QString sourceCode = sourceIndex >= 0
@@ -554,16 +612,17 @@ void TranslationPage::takeFileSource(const QList<FileName>& names)
             source = TrimControl(name.text);
     }
     lastRun_ = {};
-    if (source.isEmpty())
-        return;
     QLineEdit* const edits[]
         = { ui->txt_pn00_source_text_00, ui->txt_pn00_source_text_01, ui->txt_pn00_source_text_02 };
     const QRadioButton* const trans[] = { ui->rb_trans_00, ui->rb_trans_01, ui->rb_trans_02 };
     for (int k = 0; k < 3; ++k) {
-        if (trans[k]->isChecked()) {
-            edits[k]->setText(source);
-            lastRun_.fields[k] = RecordSourceField(true, true, source);
-        }
+        const bool translated = trans[k]->isChecked();
+        edits[k]->setText(translated ? source : QString());
+        lastRun_.fields[k] = RecordSourceField(translated, translated, edits[k]->text());
+    }
+    if (source.isEmpty()) {
+        lastRun_ = {};
+        return false;
     }
     const SortPrefixSplit split
         = files_.splitSortPrefix ? files_.splitSortPrefix(source) : SortPrefixSplit { {}, source };
@@ -573,6 +632,7 @@ void TranslationPage::takeFileSource(const QList<FileName>& names)
     lastRun_.prefix = split.prefix;
     if (memory_ && !split.rest.isEmpty())
         memory_->storeMany(CollectionNameEntries(sourceCode, split, names));
+    return true;
 }
 
 // The checks first: a refusal writes nothing, warnings are shown once, with the choice to
@@ -596,6 +656,8 @@ void TranslationPage::saveToDocument(const QList<NameEntry>& entries)
             tr("%1 would be written with these problems:\n\n%2\n\nWrite it anyway?")
                 .arg(path, problems.warnings.join(u'\n'))))
         return;
+    if (!mayReplaceFileNames(entries))
+        return;
     if (!dialogs.message(Dialogs::Kind::Question, kMessageTitle,
             tr("The file already exists. Should the file be overwritten?")))
         return;
@@ -605,8 +667,39 @@ void TranslationPage::saveToDocument(const QList<NameEntry>& entries)
                 .arg(FailureMessage(saved.failure())));
         return;
     }
+    markSaved(entries);
     services_.showStatusMessage(tr("copied to file"));
     storeReviewed(entries);
+}
+
+// A name of the file is a person's work: one that would be replaced by a text the user did not
+// type here, from a service or the memory, is named, and replaced only on Yes.
+bool TranslationPage::mayReplaceFileNames(const QList<NameEntry>& entries)
+{
+    const QHash<QString, QString> file = fileNamesByCode();
+    QStringList replaced;
+    for (const NameEntry& entry : entries) {
+        const auto found = file.constFind(entry.code);
+        if (found != file.constEnd() && !TrimControl(*found).isEmpty() && *found != entry.text
+            && !IsRowTyped(ui->sg_pn00_trans, entry.row))
+            replaced.append(entry.code);
+    }
+    if (replaced.isEmpty())
+        return true;
+    const QString codes = replaced.join(QStringLiteral(", "));
+    return services_.dialogs().message(Dialogs::Kind::Question, kMessageTitle,
+        replaced.size() == 1
+            ? tr("1 name of the file will be replaced: %1\n\nShould it be replaced?").arg(codes)
+            : tr("%1 names of the file will be replaced: %2\n\nShould they be replaced?")
+                  .arg(replaced.size())
+                  .arg(codes));
+}
+
+// What was written is no longer the user's unsaved work.
+void TranslationPage::markSaved(const QList<NameEntry>& entries)
+{
+    for (const NameEntry& entry : entries)
+        SetShownText(ui->sg_pn00_trans, entry.row, entry.text);
 }
 
 void TranslationPage::runRows(const RunRequest& request)
@@ -903,11 +996,33 @@ void TranslationPage::storeReviewed(const QList<NameEntry>& entries)
     showMemoryWarnings();
 }
 
+// With a file open, its own names stay unless the user wants them gone too.
 void TranslationPage::cleanGrid()
 {
     QTableWidget* grid = ui->sg_pn00_trans;
-    for (int row = 0; row < grid->rowCount(); ++row)
+    QSet<QString> fileCodes;
+    QStringList held;
+    const QHash<QString, QString> file = fileNamesByCode();
+    for (auto it = file.cbegin(); it != file.cend(); ++it) {
+        if (!TrimControl(it.value()).isEmpty())
+            fileCodes.insert(it.key());
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QString code = CellText(grid, row, kColLang);
+        if (fileCodes.contains(code) && !CellText(grid, row, kColTranslation).isEmpty())
+            held.append(code);
+    }
+    const bool all = held.isEmpty()
+        || services_.dialogs().message(Dialogs::Kind::Question, kMessageTitle,
+            tr("The grid holds names read from the file: %1.\n\nShould they be cleaned too? With "
+               "No, only the rows that have no name in the file are cleaned.")
+                .arg(held.join(QStringLiteral(", "))));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (!all && fileCodes.contains(CellText(grid, row, kColLang)))
+            continue;
         SetCellText(grid, row, kColTranslation, QString());
+        SetShownText(grid, row, QString());
+    }
     services_.showStatusMessage(tr("Translations deleted"));
 }
 
@@ -915,9 +1030,16 @@ bool TranslationPage::selectionAllowsExport(const QList<NameEntry>& entries)
 {
     if (UntranslatedCount(entries) == 0)
         return true;
+    QStringList which;
+    for (const NameEntry& entry : entries) {
+        if (TrimControl(entry.text).isEmpty())
+            which.append(QStringLiteral("%1 (%2)").arg(entry.language, entry.code));
+    }
     services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
         tr("Some languages have not yet been translated. Please translate the source "
-           "text or deselect the language."));
+           "text or deselect the language.")
+            + QStringLiteral("\n\n")
+            + tr("Not yet translated: %1").arg(which.join(QStringLiteral(", "))));
     return false;
 }
 
@@ -959,6 +1081,7 @@ void TranslationPage::copyToFile()
                     + written.failure().detail));
         return;
     }
+    markSaved(entries);
     services_.showStatusMessage(tr("copied to file"));
     storeReviewed(entries);
 }

@@ -7,6 +7,7 @@
 #include "domain/runs/translation_run.h"
 #include "ui/shell/run_guard.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -63,6 +64,9 @@ public:
     void openPath(const QString& path);
     // The file open on the page; empty for none.
     QString openFilePath() const;
+    // Codes of the rows whose text the user typed and no save has written, top to bottom. A
+    // blank, or the open file's own name for the code, is nothing to lose.
+    QStringList unsavedEdits() const;
 
     // Sends the failed rows again; the other rows stay as they are.
     void translateFailedAgain();
@@ -124,8 +128,11 @@ private:
     void openNamesFile();
     void showDocument();
     int showFileNames(const QList<FileName>& names);
-    void takeFileSource(const QList<FileName>& names);
+    bool takeFileSource(const QList<FileName>& names);
     void saveToDocument(const QList<NameEntry>& entries);
+    QHash<QString, QString> fileNamesByCode() const;
+    bool mayReplaceFileNames(const QList<NameEntry>& entries);
+    void markSaved(const QList<NameEntry>& entries);
     QList<int> selectedRows() const;
 
     void translateSource();
