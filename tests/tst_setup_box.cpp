@@ -78,6 +78,7 @@ private Q_SLOTS:
     void serviceBoxFollowsRegistry();
     void keyGoesToTheKeychainOnly();
     void keyFromTheEnvironment();
+    void lockedKeychainIsNotUnlockedForTheState();
 
     void forgetMachineAnswersKeepsReviewed();
     void forgetEverythingAsksFirst_data();
@@ -387,6 +388,33 @@ void TestSetupBox::keyFromTheEnvironment()
     QVERIFY(!loadedBeforeShown_);
     QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_key_state"))->text(),
         QStringLiteral("The key comes from WORDLOOM_DEEPL_KEY."));
+    checkKeyNowhere(f, key);
+}
+
+// The state line finds a key in a locked keychain without unlocking it: showing the page
+// starts no password prompt.
+void TestSetupBox::lockedKeychainIsNotUnlockedForTheState()
+{
+    if (!keychainMissing_.isEmpty())
+        QSKIP(qPrintable("No secret service here: " + keychainMissing_));
+    const QString key = "wl-" + QUuid::createUuid().toString(QUuid::Id128);
+    keysUsed_.append(key);
+    QVERIFY(StoreServiceKey(QStringLiteral("deepl"), key));
+    QCOMPARE(secrets_.lockLogin(), QString());
+    const auto unlock = qScopeGuard([this] {
+        QCOMPARE(secrets_.unlockLogin(), QString());
+        QVERIFY(DeleteServiceKey(QStringLiteral("deepl")));
+    });
+    QVERIFY(secrets_.loginLocked());
+
+    WindowFixture f;
+    openSetup(f, "[memory]\nfile=memory.sqlite\n[service]\nname=deepl\n");
+    auto* state = f.child<QLabel>(QStringLiteral("lbl_pn02_key_state"));
+    QCOMPARE(state->text(),
+        QStringLiteral("A key is stored in the system keychain, which is locked; it asks for its "
+                       "password when a translation needs the key."));
+    QVERIFY(secrets_.loginLocked());
+    QCOMPARE(f.dialogs().calls().size(), 0);
     checkKeyNowhere(f, key);
 }
 
