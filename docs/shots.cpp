@@ -2,6 +2,7 @@
 // Usage: wordloom_shots <output folder>
 #include "core/safe_write.h"
 #include "docs/silent_dialogs.h"
+#include "ui/collection/collection_page.h"
 #include "ui/languages/language_page.h"
 #include "ui/setup/setup_page.h"
 #include "ui/shell/main_window.h"
@@ -13,8 +14,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -49,6 +52,25 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return WriteWholeFile(path, bytes).ok();
 }
 
+// A small collection for the Collection page: three folders, two of them short of languages.
+bool writeCollection(const QString& root)
+{
+    const auto folder = [&](const QString& path, const QByteArray& names) {
+        return QDir().mkpath(root + path)
+            && writeFile(root + path + QStringLiteral("/qet_directory"),
+                "<qet-directory>\n    <names>\n" + names + "    </names>\n</qet-directory>\n");
+    };
+    return folder(QStringLiteral("/10_electric"),
+               "        <name lang=\"de\">Elektrik</name>\n"
+               "        <name lang=\"en\">Electric</name>\n"
+               "        <name lang=\"fr\">Électrique</name>\n")
+        && folder(QStringLiteral("/10_electric/20_connectors"),
+            "        <name lang=\"en\">Connectors</name>\n"
+            "        <name lang=\"fr\">Connecteurs</name>\n")
+        && folder(QStringLiteral("/10_electric/30_terminals"),
+            "        <name lang=\"en\">Terminals</name>\n");
+}
+
 // The example program folder. The service points at a closed local port: nothing here may
 // reach the internet, even if a translation were started by mistake.
 bool writeProgramFolder(const QString& dir)
@@ -56,11 +78,14 @@ bool writeProgramFolder(const QString& dir)
     QByteArray lang;
     for (const Example& e : kExample)
         lang += QByteArray(e.code) + ';' + e.english + ';' + e.native + '\n';
+    const QString collection = dir + QStringLiteral("/elements");
     const QByteArray ini = "[qet_cad]\nelements=" + kElements.toUtf8()
         + "\n\n[service]\nhost=127.0.0.1:9\nprobe=http://127.0.0.1:9/\n"
-          "\n[memory]\nfile=memory.sqlite\n";
+          "\n[memory]\nfile=memory.sqlite\n"
+          "\n[collection]\nfolder="
+        + collection.toUtf8() + "\nlanguages=de,en,fr\n";
     return writeFile(dir + QStringLiteral("/wordloom.lang"), lang)
-        && writeFile(dir + QStringLiteral("/wordloom.ini"), ini);
+        && writeFile(dir + QStringLiteral("/wordloom.ini"), ini) && writeCollection(collection);
 }
 
 // False when the page does not react as a person would see it.
@@ -139,6 +164,22 @@ int main(int argc, char* argv[])
     if (setup->elementsFolder() != kElements)
         dialogs.problems.append(QStringLiteral("the elements folder was not read"));
     ok = save(window, out + QStringLiteral("/setup.png")) && ok;
+
+    // The Collection page after a scan of the example collection.
+    auto* collection = window.findChild<CollectionPage*>();
+    auto* scan = window.findChild<QPushButton*>(QStringLiteral("btn_coll_scan"));
+    if (!collection || !scan) {
+        dialogs.problems.append(
+            QStringLiteral("the Collection page or its Scan button is missing"));
+    } else {
+        pages->setCurrentWidget(collection);
+        scan->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (!scan->isEnabled() || clock.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ok = save(window, out + QStringLiteral("/collection.png")) && ok;
+    }
 
     for (const QString& text : std::as_const(dialogs.others))
         std::fprintf(stderr, "wordloom_shots: message: %s\n", qPrintable(text));

@@ -694,6 +694,24 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
 </context>
 <context>
+    <name>KeychainText</name>
+    <message>
+        <location filename="../domain/services/keychain_probe.cpp" line="+65"/>
+        <source>There is no session bus.</source>
+        <translation>Es gibt keinen Sitzungsbus.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no session bus: %1</source>
+        <translation>Es gibt keinen Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No program on the session bus offers a secret service.</source>
+        <translation>Kein Programm auf dem Sitzungsbus bietet einen Secret Service an.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageListText</name>
     <message>
         <location filename="../domain/languages/language_list.cpp" line="+58"/>
@@ -867,12 +885,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Möchten Sie wirklich einen neuen Eintrag hinzufügen?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>New entry for another language was added at the end of the list. Please insert and save the new data.</source>
         <translation>Am Ende der Liste wurde ein neuer Eintrag für eine weitere Sprache angelegt. Bitte tragen Sie die neuen Daten ein und speichern Sie sie.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Please select the language to be deleted.</source>
         <translation>Bitte wählen Sie die zu löschende Sprache.</translation>
     </message>
@@ -903,7 +921,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>wordloom_</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -958,7 +976,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Dauer:</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+103"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1007,7 +1025,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Möchten Sie das Programm trotzdem beenden?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Should the program be closed?</source>
         <translation>Soll das Programm geschlossen werden?</translation>
     </message>
@@ -1017,12 +1035,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Es ist keine Hilfedatei vorhanden.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The help file could not be opened. Please install a program that shows PDF files, or open %1 yourself.</source>
         <translation>Die Hilfedatei konnte nicht geöffnet werden. Bitte installieren Sie ein Programm, das PDF-Dateien anzeigt, oder öffnen Sie %1 selbst.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Languages:  %1</source>
         <translation>Sprachen:  %1</translation>
     </message>
@@ -1715,12 +1733,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
     <message>
         <location line="+8"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-121"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -1790,7 +1808,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Den Schlüssel aus dem Schlüsselbund des Systems entfernen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Memory:</source>
         <translation>Gedächtnis:</translation>
     </message>
@@ -1800,12 +1818,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+392"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+420"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Check the memory</source>
         <translation>Gedächtnis prüfen</translation>
     </message>
@@ -1815,7 +1833,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Jeden Eintrag des Übersetzungsgedächtnisses lesen, um Schäden zu finden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+24"/>
         <source>Forget machine answers</source>
         <translation>Antworten vergessen</translation>
     </message>
@@ -1855,7 +1873,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-370"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-397"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1915,17 +1933,22 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Der Schlüsselbund des Systems wird abgefragt…</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The key comes from %1.</source>
         <translation>Der Schlüssel stammt aus %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A key is stored in the system keychain.</source>
         <translation>Im Schlüsselbund des Systems ist ein Schlüssel gespeichert.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>A key is stored in the system keychain, which is locked; it asks for its password when a translation needs the key.</source>
+        <translation>Ein Schlüssel ist im Schlüsselbund des Systems gespeichert, der gesperrt ist; er fragt nach seinem Passwort, wenn eine Übersetzung den Schlüssel braucht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No key is stored; a server of your own may need none.</source>
         <translation>Es ist kein Schlüssel gespeichert; ein eigener Server braucht vielleicht keinen.</translation>
     </message>
@@ -1935,26 +1958,43 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Es ist kein Schlüssel gespeichert. Geben Sie ihn ein und klicken Sie auf „Schlüssel speichern“.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>No system keychain answers here, so a key cannot be stored. Set %1 in the environment before starting wordloom; that always works.</source>
+        <translation>Hier antwortet kein Schlüsselbund des Systems, daher kann kein Schlüssel gespeichert werden. Setzen Sie %1 in der Umgebung, bevor Sie wordloom starten; das funktioniert immer.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The system keychain cannot be read: %1</source>
         <translation>Der Schlüsselbund des Systems kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Enter the key of %1 first.</source>
         <translation>Geben Sie zuerst den Schlüssel für %1 ein.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>The system keychain did not take the key.
 
 %1</source>
-        <translation>Der Schlüsselbund des Systems hat den Schlüssel nicht angenommen.
+        <translation type="vanished">Der Schlüsselbund des Systems hat den Schlüssel nicht angenommen.
 
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
+        <source>The system keychain did not take the key.
+
+%1
+
+The key is still in the field. Setting the environment variable %2 to the key before starting wordloom always works.</source>
+        <translation>Der Schlüsselbund des Systems hat den Schlüssel nicht angenommen.
+
+%1
+
+Der Schlüssel steht noch im Feld. Die Umgebungsvariable %2 vor dem Start von wordloom auf den Schlüssel zu setzen, funktioniert immer.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The key of %1 is stored in the system keychain.</source>
         <translation>Der Schlüssel für %1 ist im Schlüsselbund des Systems gespeichert.</translation>
     </message>
@@ -1973,7 +2013,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Der Schlüssel für %1 wurde aus dem Schlüsselbund des Systems entfernt.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner.

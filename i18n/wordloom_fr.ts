@@ -694,6 +694,24 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
 </context>
 <context>
+    <name>KeychainText</name>
+    <message>
+        <location filename="../domain/services/keychain_probe.cpp" line="+65"/>
+        <source>There is no session bus.</source>
+        <translation>Il n’y a pas de bus de session.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no session bus: %1</source>
+        <translation>Il n’y a pas de bus de session&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No program on the session bus offers a secret service.</source>
+        <translation>Aucun programme du bus de session n’offre de service de secrets.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageListText</name>
     <message>
         <location filename="../domain/languages/language_list.cpp" line="+58"/>
@@ -867,12 +885,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Voulez-vous vraiment ajouter une nouvelle entrée&#xa0;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>New entry for another language was added at the end of the list. Please insert and save the new data.</source>
         <translation>Une nouvelle entrée pour une autre langue a été ajoutée à la fin de la liste. Veuillez saisir les nouvelles données et les enregistrer.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Please select the language to be deleted.</source>
         <translation>Veuillez choisir la langue à supprimer.</translation>
     </message>
@@ -903,7 +921,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>wordloom_</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -958,7 +976,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Durée&#xa0;:</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+103"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1007,7 +1025,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Voulez-vous quand même quitter le programme&#xa0;?</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Should the program be closed?</source>
         <translation>Voulez-vous fermer le programme&#xa0;?</translation>
     </message>
@@ -1017,12 +1035,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Aucun fichier d’aide n’est disponible.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The help file could not be opened. Please install a program that shows PDF files, or open %1 yourself.</source>
         <translation>Le fichier d’aide n’a pas pu être ouvert. Veuillez installer un programme qui affiche les fichiers PDF, ou ouvrez %1 vous-même.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Languages:  %1</source>
         <translation>Langues&#xa0;:  %1</translation>
     </message>
@@ -1715,12 +1733,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
     <message>
         <location line="+8"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-121"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Choisissez le chemin du dossier .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -1790,7 +1808,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Supprimer la clé du trousseau du système</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Memory:</source>
         <translation>Mémoire&#xa0;:</translation>
     </message>
@@ -1800,12 +1818,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+392"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+420"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Check the memory</source>
         <translation>Vérifier la mémoire</translation>
     </message>
@@ -1815,7 +1833,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Lire chaque entrée de la mémoire de traduction pour y trouver des dégâts</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+24"/>
         <source>Forget machine answers</source>
         <translation>Oublier les réponses</translation>
     </message>
@@ -1855,7 +1873,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-370"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-397"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1915,17 +1933,22 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Interrogation du trousseau du système…</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The key comes from %1.</source>
         <translation>La clé provient de %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A key is stored in the system keychain.</source>
         <translation>Une clé est enregistrée dans le trousseau du système.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>A key is stored in the system keychain, which is locked; it asks for its password when a translation needs the key.</source>
+        <translation>Une clé est enregistrée dans le trousseau du système, qui est verrouillé&#xa0;; il demandera son mot de passe quand une traduction aura besoin de la clé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No key is stored; a server of your own may need none.</source>
         <translation>Aucune clé n’est enregistrée&#xa0;; un serveur personnel peut ne pas en avoir besoin.</translation>
     </message>
@@ -1935,26 +1958,43 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Aucune clé n’est enregistrée. Saisissez-la et cliquez sur «&#xa0;Enregistrer&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>No system keychain answers here, so a key cannot be stored. Set %1 in the environment before starting wordloom; that always works.</source>
+        <translation>Aucun trousseau du système ne répond ici, une clé ne peut donc pas être enregistrée. Définissez %1 dans l’environnement avant de lancer wordloom&#xa0;; cela fonctionne toujours.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The system keychain cannot be read: %1</source>
         <translation>Le trousseau du système ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Enter the key of %1 first.</source>
         <translation>Saisissez d’abord la clé de %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>The system keychain did not take the key.
 
 %1</source>
-        <translation>Le trousseau du système n’a pas accepté la clé.
+        <translation type="vanished">Le trousseau du système n’a pas accepté la clé.
 
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
+        <source>The system keychain did not take the key.
+
+%1
+
+The key is still in the field. Setting the environment variable %2 to the key before starting wordloom always works.</source>
+        <translation>Le trousseau du système n’a pas accepté la clé.
+
+%1
+
+La clé est toujours dans le champ. Définir la variable d’environnement %2 avec la clé avant de lancer wordloom fonctionne toujours.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The key of %1 is stored in the system keychain.</source>
         <translation>La clé de %1 est enregistrée dans le trousseau du système.</translation>
     </message>
@@ -1973,7 +2013,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La clé de %1 a été supprimée du trousseau du système.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données.

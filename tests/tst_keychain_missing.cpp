@@ -8,8 +8,8 @@
 #include <QUuid>
 
 // Runs on a session bus address where nothing listens (set by the build's test definition), as
-// on a desktop without a secret service: the Setup page says so, a key typed in goes nowhere,
-// and nothing else stops working.
+// on a desktop without a secret service: the Setup page says so before a key is typed, a key
+// typed in goes nowhere but stays in its field, and nothing else stops working.
 class TestKeychainMissing : public QObject {
     Q_OBJECT
 
@@ -29,8 +29,12 @@ void TestKeychainMissing::keyIsRefusedWithTheReason()
     auto* state = f.child<QLabel>(QStringLiteral("lbl_pn02_key_state"));
     f.child<QTabWidget>(QStringLiteral("pg_wordloom"))->setCurrentIndex(2);
     QTRY_VERIFY(!state->text().isEmpty() && !state->text().startsWith(QLatin1String("Asking")));
-    QVERIFY2(state->text().startsWith(QLatin1String("The system keychain cannot be read: ")),
-        qPrintable(state->text()));
+    // Said before anything is typed, with the way that works without a keychain.
+    QCOMPARE(state->text(),
+        QStringLiteral("No system keychain answers here, so a key cannot be stored. Set "
+                       "WORDLOOM_DEEPL_KEY in the environment before starting wordloom; that "
+                       "always works."));
+    QVERIFY(!state->toolTip().isEmpty());
 
     auto* field = f.child<QLineEdit>(QStringLiteral("txt_pn02_service_key"));
     QTest::keyClicks(field, key);
@@ -39,10 +43,14 @@ void TestKeychainMissing::keyIsRefusedWithTheReason()
     QCOMPARE(f.dialogs().calls().size(), 1);
     const QString message = f.dialogs().calls().first().text;
     QVERIFY2(message.startsWith(QLatin1String("The system keychain did not take the key.\n\n"))
-            && message.size() > 44,
+            && message.endsWith(QLatin1String("\n\nThe key is still in the field. Setting the "
+                                              "environment variable WORDLOOM_DEEPL_KEY to the key "
+                                              "before starting wordloom always works."))
+            && message.contains(QLatin1String("session bus")),
         qPrintable(message));
-    // The key left the field and is in no text and no file.
-    QCOMPARE(field->text(), QString());
+    // The typed key stays for another try, and is in no text and no file.
+    QCOMPARE(field->text(), key);
+    QCOMPARE(field->echoMode(), QLineEdit::Password);
     QVERIFY(!message.contains(key));
     QVERIFY(!state->text().contains(key));
     QVERIFY(!f.readFile(QStringLiteral("wordloom.ini")).contains(key.toUtf8()));

@@ -94,6 +94,7 @@ struct Page {
     void add(const QStringList& cells = {})
     {
         dialogs().expect(QStringLiteral("question"), true);
+        dialogs().expect(QStringLiteral("information"));
         f.trigger(QStringLiteral("cmd_tb01_insert"));
         // The new code cell opens for editing; these cells are put in as typed, so it closes.
         if (QLineEdit* open = editor())
@@ -575,12 +576,14 @@ void TestLanguagePage::addOpensTheNewCodeCell()
         many << QStringLiteral("%1%1;Language %1;Native %1").arg(QLatin1Char(a));
     Page p(many);
     p.dialogs().expect(QStringLiteral("question"), true);
+    p.dialogs().expect(QStringLiteral("information"));
     p.f.trigger(QStringLiteral("cmd_tb01_insert"));
+    // The information box, not a panel text that is cut and gone after four seconds.
     QCOMPARE(p.dialogs().transcript(),
-        QStringList({ "question: Are you sure you want to add a new entry?" }));
-    QCOMPARE(p.f.panel(3),
-        QStringLiteral("New entry for another language was added at the end of the list. Please "
-                       "insert and save the new data."));
+        QStringList({ "question: Are you sure you want to add a new entry?",
+            "information: New entry for another language was added at the end of the list. "
+            "Please insert and save the new data." }));
+    QCOMPARE(p.f.panel(3), QString());
     const int row = many.size();
     QCOMPARE(p.grid()->rowCount(), row + 1);
     QCOMPARE(p.grid()->currentRow(), row);

@@ -7,20 +7,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
-#include <QUrl>
 
 // Start-up of the main window: what it reads, what it shows, how it is laid out.
 class TestStartup : public QObject {
@@ -40,9 +37,6 @@ private Q_SLOTS:
     void textIsNotCovered_data();
     void textIsNotCovered();
     void pageChangeShowsCount();
-    void helpWithoutFile();
-    void help_data();
-    void help();
 
 private:
     QByteArray savedEnv_[3];
@@ -51,17 +45,6 @@ private:
 namespace {
 const char* const kLocaleVars[] = { "LC_ALL", "LC_MESSAGES", "LANG" };
 }
-
-// Stands in for the desktop's PDF viewer: records what it was asked to open.
-class ViewerStandIn : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 void TestStartup::init()
 {
@@ -234,8 +217,10 @@ void TestStartup::sizeLimitsAndGrowth()
     WindowFixture f;
     f.writeLanguages({ "de;German;Deutsch" });
     MainWindow* w = f.open();
+    QCOMPARE(w->size(), QSize(700, 600));
     QCOMPARE(w->minimumSize(), QSize(700, 600));
-    QCOMPARE(w->maximumSize(), QSize(700, 1000));
+    // Wider for the Collection page's review; only the height keeps its limit.
+    QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, 1000));
 
     const QStringList growing { "pn_wordloom", "pg_wordloom", "gb_pn00_translatie", "sg_pn00_trans",
         "sg_pn01_language", "gb_pn02_wordloom" };
@@ -346,84 +331,6 @@ void TestStartup::pageChangeShowsCount()
     QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
     pages->setCurrentIndex(2);
     QCOMPARE(f.panel(0), QStringLiteral("Languages:  2"));
-}
-
-void TestStartup::helpWithoutFile()
-{
-    WindowFixture f;
-    f.writeLanguages({ "de;German;Deutsch" });
-    f.open();
-    f.dialogs().expect(QStringLiteral("notice"));
-    f.trigger(QStringLiteral("cmd_main_help"));
-    QCOMPARE(f.dialogs().transcript(),
-        QStringList { QStringLiteral("notice: There is no help file available.") });
-}
-
-void TestStartup::help_data()
-{
-    QTest::addColumn<QString>("setup"); // what stands at wordloom.pdf
-    QTest::addColumn<bool>("viewer"); // whether a program opens PDF files
-    QTest::addColumn<QString>("message"); // empty: the viewer was handed the file
-
-    const QString none = QStringLiteral("notice: There is no help file available.");
-    QTest::newRow("file, opened") << "file" << true << QString();
-    QTest::newRow("link to a file, opened") << "link" << true << QString();
-    QTest::newRow("no file") << "none" << true << none;
-    QTest::newRow("folder") << "folder" << true << none;
-    QTest::newRow("link to a folder") << "folder link" << true << none;
-    QTest::newRow("dangling link") << "dangling link" << true << none;
-    QTest::newRow("unreadable file") << "unreadable" << true << none;
-    QTest::newRow("file, but no program opens PDF files")
-        << "file" << false
-        << QStringLiteral("warning: The help file could not be opened. Please install a program "
-                          "that shows PDF files, or open %1 yourself.");
-}
-
-void TestStartup::help()
-{
-    QFETCH(QString, setup);
-    QFETCH(bool, viewer);
-    QFETCH(QString, message);
-    WindowFixture f;
-    f.writeLanguages({ "de;German;Deutsch" });
-    const QString help = f.path(QStringLiteral("wordloom.pdf"));
-    const QString real = f.path(QStringLiteral("guide.pdf"));
-    f.writeFile(QStringLiteral("guide.pdf"), "%PDF-1.4\n");
-    QDir(f.dir()).mkdir(QStringLiteral("folder"));
-    if (setup == "file" || setup == "unreadable")
-        f.writeFile(QStringLiteral("wordloom.pdf"), "%PDF-1.4\n");
-    else if (setup == "link")
-        QVERIFY(QFile::link(real, help));
-    else if (setup == "folder")
-        QVERIFY(QDir(f.dir()).mkdir(QStringLiteral("wordloom.pdf")));
-    else if (setup == "folder link")
-        QVERIFY(QFile::link(f.path(QStringLiteral("folder")), help));
-    else if (setup == "dangling link")
-        QVERIFY(QFile::link(f.path(QStringLiteral("gone.pdf")), help));
-    if (setup == "unreadable") {
-        QVERIFY(QFile::setPermissions(help, {}));
-        QFile probe(help);
-        if (probe.open(QIODevice::ReadOnly))
-            QSKIP("running with rights that ignore file permissions");
-    }
-    f.open();
-
-    ViewerStandIn standIn;
-    if (viewer)
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &standIn, "open");
-    else // the offscreen platform opens no documents, and says so
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not support")));
-    if (!message.isEmpty())
-        f.dialogs().expect(message.section(QLatin1Char(':'), 0, 0));
-    f.trigger(QStringLiteral("cmd_main_help"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
-    const QStringList expected = message.isEmpty()
-        ? QStringList()
-        : QStringList { message.contains(QLatin1String("%1")) ? message.arg(help) : message };
-    QCOMPARE(f.dialogs().transcript(), expected);
-    QCOMPARE(standIn.opened,
-        message.isEmpty() ? QList<QUrl> { QUrl::fromLocalFile(help) } : QList<QUrl> {});
 }
 
 QTEST_MAIN(TestStartup)

@@ -263,6 +263,7 @@ void TestWindowShell::installedProgramKeepsEditsInConfig()
         auto* languages = window.findChild<QTableWidget*>(QStringLiteral("sg_pn01_language"));
         QCOMPARE(languages->rowCount(), 1);
         dialogs.expect(QStringLiteral("question"), true);
+        dialogs.expect(QStringLiteral("information"));
         window.findChild<QAction*>(QStringLiteral("cmd_tb01_insert"))->trigger();
         if (auto* editor
             = qobject_cast<QLineEdit*>(languages->indexWidget(languages->currentIndex())))
@@ -274,7 +275,7 @@ void TestWindowShell::installedProgramKeepsEditsInConfig()
         dialogs.expect(QStringLiteral("save"), saved);
         dialogs.expect(QStringLiteral("notice"));
         window.findChild<QAction*>(QStringLiteral("cmd_tb01_save"))->trigger();
-        QCOMPARE(dialogs.calls().at(1).save.initialDir, config);
+        QCOMPARE(dialogs.calls().at(2).save.initialDir, config);
         QCOMPARE(dialogs.transcript().last(),
             QStringLiteral("notice: The language file was saved successfully. The Translation "
                            "page uses the new list now."));

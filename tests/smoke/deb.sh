@@ -54,6 +54,8 @@ depends=$(field Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libcurl4 libc6; do
     echo "$depends" | grep -Eq "(^|, )$lib \(>= [^)]+\)" || fail "Depends lacks $lib: $depends"
 done
+echo "$depends" | grep -Eq "(^|, )libqt6sql6-sqlite(,|$| )" \
+    || fail "Depends lacks the memory's driver libqt6sql6-sqlite: $depends"
 echo "depends: $depends"
 
 mkdir "$work/root"

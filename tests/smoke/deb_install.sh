@@ -40,11 +40,12 @@ echo "chroot: minimal Debian 12 in $root"
 
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
 
-# dpkg alone stops at the missing libraries; apt then installs what the package depends on.
+# dpkg alone stops at the missing libraries; apt then installs what the package depends on, and
+# nothing that is only recommended, so every library the program needs must be a dependency.
 if in_root dpkg -i "/tmp/$deb" >"$work/dpkg.log" 2>&1; then
     fail "dpkg installed the package into a bare system without its libraries"
 fi
-in_root sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -f -y -qq' \
+in_root sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -f -y -qq --no-install-recommends' \
     >"$work/apt.log" 2>&1 || { tail -20 "$work/apt.log" >&2; fail "apt could not complete the install"; }
 in_root dpkg -s wordloom | grep -qx 'Status: install ok installed' || fail "wordloom is not installed"
 in_root ldd /usr/bin/wordloom | grep 'not found' && fail "libraries are missing"
@@ -59,6 +60,16 @@ in_root sh -c 'mkdir -p -m 700 /tmp/runtime && QT_QPA_PLATFORM=offscreen \
     XDG_RUNTIME_DIR=/tmp/runtime timeout 5 /usr/bin/wordloom' >"$work/run.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$work/run.log" >&2; fail "the program ended with status $status"; }
 echo "start: the program ran in the chroot until it was stopped"
+
+# The memory opens before a translation asks the network, which the chroot may lack: its SQLite
+# file is there afterwards, and nothing says the driver is missing.
+in_root sh -c 'timeout 30 /usr/bin/wordloom translate --from en --to de Motor' >"$work/memory.log" 2>&1 \
+    || true
+memory=$(find "$root/root" -name memory.sqlite | head -n 1)
+[ -n "$memory" ] && [ "$(head -c 15 "$memory")" = "SQLite format 3" ] \
+    || { cat "$work/memory.log" >&2; fail "the translation memory was not created"; }
+grep -qi 'sqlite\|memory' "$work/memory.log" && { cat "$work/memory.log" >&2; fail "the memory warned"; }
+echo "memory: ${memory#$root} opened with its SQLite driver"
 
 in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq wordloom' >"$work/purge.log" 2>&1 \
     || fail "apt could not purge the package"

@@ -50,10 +50,12 @@ wait_exit() {
     return 0
 }
 
-# Help hands the guide to the desktop's opener; this one only notes what it was given.
+# Help hands the guide to the desktop's opener; this one only notes what it was given. The
+# desktop knows a PDF viewer, as the program asks first.
 mkdir -p "$work/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+printf '#!/bin/sh\necho org.gnome.Evince.desktop\n' >"$work/bin/xdg-mime"
+chmod +x "$work/bin/xdg-open" "$work/bin/xdg-mime"
 
 PATH="$work/bin:$PATH" "$dir/wordloom" >"$work/first.log" 2>&1 &
 first=$!

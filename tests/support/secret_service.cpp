@@ -1,12 +1,70 @@
 #include "support/secret_service.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+
+namespace {
+const QByteArray kPassword = "wordloom-test-password";
+const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
+const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
+const QString kLogin = QStringLiteral("/org/freedesktop/secrets/collection/login");
+
+QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kSecrets, kServicePath, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call);
+}
+
+QString Problem(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage
+        ? QString()
+        : reply.errorName() + u' ' + reply.errorMessage();
+}
+} // namespace
+
+QString SecretService::lockLogin()
+{
+    return Problem(Call(QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"),
+        { QVariant::fromValue(QList<QDBusObjectPath> { QDBusObjectPath(kLogin) }) }));
+}
+
+// gnome-keyring's own way to unlock with a password, in a plain session.
+QString SecretService::unlockLogin()
+{
+    const QDBusMessage session
+        = Call(QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("OpenSession"),
+            { QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString())) });
+    if (const QString problem = Problem(session); !problem.isEmpty())
+        return problem;
+    QDBusArgument master;
+    master.beginStructure();
+    master << session.arguments().value(1).value<QDBusObjectPath>() << QByteArray() << kPassword
+           << QStringLiteral("text/plain");
+    master.endStructure();
+    return Problem(Call(QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+        QStringLiteral("UnlockWithMasterPassword"),
+        { QVariant::fromValue(QDBusObjectPath(kLogin)), QVariant::fromValue(master) }));
+}
+
+bool SecretService::loginLocked() const
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kSecrets, kLogin, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
+    return reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+}
 
 SecretService::~SecretService()
 {
@@ -74,7 +132,7 @@ bool SecretService::start(const QString& folder)
         whyNot_ = QStringLiteral("gnome-keyring-daemon did not start");
         return false;
     }
-    keyring_.write("wordloom-test-password");
+    keyring_.write(kPassword);
     keyring_.closeWriteChannel();
     QDBusConnection bus = QDBusConnection::sessionBus();
     QElapsedTimer clock;

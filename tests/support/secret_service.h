@@ -13,6 +13,12 @@ public:
     bool start(const QString& folder);
     QString whyNot() const { return whyNot_; }
 
+    // The default keyring locked, as after a screen lock, and unlocked again with its password;
+    // neither starts a prompt. Empty, or what went wrong.
+    QString lockLogin();
+    QString unlockLogin();
+    bool loginLocked() const;
+
 private:
     QProcess bus_;
     QProcess keyring_;

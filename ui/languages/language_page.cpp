@@ -284,12 +284,11 @@ void LanguagePage::addRow()
         return;
     QTableWidget* grid = ui->sg_pn01_language;
     appendRow(grid, {});
+    services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
+        tr("New entry for another language was added at the end of the list. Please insert "
+           "and save the new data."));
     showLanguageCount();
     langListChanged_ = true;
-    // The one question is enough; a second box would stand between the user and the new row.
-    services_.showStatusMessage(tr("New entry for another language was added at the "
-                                   "end of the list. Please insert and save the new "
-                                   "data."));
     const int row = grid->rowCount() - 1;
     grid->scrollToItem(grid->item(row, 0));
     grid->setFocus();

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "domain/memory/memory_opening.h"
 #include "domain/memory/translation_memory.h"
+#include "domain/services/keychain_probe.h"
 #include "domain/services/service_keys.h"
 #include "domain/services/service_registry.h"
 #include "domain/settings/settings.h"
@@ -189,18 +190,36 @@ void SetupPage::showKeyState()
     }
     keyBusy_ = true;
     ui->lbl_pn02_key_state->setText(tr("Asking the system keychain…"));
-    const Result<ServiceKey> key = ReadServiceKey(service);
+    ui->lbl_pn02_key_state->setToolTip(QString());
+    const KeyLookup key = LookUpServiceKey(service);
     QString state;
-    if (key && key.value().source == KeySource::Environment)
+    switch (key.presence) {
+    case KeyPresence::Environment:
         state = tr("The key comes from %1.").arg(KeyVariable(service));
-    else if (key)
+        break;
+    case KeyPresence::Stored:
         state = tr("A key is stored in the system keychain.");
-    else if (key.failure().kind == Failure::Kind::Missing)
+        break;
+    case KeyPresence::StoredLocked:
+        state = tr("A key is stored in the system keychain, which is locked; it asks for its "
+                   "password when a translation needs the key.");
+        break;
+    case KeyPresence::NotStored:
         state = entry.key == KeyUse::Optional
             ? tr("No key is stored; a server of your own may need none.")
             : tr("No key is stored. Enter it and press Store key.");
-    else
-        state = tr("The system keychain cannot be read: %1").arg(key.failure().detail);
+        break;
+    case KeyPresence::NoKeychain:
+        // Said before a key is typed: storing it cannot work here.
+        state = tr("No system keychain answers here, so a key cannot be stored. Set %1 in the "
+                   "environment before starting wordloom; that always works.")
+                    .arg(KeyVariable(service));
+        ui->lbl_pn02_key_state->setToolTip(key.detail);
+        break;
+    case KeyPresence::Failed:
+        state = tr("The system keychain cannot be read: %1").arg(key.detail);
+        break;
+    }
     ui->lbl_pn02_key_state->setText(state);
     keyBusy_ = false;
     if (keyStateStale_) {
@@ -268,15 +287,22 @@ void SetupPage::storeKey()
             tr("Enter the key of %1 first.").arg(service));
         return;
     }
-    // Gone from the field at once, whatever the keychain answers.
-    ui->txt_pn02_service_key->clear();
+    // Without a keychain the key would only go nowhere; the library's own reason says less.
+    const QString missing = KeychainMissingReason();
     keyBusy_ = true;
-    const Result<void> stored = StoreServiceKey(service, key);
+    const Result<void> stored = missing.isEmpty()
+        ? StoreServiceKey(service, key)
+        : Result<void>(Failure::of(Failure::Kind::Unwritable, missing));
     keyBusy_ = false;
     if (!stored) {
+        // The typed key stays in the field, for another try or to copy it elsewhere.
         dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
-            tr("The system keychain did not take the key.\n\n%1").arg(stored.failure().detail));
+            tr("The system keychain did not take the key.\n\n%1\n\nThe key is still in the "
+               "field. Setting the environment variable %2 to the key before starting "
+               "wordloom always works.")
+                .arg(stored.failure().detail, KeyVariable(service)));
     } else {
+        ui->txt_pn02_service_key->clear();
         services_.showStatusMessage(
             tr("The key of %1 is stored in the system keychain.").arg(service));
     }

@@ -9,15 +9,16 @@
 #include "ui/collection/collection_page.h"
 #include "ui/languages/language_page.h"
 #include "ui/setup/setup_page.h"
+#include "ui/shell/guide_opener.h"
 #include "ui/shell/info_dialog.h"
 #include "ui/shell/widget_look.h"
+#include "ui/shell/window_place.h"
 #include "ui/translation/translation_page.h"
 #include "ui_main_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -29,7 +30,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -44,7 +44,9 @@ const char* const kPanelTexts[] = { QT_TRANSLATE_NOOP("MainWindow", "Languages: 
     QT_TRANSLATE_NOOP("MainWindow", "Translated:"), QT_TRANSLATE_NOOP("MainWindow", "Duration:"),
     "" };
 
+const int kBaseWidth = 700;
 const int kBaseHeight = 600;
+const int kMaxHeight = 1000;
 
 // A regular file that can be opened for reading; a link counts as the file it points to.
 bool IsReadableFile(const QString& path)
@@ -99,17 +101,17 @@ MainWindow::~MainWindow()
     delete setupPage_;
 }
 
-// The width never changes; the height grows up to 1000, and the pages' layouts grow with it.
+// The window opens where it was closed, 700 × 600 and centred the first time. It may be made
+// wider for the Collection page's review; the height stays between 600 and 1000, and the pages'
+// layouts grow with it.
 void MainWindow::setupWindowSize()
 {
-    setFixedWidth(700);
-    setMinimumHeight(kBaseHeight);
-    setMaximumHeight(1000);
-    resize(700, kBaseHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    const QSize start(kBaseWidth, kBaseHeight);
+    setMinimumSize(start);
+    setMaximumSize(QWIDGETSIZE_MAX, kMaxHeight);
+    ApplyWindowPlace(this,
+        ReadWindowPlace(
+            QDir::toNativeSeparators(files_.settings), start, minimumSize(), maximumSize()));
 }
 
 void MainWindow::setupMainToolBar()
@@ -126,11 +128,14 @@ void MainWindow::setupStatusPanels()
         auto* panel = new QLabel(i < 3 ? tr(kPanelTexts[i]) : QString(), ui->sb_wordloom);
         panel->setObjectName(QStringLiteral("sb_wordloom_panel%1").arg(i));
         if (i < 3) {
-            panel->setFixedWidth(kPanelWidths[i]);
+            // At least the panel's width; a longer text, as in another language or a larger
+            // font, widens it rather than being cut.
+            panel->setMinimumWidth(kPanelWidths[i]);
             ui->sb_wordloom->addWidget(panel);
         } else {
-            // The last panel takes what is left of the fixed window width.
-            panel->setMinimumWidth(0);
+            // The last panel takes what is left and never widens the window; what it cannot
+            // show stays in its tooltip.
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             ui->sb_wordloom->addWidget(panel, 1);
         }
         panels_[i] = panel;
@@ -358,6 +363,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    StoreWindowPlace(iniPath_, this);
     releaseAtClose();
     event->accept();
 }
@@ -418,11 +424,13 @@ void MainWindow::showHelp()
             Dialogs::Kind::Notice, kMessageTitle, tr("There is no help file available."));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpPath_)))
+    const QString path = helpPath_;
+    OpenGuide(path, this, [this, path] {
         dialogs_.message(Dialogs::Kind::Warning, kMessageTitle,
             tr("The help file could not be opened. Please install a program that "
                "shows PDF files, or open %1 yourself.")
-                .arg(QDir::toNativeSeparators(helpPath_)));
+                .arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 void MainWindow::showInfo()
@@ -446,8 +454,11 @@ void MainWindow::showLanguageCount(int count)
 
 void MainWindow::setPanelText(int panel, const QString& text)
 {
-    if (panel >= 1 && panel < int(panels_.size()))
+    if (panel >= 1 && panel < int(panels_.size())) {
         panels_[panel]->setText(text);
+        if (panel == 3)
+            panels_[panel]->setToolTip(text);
+    }
 }
 
 QString MainWindow::elementsFolder() const { return setupPage_->elementsFolder(); }
@@ -491,6 +502,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::showStatusMessage(const QString& text)
 {
     panels_[3]->setText(text);
+    panels_[3]->setToolTip(text);
     if (!messageTimer_->isActive())
         messageTimer_->start();
 }
@@ -498,6 +510,7 @@ void MainWindow::showStatusMessage(const QString& text)
 void MainWindow::clearStatusMessage()
 {
     panels_[3]->clear();
+    panels_[3]->setToolTip(QString());
     messageTimer_->stop();
 }
 
