@@ -464,200 +464,199 @@ void TestSetupBox::checkTheMemory()
         QStringLiteral("information: The translation memory was checked and is sound."));
     QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(),
         damaged ? QStringLiteral("0 entries") : QStringLiteral("6 entries"));
-    // The state line finds a key in a locked keychain without unlocking it: showing the page
-    // starts no password prompt.
-    void TestSetupBox::lockedKeychainIsNotUnlockedForTheState()
-    {
-        if (!keychainMissing_.isEmpty())
-            QSKIP(qPrintable("No secret service here: " + keychainMissing_));
-        const QString key = "wl-" + QUuid::createUuid().toString(QUuid::Id128);
-        keysUsed_.append(key);
-        QVERIFY(StoreServiceKey(QStringLiteral("deepl"), key));
-        QCOMPARE(secrets_.lockLogin(), QString());
-        const auto unlock = qScopeGuard([this] {
-            QCOMPARE(secrets_.unlockLogin(), QString());
-            QVERIFY(DeleteServiceKey(QStringLiteral("deepl")));
-        });
-        QVERIFY(secrets_.loginLocked());
+}
 
-        WindowFixture f;
-        openSetup(f, "[memory]\nfile=memory.sqlite\n[service]\nname=deepl\n");
-        auto* state = f.child<QLabel>(QStringLiteral("lbl_pn02_key_state"));
-        QCOMPARE(state->text(),
-            QStringLiteral(
-                "A key is stored in the system keychain, which is locked; it asks for its "
-                "password when a translation needs the key."));
-        QVERIFY(secrets_.loginLocked());
-        QCOMPARE(f.dialogs().calls().size(), 0);
-        checkKeyNowhere(f, key);
-    }
+// The state line finds a key in a locked keychain without unlocking it: showing the page
+// starts no password prompt.
+void TestSetupBox::lockedKeychainIsNotUnlockedForTheState()
+{
+    if (!keychainMissing_.isEmpty())
+        QSKIP(qPrintable("No secret service here: " + keychainMissing_));
+    const QString key = "wl-" + QUuid::createUuid().toString(QUuid::Id128);
+    keysUsed_.append(key);
+    QVERIFY(StoreServiceKey(QStringLiteral("deepl"), key));
+    QCOMPARE(secrets_.lockLogin(), QString());
+    const auto unlock = qScopeGuard([this] {
+        QCOMPARE(secrets_.unlockLogin(), QString());
+        QVERIFY(DeleteServiceKey(QStringLiteral("deepl")));
+    });
+    QVERIFY(secrets_.loginLocked());
 
-    void TestSetupBox::forgetMachineAnswersKeepsReviewed()
-    {
-        WindowFixture f;
-        FillMemory(f.path(kMemory));
-        openSetup(f);
-        auto* count = f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"));
-        QCOMPARE(count->text(), QStringLiteral("6 entries"));
-        QTest::mouseClick(
-            f.child<QPushButton>(QStringLiteral("cmd_pn02_forget_machine")), Qt::LeftButton);
-        QCOMPARE(f.dialogs().calls().size(), 0);
-        QCOMPARE(count->text(), QStringLiteral("4 entries"));
-        QCOMPARE(f.panel(3), QStringLiteral("Machine answers forgotten: 2"));
+    WindowFixture f;
+    openSetup(f, "[memory]\nfile=memory.sqlite\n[service]\nname=deepl\n");
+    auto* state = f.child<QLabel>(QStringLiteral("lbl_pn02_key_state"));
+    QCOMPARE(state->text(),
+        QStringLiteral("A key is stored in the system keychain, which is locked; it asks for its "
+                       "password when a translation needs the key."));
+    QVERIFY(secrets_.loginLocked());
+    QCOMPARE(f.dialogs().calls().size(), 0);
+    checkKeyNowhere(f, key);
+}
 
-        TranslationMemory memory;
-        QVERIFY(memory.open(f.path(kMemory)));
-        QCOMPARE(memory.lookup("en", "Valves", "de")->translation, QStringLiteral("Ventile"));
-        QCOMPARE(memory.lookup("en", "Valves", "de")->origin, MemoryOrigin::Reviewed);
-        QCOMPARE(memory.lookup("en", "Valves", "it")->origin, MemoryOrigin::Collection);
-        QVERIFY(!memory.lookup("en", "Valves", "fr"));
-    }
+void TestSetupBox::forgetMachineAnswersKeepsReviewed()
+{
+    WindowFixture f;
+    FillMemory(f.path(kMemory));
+    openSetup(f);
+    auto* count = f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"));
+    QCOMPARE(count->text(), QStringLiteral("6 entries"));
+    QTest::mouseClick(
+        f.child<QPushButton>(QStringLiteral("cmd_pn02_forget_machine")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().calls().size(), 0);
+    QCOMPARE(count->text(), QStringLiteral("4 entries"));
+    QCOMPARE(f.panel(3), QStringLiteral("Machine answers forgotten: 2"));
 
-    void TestSetupBox::forgetEverythingAsksFirst_data()
-    {
-        QTest::addColumn<bool>("yes");
-        QTest::addColumn<QString>("countAfter");
-        QTest::newRow("No keeps all") << false << "6 entries";
-        QTest::newRow("Yes forgets all") << true << "0 entries";
-    }
+    TranslationMemory memory;
+    QVERIFY(memory.open(f.path(kMemory)));
+    QCOMPARE(memory.lookup("en", "Valves", "de")->translation, QStringLiteral("Ventile"));
+    QCOMPARE(memory.lookup("en", "Valves", "de")->origin, MemoryOrigin::Reviewed);
+    QCOMPARE(memory.lookup("en", "Valves", "it")->origin, MemoryOrigin::Collection);
+    QVERIFY(!memory.lookup("en", "Valves", "fr"));
+}
 
-    void TestSetupBox::forgetEverythingAsksFirst()
-    {
-        QFETCH(bool, yes);
-        QFETCH(QString, countAfter);
-        WindowFixture f;
-        FillMemory(f.path(kMemory));
-        openSetup(f);
-        f.dialogs().expect(QStringLiteral("question"), yes);
-        QTest::mouseClick(
-            f.child<QPushButton>(QStringLiteral("cmd_pn02_forget_all")), Qt::LeftButton);
-        QCOMPARE(f.dialogs().pending(), 0);
-        QCOMPARE(f.dialogs().calls().first().kind, QStringLiteral("question"));
-        QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(), countAfter);
-        TranslationMemory memory;
-        QVERIFY(memory.open(f.path(kMemory)));
-        QCOMPARE(memory.count().value(), yes ? 0 : 6);
-    }
+void TestSetupBox::forgetEverythingAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("countAfter");
+    QTest::newRow("No keeps all") << false << "6 entries";
+    QTest::newRow("Yes forgets all") << true << "0 entries";
+}
 
-    void TestSetupBox::exportAndImport()
-    {
-        WindowFixture f;
-        FillMemory(f.path(kMemory));
-        openSetup(f);
+void TestSetupBox::forgetEverythingAsksFirst()
+{
+    QFETCH(bool, yes);
+    QFETCH(QString, countAfter);
+    WindowFixture f;
+    FillMemory(f.path(kMemory));
+    openSetup(f);
+    f.dialogs().expect(QStringLiteral("question"), yes);
+    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_forget_all")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().pending(), 0);
+    QCOMPARE(f.dialogs().calls().first().kind, QStringLiteral("question"));
+    QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(), countAfter);
+    TranslationMemory memory;
+    QVERIFY(memory.open(f.path(kMemory)));
+    QCOMPARE(memory.count().value(), yes ? 0 : 6);
+}
 
-        // Export: the reviewed entries only.
-        const QString exported = f.path(QStringLiteral("reviewed.tsv"));
-        f.dialogs().expect(QStringLiteral("save"), exported);
-        QTest::mouseClick(
-            f.child<QPushButton>(QStringLiteral("cmd_pn02_export_reviewed")), Qt::LeftButton);
-        QCOMPARE(f.dialogs().pending(), 0);
-        QCOMPARE(f.dialogs().calls().first().save.filter,
-            QStringLiteral("Tab-separated values (*.tsv)|*.tsv"));
-        QCOMPARE(f.panel(3), QStringLiteral("Reviewed names exported: 2"));
-        const QByteArray tsv = f.readFile(QStringLiteral("reviewed.tsv"));
-        QVERIFY2(tsv.contains("en\tValves\tde\tVentile\n"), tsv.constData());
-        QVERIFY2(tsv.contains("en\tValves\tnl\tKleppen\n"), tsv.constData());
-        QVERIFY2(!tsv.contains("Dienst") && !tsv.contains("Valvole"), tsv.constData());
+void TestSetupBox::exportAndImport()
+{
+    WindowFixture f;
+    FillMemory(f.path(kMemory));
+    openSetup(f);
 
-        // Exporting over an existing file asks first; No leaves it.
-        f.dialogs().clear();
-        f.writeFile(QStringLiteral("old.tsv"), "keep\n");
-        f.dialogs().expect(QStringLiteral("save"), f.path(QStringLiteral("old.tsv")));
-        f.dialogs().expect(QStringLiteral("question"), false);
-        QTest::mouseClick(
-            f.child<QPushButton>(QStringLiteral("cmd_pn02_export_reviewed")), Qt::LeftButton);
-        QCOMPARE(f.readFile(QStringLiteral("old.tsv")), QByteArray("keep\n"));
+    // Export: the reviewed entries only.
+    const QString exported = f.path(QStringLiteral("reviewed.tsv"));
+    f.dialogs().expect(QStringLiteral("save"), exported);
+    QTest::mouseClick(
+        f.child<QPushButton>(QStringLiteral("cmd_pn02_export_reviewed")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().pending(), 0);
+    QCOMPARE(f.dialogs().calls().first().save.filter,
+        QStringLiteral("Tab-separated values (*.tsv)|*.tsv"));
+    QCOMPARE(f.panel(3), QStringLiteral("Reviewed names exported: 2"));
+    const QByteArray tsv = f.readFile(QStringLiteral("reviewed.tsv"));
+    QVERIFY2(tsv.contains("en\tValves\tde\tVentile\n"), tsv.constData());
+    QVERIFY2(tsv.contains("en\tValves\tnl\tKleppen\n"), tsv.constData());
+    QVERIFY2(!tsv.contains("Dienst") && !tsv.contains("Valvole"), tsv.constData());
 
-        // Import: good lines stored as reviewed, bad ones named by their line numbers.
-        f.dialogs().clear();
-        f.writeFile(QStringLiteral("team.tsv"),
-            "# shared names\n"
-            "en\tSafety modules\tde\tSicherheitsmodule\n"
-            "en\tonly three\tde\n"
-            "en\tValves\tfr\tVannes\n"
-            "en\tbad \\q escape\tfr\tx\n");
-        f.dialogs().expect(QStringLiteral("open"), f.path(QStringLiteral("team.tsv")));
-        f.dialogs().expect(QStringLiteral("warning"));
-        QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_import")), Qt::LeftButton);
-        QCOMPARE(f.dialogs().pending(), 0);
-        QCOMPARE(f.dialogs().calls().first().save.filter,
-            QStringLiteral("Tab-separated values (*.tsv)|*.tsv"));
-        const QString report = f.dialogs().calls().last().text;
-        QVERIFY2(report.startsWith("Reviewed names imported: 2\n\nLines skipped: 2\n"),
-            qPrintable(report));
-        QVERIFY2(report.contains("line 3: 3 fields instead of 4"), qPrintable(report));
-        QVERIFY2(report.contains("line 5: "), qPrintable(report));
-        QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(),
-            QStringLiteral("8 entries"));
+    // Exporting over an existing file asks first; No leaves it.
+    f.dialogs().clear();
+    f.writeFile(QStringLiteral("old.tsv"), "keep\n");
+    f.dialogs().expect(QStringLiteral("save"), f.path(QStringLiteral("old.tsv")));
+    f.dialogs().expect(QStringLiteral("question"), false);
+    QTest::mouseClick(
+        f.child<QPushButton>(QStringLiteral("cmd_pn02_export_reviewed")), Qt::LeftButton);
+    QCOMPARE(f.readFile(QStringLiteral("old.tsv")), QByteArray("keep\n"));
 
-        TranslationMemory memory;
-        QVERIFY(memory.open(f.path(kMemory)));
-        const auto hit = memory.lookup("en", "Valves", "fr");
-        QVERIFY(hit);
-        QCOMPARE(hit->translation, QStringLiteral("Vannes"));
-        QCOMPARE(hit->origin, MemoryOrigin::Reviewed);
+    // Import: good lines stored as reviewed, bad ones named by their line numbers.
+    f.dialogs().clear();
+    f.writeFile(QStringLiteral("team.tsv"),
+        "# shared names\n"
+        "en\tSafety modules\tde\tSicherheitsmodule\n"
+        "en\tonly three\tde\n"
+        "en\tValves\tfr\tVannes\n"
+        "en\tbad \\q escape\tfr\tx\n");
+    f.dialogs().expect(QStringLiteral("open"), f.path(QStringLiteral("team.tsv")));
+    f.dialogs().expect(QStringLiteral("warning"));
+    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_import")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().pending(), 0);
+    QCOMPARE(f.dialogs().calls().first().save.filter,
+        QStringLiteral("Tab-separated values (*.tsv)|*.tsv"));
+    const QString report = f.dialogs().calls().last().text;
+    QVERIFY2(
+        report.startsWith("Reviewed names imported: 2\n\nLines skipped: 2\n"), qPrintable(report));
+    QVERIFY2(report.contains("line 3: 3 fields instead of 4"), qPrintable(report));
+    QVERIFY2(report.contains("line 5: "), qPrintable(report));
+    QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(),
+        QStringLiteral("8 entries"));
 
-        // A clean file is reported as information; a cancel does nothing.
-        f.dialogs().clear();
-        f.writeFile(QStringLiteral("clean.tsv"), "en\tPLC\tde\tSPS\n");
-        f.dialogs().expect(QStringLiteral("open"), f.path(QStringLiteral("clean.tsv")));
-        f.dialogs().expect(QStringLiteral("information"));
-        QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_import")), Qt::LeftButton);
-        QCOMPARE(f.dialogs().calls().last().text, QStringLiteral("Reviewed names imported: 1"));
-        f.dialogs().clear();
-        f.dialogs().expect(QStringLiteral("open"), QVariant());
-        QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_import")), Qt::LeftButton);
-        QCOMPARE(f.dialogs().calls().size(), 1);
-    }
+    TranslationMemory memory;
+    QVERIFY(memory.open(f.path(kMemory)));
+    const auto hit = memory.lookup("en", "Valves", "fr");
+    QVERIFY(hit);
+    QCOMPARE(hit->translation, QStringLiteral("Vannes"));
+    QCOMPARE(hit->origin, MemoryOrigin::Reviewed);
 
-    void TestSetupBox::memoryFileChanged()
-    {
-        WindowFixture f;
-        FillMemory(f.path(QStringLiteral("team.sqlite")));
-        SetupPage* page = openSetup(f);
-        QSignalSpy changed(page, &SetupPage::memoryFileChanged);
-        auto* count = f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"));
-        QCOMPARE(count->text(), QStringLiteral("0 entries"));
+    // A clean file is reported as information; a cancel does nothing.
+    f.dialogs().clear();
+    f.writeFile(QStringLiteral("clean.tsv"), "en\tPLC\tde\tSPS\n");
+    f.dialogs().expect(QStringLiteral("open"), f.path(QStringLiteral("clean.tsv")));
+    f.dialogs().expect(QStringLiteral("information"));
+    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_import")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().calls().last().text, QStringLiteral("Reviewed names imported: 1"));
+    f.dialogs().clear();
+    f.dialogs().expect(QStringLiteral("open"), QVariant());
+    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_import")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().calls().size(), 1);
+}
 
-        f.dialogs().expect(QStringLiteral("save"), f.path(QStringLiteral("team.sqlite")));
-        QTest::mouseClick(
-            f.child<QPushButton>(QStringLiteral("cmd_pn02_memory_file")), Qt::LeftButton);
-        QCOMPARE(f.dialogs().pending(), 0);
-        QCOMPARE(count->text(), QStringLiteral("6 entries"));
-        QCOMPARE(changed.size(), 1);
-        QCOMPARE(changed.first().first().toString(), f.path(QStringLiteral("team.sqlite")));
-        QCOMPARE(page->memoryPath(), f.path(QStringLiteral("team.sqlite")));
-        IniFile ini;
-        QVERIFY(ini.load(f.path(kIni)));
-        QCOMPARE(ini.value("memory", "file"), f.path(QStringLiteral("team.sqlite")));
+void TestSetupBox::memoryFileChanged()
+{
+    WindowFixture f;
+    FillMemory(f.path(QStringLiteral("team.sqlite")));
+    SetupPage* page = openSetup(f);
+    QSignalSpy changed(page, &SetupPage::memoryFileChanged);
+    auto* count = f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"));
+    QCOMPARE(count->text(), QStringLiteral("0 entries"));
 
-        // A relative path typed into the field is taken from the program's folder.
-        auto* field = f.child<QLineEdit>(QStringLiteral("txt_pn02_memory_file"));
-        field->setText(QStringLiteral(" other.sqlite "));
-        Q_EMIT field->editingFinished();
-        QCOMPARE(field->text(), QStringLiteral("other.sqlite"));
-        QCOMPARE(page->memoryPath(), f.path(QStringLiteral("other.sqlite")));
-        QCOMPARE(count->text(), QStringLiteral("0 entries"));
-        QCOMPARE(changed.size(), 2);
-        QVERIFY(QFile::exists(f.path(QStringLiteral("other.sqlite"))));
-    }
+    f.dialogs().expect(QStringLiteral("save"), f.path(QStringLiteral("team.sqlite")));
+    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_memory_file")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().pending(), 0);
+    QCOMPARE(count->text(), QStringLiteral("6 entries"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().first().toString(), f.path(QStringLiteral("team.sqlite")));
+    QCOMPARE(page->memoryPath(), f.path(QStringLiteral("team.sqlite")));
+    IniFile ini;
+    QVERIFY(ini.load(f.path(kIni)));
+    QCOMPARE(ini.value("memory", "file"), f.path(QStringLiteral("team.sqlite")));
 
-    // With no `[memory] file`, the page names and opens the memory beside the program.
-    void TestSetupBox::defaultMemoryBesideProgram()
-    {
-        WindowFixture f;
-        openSetup(f, "");
-        const QString memory = f.path(QStringLiteral("memory.sqlite"));
-        auto* field = f.child<QLineEdit>(QStringLiteral("txt_pn02_memory_file"));
-        QCOMPARE(field->text(), QString());
-        QCOMPARE(field->placeholderText(), memory);
-        QCOMPARE(field->toolTip(),
-            "The translation memory file; empty for memory.sqlite beside the program.\nIn use: "
-                + memory);
-        QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(),
-            QStringLiteral("0 entries"));
-        QVERIFY(QFileInfo(memory).isFile());
-    }
+    // A relative path typed into the field is taken from the program's folder.
+    auto* field = f.child<QLineEdit>(QStringLiteral("txt_pn02_memory_file"));
+    field->setText(QStringLiteral(" other.sqlite "));
+    Q_EMIT field->editingFinished();
+    QCOMPARE(field->text(), QStringLiteral("other.sqlite"));
+    QCOMPARE(page->memoryPath(), f.path(QStringLiteral("other.sqlite")));
+    QCOMPARE(count->text(), QStringLiteral("0 entries"));
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(QFile::exists(f.path(QStringLiteral("other.sqlite"))));
+}
 
-    QTEST_MAIN(TestSetupBox)
+// With no `[memory] file`, the page names and opens the memory beside the program.
+void TestSetupBox::defaultMemoryBesideProgram()
+{
+    WindowFixture f;
+    openSetup(f, "");
+    const QString memory = f.path(QStringLiteral("memory.sqlite"));
+    auto* field = f.child<QLineEdit>(QStringLiteral("txt_pn02_memory_file"));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(field->placeholderText(), memory);
+    QCOMPARE(field->toolTip(),
+        "The translation memory file; empty for memory.sqlite beside the program.\nIn use: "
+            + memory);
+    QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(),
+        QStringLiteral("0 entries"));
+    QVERIFY(QFileInfo(memory).isFile());
+}
+
+QTEST_MAIN(TestSetupBox)
 #include "tst_setup_box.moc"
