@@ -10,11 +10,12 @@
 struct CheckSetup {
     QStringList listCodes; // the languages of wordloom.lang, checked where --to names none
     QString
-        iniPath; // wordloom.ini, for [qet] version= and [check] ignore=; a missing file is empty
+        iniPath; // wordloom.ini, for [qet] version=, [check] ignore= and [terms] file=; a missing
+                 // file is empty
 };
 
 // `wordloom check [--to CODES] [--elements] [--strict] [--qet VERSION] [--ignore KINDS]
-// [--format text|github|json] PATH...`: one line per problem, "path:line: kind: detail", then
+// [--format text|github|json] [--terms FILE] PATH...`: one line per problem, "path:line: kind: detail", then
 // a summary that counts what decides the exit status. Gives the exit status: 0 no problem,
 // 1 problems (missing languages only with --strict), 2 a usage error, a bad setting, or a path
 // that cannot be read.
