@@ -415,3 +415,17 @@ Result<std::shared_ptr<const TermsFile>> ReadChosenTerms(
     return std::shared_ptr<const TermsFile>(
         std::make_shared<TermsFile>(std::move(read).value()));
 }
+
+std::shared_ptr<const TermList> TermListOf(const std::shared_ptr<const TermsFile>& file)
+{
+    return file ? std::shared_ptr<const TermList>(file, &file->terms) : nullptr;
+}
+
+std::shared_ptr<const TermList> TermListOfSettings(const QString& iniPath)
+{
+    IniFile ini;
+    if (!ini.load(iniPath))
+        return nullptr;
+    const Result<std::shared_ptr<const TermsFile>> read = ReadChosenTerms(ini, iniPath);
+    return read.ok() ? TermListOf(read.value()) : nullptr;
+}

@@ -37,3 +37,10 @@ QString TermsFilePath(const IniFile& ini, const QString& iniPath, const QString&
 // That file read; a null list when no file is named.
 Result<std::shared_ptr<const TermsFile>> ReadChosenTerms(
     const IniFile& ini, const QString& iniPath, const QString& option = {});
+
+// The list of a file read, sharing its ownership; null for none.
+std::shared_ptr<const TermList> TermListOf(const std::shared_ptr<const TermsFile>& file);
+
+// The list of the terms file that [terms] file= of `iniPath` names; null when none is named or
+// the file cannot be read (what the window checks a save with).
+std::shared_ptr<const TermList> TermListOfSettings(const QString& iniPath);
