@@ -174,7 +174,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+61"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+62"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -197,6 +197,11 @@
         <location line="+2"/>
         <source>collection</source>
         <translation>Sammlung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>terms</source>
+        <translation>Terminologie</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -262,7 +267,7 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+255"/>
+        <location line="+266"/>
         <location line="+4"/>
         <location line="+134"/>
         <location line="+41"/>
@@ -271,9 +276,9 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-485"/>
         <location line="+31"/>
-        <location line="+255"/>
+        <location line="+266"/>
         <location line="+4"/>
         <location line="+134"/>
         <location line="+41"/>
@@ -282,7 +287,7 @@
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-470"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -307,23 +312,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+259"/>
+        <location line="+270"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+259"/>
+        <location line="-270"/>
+        <location line="+270"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-158"/>
         <source>proposed %1 to unify</source>
         <translation>%1 zum Vereinheitlichen vorgeschlagen</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+89"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
@@ -378,8 +383,8 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+119"/>
+        <location line="-168"/>
+        <location line="+130"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -389,15 +394,15 @@
         <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+119"/>
+        <location line="-129"/>
+        <location line="+130"/>
         <location line="+158"/>
         <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-819"/>
+        <location line="-832"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -407,8 +412,8 @@
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+522"/>
-        <location line="+119"/>
+        <location line="+524"/>
+        <location line="+130"/>
         <location line="+158"/>
         <location line="+17"/>
         <source>names</source>
@@ -943,7 +948,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/shell/main_window.cpp" line="+43"/>
+        <location filename="../ui/shell/main_window.cpp" line="+44"/>
         <source>Languages: </source>
         <translation>Sprachen: </translation>
     </message>
@@ -968,7 +973,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Die Übersetzung abbrechen (Escape).</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1185,7 +1190,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+144"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+158"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1212,7 +1217,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+81"/>
         <source>scanning</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -1242,12 +1247,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-578"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>Not asked.</source>
         <translation>Nicht angefragt.</translation>
     </message>
@@ -1257,7 +1262,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
@@ -1273,12 +1278,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+378"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-306"/>
+        <location line="-329"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1313,7 +1318,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: die Verknüpfung führt ins Leere (%2)</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+216"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>die Referenz %1 steht für %2, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
@@ -1323,7 +1328,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>die Datei enthält %1, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-161"/>
         <source>%1: no such file or folder</source>
         <translation>%1: Datei oder Ordner nicht vorhanden</translation>
     </message>
@@ -1403,7 +1408,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation type="vanished">%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../domain/qet/name_checks.cpp" line="+94"/>
+        <location filename="../domain/qet/name_checks.cpp" line="+96"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 enthält ein Zeichen, das XML 1.0 nicht darstellen kann</translation>
     </message>
@@ -1677,11 +1682,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     <message>
         <location line="+8"/>
         <location line="+121"/>
+        <location line="+72"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-192"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -1756,12 +1762,28 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Gedächtnis:</translation>
     </message>
     <message>
+        <location line="+71"/>
+        <source>Terms:</source>
+        <translation>Terminologie:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The terms list (CSV or TBX) whose names fills and checks follow; empty for none</source>
+        <translation>Die Terminologieliste (CSV oder TBX), deren Namen Füllen und Prüfen folgen; leer für keine</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+530"/>
+        <source>Choose the terms file</source>
+        <translation>Terminologiedatei wählen</translation>
+    </message>
+    <message>
         <source>The translation memory file; empty for the one in your data folder</source>
         <translation type="vanished">Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+389"/>
+        <location line="-72"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-132"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -1806,7 +1828,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-368"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-376"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1824,6 +1846,11 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <location line="+3"/>
         <source>The memory file was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Die Gedächtnisdatei wurde nicht gespeichert, da ihr Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The terms file was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Die Terminologiedatei wurde nicht gespeichert: Ihr Pfad enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1846,7 +1873,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Wählen Sie den Ort des Ordners der QET-Elemente.</translation>
     </message>
@@ -2042,6 +2069,25 @@ Lines skipped: %1
 … and %1 more.</source>
         <translation>
 … und %1 weitere.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Terms lists (*.csv *.tbx)|*.csv *.tbx</source>
+        <translation>Terminologielisten (*.csv *.tbx)|*.csv *.tbx</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The terms file cannot be used.
+
+%1</source>
+        <translation>Die Terminologiedatei kann nicht verwendet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terms: %1</source>
+        <translation>Termini: %1</translation>
     </message>
 </context>
 <context>
@@ -2321,7 +2367,7 @@ Lines skipped: %1
         <translation>Die Übersetzungen in die Zwischenablage kopieren. </translation>
     </message>
     <message>
-        <location filename="../ui/translation/translation_page.cpp" line="+80"/>
+        <location filename="../ui/translation/translation_page.cpp" line="+81"/>
         <source>service</source>
         <translation>Dienst</translation>
     </message>
@@ -2428,13 +2474,13 @@ Trotzdem schreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+351"/>
+        <location line="+361"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+353"/>
+        <location line="-357"/>
+        <location line="+363"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2443,18 +2489,23 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-349"/>
-        <location line="+354"/>
+        <location line="-359"/>
+        <location line="+364"/>
         <source>copied to file</source>
         <translation>in die Datei kopiert</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-249"/>
         <source> (%1 from memory)</source>
         <translation> (%1 aus dem Gedächtnis)</translation>
     </message>
     <message>
         <location line="+49"/>
+        <source>from the terms list</source>
+        <translation>aus der Terminologieliste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>from %1</source>
         <translation>von %1</translation>
     </message>
