@@ -19,7 +19,8 @@ QString Plain(const char* text) { return QString::fromUtf8(text); }
 
 Failure Refused(const QString& shown, qint64 line, const QString& reason)
 {
-    return Failure::of(Failure::Kind::Invalid, QStringLiteral("%1:%2: %3").arg(shown).arg(line).arg(reason));
+    return Failure::of(
+        Failure::Kind::Invalid, QStringLiteral("%1:%2: %3").arg(shown).arg(line).arg(reason));
 }
 
 // TermList::add says "line 7: ..."; the file's messages say "terms.csv:7: ...".
@@ -119,7 +120,7 @@ Result<QList<CsvRecord>> SplitCsv(const QString& text, const QString& shown)
                     if (text.at(i) == u'"')
                         return Refused(shown, line,
                             Plain("a quote inside a field that does not begin with one; quote the "
-                               "field and double the quote"));
+                                  "field and double the quote"));
                     field += text.at(i);
                     ++i;
                 }
@@ -163,16 +164,17 @@ Result<TermsFile> ReadCsv(const QString& text, const QString& shown)
             continue;
         }
         if (code.isEmpty())
-            return Refused(shown, header.line, Plain("column %1 of the header has no code").arg(c + 1));
-        if (codes.contains(code))
             return Refused(
-                shown, header.line, Plain("the code \"%1\" is given twice in the header").arg(code));
+                shown, header.line, Plain("column %1 of the header has no code").arg(c + 1));
+        if (codes.contains(code))
+            return Refused(shown, header.line,
+                Plain("the code \"%1\" is given twice in the header").arg(code));
         if (!qet::QetKeepsCode(code) || !qet::IsXmlSafe(code)) {
             file.warnings.append(QStringLiteral("%1:%2: %3")
                                      .arg(shown)
                                      .arg(header.line)
                                      .arg(Plain("QElectroTech drops the code \"%1\"; its column is "
-                                             "left out")
+                                                "left out")
                                               .arg(code)));
             continue;
         }
@@ -188,7 +190,8 @@ Result<TermsFile> ReadCsv(const QString& text, const QString& shown)
         Term term;
         term.line = int(record.line);
         for (int c = 0; c < record.fields.size(); ++c) {
-            const QString value = record.fields.at(c).trimmed();
+            // As a TBX reader takes XML text: a line break inside a quoted name is a space.
+            const QString value = record.fields.at(c).simplified();
             if (c == keepColumn) {
                 if (value.compare(QStringLiteral("yes"), Qt::CaseInsensitive) == 0)
                     term.keep = true;
@@ -263,7 +266,7 @@ std::optional<Failure> ReadEntry(
                                          .arg(shown)
                                          .arg(line)
                                          .arg(Plain("QElectroTech has no code for the language "
-                                                 "\"%1\"; its terms are left out")
+                                                    "\"%1\"; its terms are left out")
                                                   .arg(tag)));
             }
             continue;
@@ -358,9 +361,8 @@ QString QetCodeOfLanguageTag(const QString& tag)
         // QElectroTech's "pt" is Portugal's Portuguese and pt_BR Brazil's; elsewhere a
         // language in its most likely country is the plain language ("de-DE" is "de").
         const QLocale likely(QLocale::codeToLanguage(language, QLocale::ISO639Part1));
-        const bool home = language == u"pt"
-            ? region == u"PT"
-            : likely.language() != QLocale::C
+        const bool home = language == u"pt" ? region == u"PT"
+                                            : likely.language() != QLocale::C
                 && QLocale::territoryToCode(likely.territory()) == region;
         if (!home)
             code = language + u'_' + region;
@@ -412,8 +414,7 @@ Result<std::shared_ptr<const TermsFile>> ReadChosenTerms(
     Result<TermsFile> read = ReadTermsFile(path);
     if (!read.ok())
         return read.failure();
-    return std::shared_ptr<const TermsFile>(
-        std::make_shared<TermsFile>(std::move(read).value()));
+    return std::shared_ptr<const TermsFile>(std::make_shared<TermsFile>(std::move(read).value()));
 }
 
 std::shared_ptr<const TermList> TermListOf(const std::shared_ptr<const TermsFile>& file)
