@@ -131,8 +131,8 @@ int RunTranslate(
     }
     HttpSession session;
     const ServiceSettings settings = ReadServiceSettings(ini);
-    const TextRunResult result = RunText(
-        asked, used, [&] { return MakeService(settings, line.service, session); });
+    const TextRunResult result
+        = RunText(asked, used, [&] { return MakeService(settings, line.service, session); });
     if (used)
         PrintWarnings(memory.takeWarnings(), err);
     if (result.noService) {

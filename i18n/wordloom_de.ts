@@ -1681,18 +1681,18 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location line="+29"/>
         <location line="+121"/>
-        <location line="+72"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-149"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+48"/>
         <source>wordloom</source>
         <translation>wordloom</translation>
     </message>
@@ -1762,12 +1762,12 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Gedächtnis:</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="-121"/>
         <source>Terms:</source>
         <translation>Terminologie:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The terms list (CSV or TBX) whose names fills and checks follow; empty for none</source>
         <translation>Die Terminologieliste (CSV oder TBX), deren Namen Füllen und Prüfen folgen; leer für keine</translation>
     </message>
@@ -1782,7 +1782,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation type="vanished">Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="+121"/>
         <location filename="../ui/setup/setup_page.cpp" line="-132"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
@@ -2076,7 +2076,7 @@ Lines skipped: %1
         <translation>Terminologielisten (*.csv *.tbx)|*.csv *.tbx</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>The terms file cannot be used.
 
 %1</source>

@@ -1681,18 +1681,18 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location line="+29"/>
         <location line="+121"/>
-        <location line="+72"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-149"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Choisissez le chemin du dossier .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+48"/>
         <source>wordloom</source>
         <translation>wordloom</translation>
     </message>
@@ -1762,12 +1762,12 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Mémoire&#xa0;:</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="-121"/>
         <source>Terms:</source>
         <translation>Terminologie :</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The terms list (CSV or TBX) whose names fills and checks follow; empty for none</source>
         <translation>La liste terminologique (CSV ou TBX) dont les noms sont suivis par le remplissage et la vérification ; vide pour aucune</translation>
     </message>
@@ -1782,7 +1782,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation type="vanished">Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="+121"/>
         <location filename="../ui/setup/setup_page.cpp" line="-132"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
@@ -2076,7 +2076,7 @@ Lignes ignorées&#xa0;: %1
         <translation>Listes terminologiques (*.csv *.tbx)|*.csv *.tbx</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>The terms file cannot be used.
 
 %1</source>

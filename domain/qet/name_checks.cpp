@@ -182,8 +182,8 @@ std::optional<qet::Problem> MissingLanguages(
 }
 
 // The names that leave out a term of their source, each term once per name.
-void CheckTerms(const QList<qet::Name>& names, const qet::CheckOptions& options,
-    QList<qet::Problem>& problems)
+void CheckTerms(
+    const QList<qet::Name>& names, const qet::CheckOptions& options, QList<qet::Problem>& problems)
 {
     if (!options.terms || options.terms->isEmpty())
         return;
@@ -201,7 +201,8 @@ void CheckTerms(const QList<qet::Name>& names, const qet::CheckOptions& options,
             continue;
         for (const TermMiss& miss :
             TermsNotUsed(*options.terms, sourceCode, sourceText, name.code, name.text))
-            Add(problems, qet::ProblemKind::Terms, qet::Severity::Warning, name, TermMissText(miss));
+            Add(problems, qet::ProblemKind::Terms, qet::Severity::Warning, name,
+                TermMissText(miss));
     }
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 class QetNamesDocument final : public NamesDocument {
 public:
-    QetNamesDocument(
-        qet::NamesFile file, std::function<std::shared_ptr<const TermList>()> terms)
+    QetNamesDocument(qet::NamesFile file, std::function<std::shared_ptr<const TermList>()> terms)
         : file_(std::move(file))
         , terms_(std::move(terms))
     {

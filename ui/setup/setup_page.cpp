@@ -542,7 +542,8 @@ void SetupPage::chooseTermsFile()
 // and again by each run until it is mended.
 void SetupPage::storeTermsFile(const QString& value)
 {
-    if (value != termsSetting_ && store(kTermsSection, kTermsFileKey, value, tr(kTermsFileRefused))) {
+    if (value != termsSetting_
+        && store(kTermsSection, kTermsFileKey, value, tr(kTermsFileRefused))) {
         termsSetting_ = value;
         IniFile ini;
         ini.setValue(kTermsSection, kTermsFileKey, value);

@@ -16,8 +16,8 @@ class SetupPage;
 }
 
 // The Setup page: the QElectroTech elements folder, the translation service with its address
-// and key, the translation memory and the terms file. Settings go to the settings file, keys only to the
-// system keychain.
+// and key, the translation memory and the terms file. Settings go to the settings file, keys only
+// to the system keychain.
 class SetupPage : public QWidget {
     Q_OBJECT
 
