@@ -5,6 +5,7 @@
 #include "domain/qet/name_consistency.h"
 #include "domain/settings/keep_list.h"
 #include "domain/settings/settings.h"
+#include "domain/terms/terms_file.h"
 
 #include <QDir>
 #include <QHash>
@@ -59,6 +60,7 @@ struct CheckRules {
     QList<qet::ProblemKind> ignored;
     Format format = Format::Text;
     QSet<QString> keep; // [fill] keep=: texts the same in every language
+    std::shared_ptr<const TermsFile> terms; // --terms or [terms] file=; null for none
 };
 
 // The rules of the options and of wordloom.ini; nothing, with the reason on `err`, when the file
@@ -102,6 +104,19 @@ std::optional<CheckRules> ReadRules(
         return std::nullopt;
     }
     rules.keep = keep.value();
+    const Result<std::shared_ptr<const TermsFile>> terms
+        = ReadChosenTerms(ini, setup.iniPath, line.terms);
+    if (!terms.ok()) {
+        err << "wordloom: " << terms.failure().detail << '\n';
+        return std::nullopt;
+    }
+    rules.terms = terms.value();
+    if (rules.terms) {
+        for (const QString& warning : rules.terms->warnings)
+            err << "wordloom: " << warning << '\n';
+        // Kept terms are the same in every language: no copies.
+        rules.keep.unite(rules.terms->terms.keepKeys());
+    }
     rules.format = line.format == u"github" ? Format::GitHub
         : line.format == u"json"            ? Format::Json
                                             : Format::Text;
@@ -222,6 +237,8 @@ int RunCheck(const CommandLine& line, const CheckSetup& setup, QTextStream& out,
     options.languages = line.to.isEmpty() ? setup.listCodes : line.to;
     options.qet = rules->version;
     options.keep = rules->keep;
+    if (rules->terms)
+        options.terms = std::shared_ptr<const TermList>(rules->terms, &rules->terms->terms);
     qet::ScanResult scan = qet::ScanCollection(line.arguments, options);
     AddInconsistencies(scan);
 

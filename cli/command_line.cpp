@@ -135,6 +135,9 @@ struct Options {
         QStringLiteral("Leave alone the texts of this file, one a line, besides those of [fill] "
                        "keep= in wordloom.ini."),
         QStringLiteral("FILE"));
+    QCommandLineOption terms = option(QStringLiteral("terms"),
+        QStringLiteral("The terms file (CSV or TBX) instead of [terms] file= in wordloom.ini."),
+        QStringLiteral("FILE"));
     QCommandLineOption undo
         = option(QStringLiteral("undo"), QStringLiteral("Restore the files of the last fill."));
     QCommandLineOption fixCodes = option(QStringLiteral("fix-codes"),
@@ -163,15 +166,16 @@ QList<QCommandLineOption> AddCommandOptions(
 {
     QList<QCommandLineOption> options;
     if (command == kTranslate) {
-        options = { all.service, all.from, all.to, all.noMemory };
+        options = { all.service, all.from, all.to, all.noMemory, all.terms };
         parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The text."));
     } else if (command == kCheck) {
-        options = { all.to, all.elements, all.strict, all.qetVersion, all.ignore, all.format };
+        options = { all.to, all.elements, all.strict, all.qetVersion, all.ignore, all.format,
+            all.terms };
         parser.addPositionalArgument(
             QStringLiteral("PATH"), QStringLiteral("Folders or files."), QStringLiteral("PATH..."));
     } else {
         options = { all.service, all.from, all.to, all.noMemory, all.elements, all.dryRun,
-            all.report, all.keep, all.undo, all.fixCodes, all.unify };
+            all.report, all.keep, all.terms, all.undo, all.fixCodes, all.unify };
         parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder."));
     }
     parser.addOptions(options);
@@ -231,6 +235,7 @@ CommandLine ReadOptions(const Given& given, const Options& all)
     line.unify = given.isSet(all.unify);
     line.report = given.value(all.report);
     line.keep = given.value(all.keep);
+    line.terms = given.value(all.terms);
     line.qet = given.value(all.qetVersion);
     line.ignore = given.isSet(all.ignore) ? SplitKinds(given.values(all.ignore)) : QStringList();
     line.format = given.value(all.format);

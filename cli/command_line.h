@@ -29,6 +29,7 @@ struct CommandLine {
     bool unify = false; // fill: change each name to the form most files give its source text
     QString report;
     QString keep; // fill: a keep list besides the one of [fill] keep=
+    QString terms; // translate, check and fill: the terms file instead of the one of [terms] file=
     QString qet; // check: "0.9" or "current"; empty: the setting's
     QStringList ignore; // check: the kinds left out, by their names
     QString format; // check: "text" (also when empty), "github" or "json"

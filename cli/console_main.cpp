@@ -10,6 +10,7 @@
 #include "domain/memory/memory_opening.h"
 #include "domain/services/service_factory.h"
 #include "domain/settings/keep_list.h"
+#include "domain/terms/terms_file.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -71,6 +72,15 @@ int RunFillCommand(
         return kExitUsage;
     }
     setup.keep = keep.value();
+    // --terms takes the place of the setting, which then need not be readable.
+    if (line.terms.isEmpty()) {
+        const Result<std::shared_ptr<const TermsFile>> terms = ReadChosenTerms(ini, files.settings);
+        if (!terms.ok()) {
+            err << "wordloom: " << terms.failure().detail << Qt::endl;
+            return kExitUsage;
+        }
+        setup.terms = terms.value();
+    }
     setup.makeService = [settings, session](
                             const QString& name) { return MakeService(settings, name, *session); };
     setup.serviceName = settings.name;

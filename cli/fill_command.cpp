@@ -137,6 +137,7 @@ struct FillTally {
     int fromMemory = 0;
     int unified = 0;
     int fromCollection = 0;
+    int fromTerms = 0;
     int same = 0; // answers equal to their source, not written
     bool reportFailed = false;
 };
@@ -319,6 +320,8 @@ QList<qet::Proposal> ReportWritten(const CommandLine& line, const qet::ProposalR
             ++tally.fromMemory;
         if (isAdded && proposal.origin == qet::ProposalOrigin::Collection)
             ++tally.fromCollection;
+        if (isAdded && proposal.origin == qet::ProposalOrigin::Terms)
+            ++tally.fromTerms;
         if (isAdded && line.dryRun)
             out << proposal.path << ": " << proposal.lang << ": " << proposal.name << " ("
                 << qet::ProposalOriginName(proposal.origin) << ")\n";
@@ -346,9 +349,12 @@ void PrintSummary(const CommandLine& line, const FillTally& tally, const qet::Fi
     out << (line.dryRun ? "Would fill " : "Filled ") << names << (names == 1 ? " name" : " names")
         << " in " << written.written.size() << (written.written.size() == 1 ? " file" : " files")
         << " (" << tally.fromMemory << " from the memory, ";
+    if (tally.fromTerms > 0)
+        out << tally.fromTerms << " from the terms, ";
     if (tally.fromCollection > 0)
         out << tally.fromCollection << " from the collection, ";
-    out << names - tally.fromMemory - tally.fromCollection << " from the service)";
+    out << names - tally.fromMemory - tally.fromCollection - tally.fromTerms
+        << " from the service)";
     if (!proposed.failed.isEmpty())
         out << "; " << proposed.failed.size() << " not filled";
     if (tally.leftOut > 0)
@@ -433,7 +439,8 @@ std::optional<int> FillUsageError(const CommandLine& line, QTextStream& err)
 
 // The fill of one folder, once its input holds.
 int Fill(const CommandLine& line, const FillSetup& setup, const QStringList& targets,
-    ProgressPrinter& printer, const qet::FillControl& control, QTextStream& out, QTextStream& err)
+    const std::shared_ptr<const TermsFile>& terms, ProgressPrinter& printer,
+    const qet::FillControl& control, QTextStream& out, QTextStream& err)
 {
     FillRequest request;
     request.folder = line.arguments.first();
@@ -450,7 +457,14 @@ int Fill(const CommandLine& line, const FillSetup& setup, const QStringList& tar
     }
     FillTally tally;
     qet::FillPlan plan = qet::PlanFill(scan, request.from, targets);
-    qet::LeaveKeptTextsAlone(plan, setup.keep);
+    const std::shared_ptr<const TermList> termList
+        = terms ? std::shared_ptr<const TermList>(terms, &terms->terms) : nullptr;
+    // Terms kept in every language join the keep list: never sent, never written as copies.
+    QSet<QString> keep = setup.keep;
+    if (termList)
+        keep.unite(termList->keepKeys());
+    qet::LeaveKeptTextsAlone(plan, keep);
+    qet::AddTermNames(plan, termList);
     const QList<qet::Proposal> renames = qet::RenameProposals(scan, request.from);
     ReportScan(scan, plan, tally, err);
 
@@ -515,5 +529,18 @@ int RunFill(const CommandLine& line, const FillSetup& setup, QTextStream& out, Q
     const QStringList targets = FillTargets(line, setup, from, err);
     if (targets.isEmpty())
         return finish(kExitUsage);
-    return finish(Fill(line, setup, targets, printer, control, out, err));
+    std::shared_ptr<const TermsFile> terms = setup.terms;
+    if (!line.terms.isEmpty()) {
+        Result<TermsFile> read = ReadTermsFile(line.terms);
+        if (!read.ok()) {
+            err << "wordloom: " << read.failure().detail << '\n';
+            return finish(kExitUsage);
+        }
+        terms = std::make_shared<const TermsFile>(std::move(read).value());
+    }
+    if (terms) {
+        for (const QString& warning : terms->warnings)
+            err << "wordloom: " << warning << '\n';
+    }
+    return finish(Fill(line, setup, targets, terms, printer, control, out, err));
 }

@@ -9,6 +9,7 @@
 #include "domain/runs/run_engine.h"
 #include "domain/services/failure_text.h"
 #include "domain/services/service_factory.h"
+#include "domain/terms/terms_file.h"
 
 #include <QTextStream>
 
@@ -73,8 +74,8 @@ int PrintAnswers(const TextPlan& plan, QTextStream& out, QTextStream& err)
     bool failed = false;
     bool refused = false;
     for (const TargetAnswer& answer : plan.answers) {
-        const bool answered
-            = answer.origin == AnswerOrigin::Memory || answer.origin == AnswerOrigin::Service;
+        const bool answered = answer.origin == AnswerOrigin::Memory
+            || answer.origin == AnswerOrigin::Terms || answer.origin == AnswerOrigin::Service;
         out << answer.target << '\t' << (answered ? answer.text : QString()) << '\n';
         if (answered)
             continue;
@@ -109,6 +110,18 @@ int RunTranslate(
         return kExitUsage;
     }
 
+    TextRequest asked = request.value();
+    const Result<std::shared_ptr<const TermsFile>> terms
+        = ReadChosenTerms(ini, files.settings, line.terms);
+    if (!terms) {
+        err << "wordloom: " << terms.failure().detail << Qt::endl;
+        return kExitUsage;
+    }
+    if (const std::shared_ptr<const TermsFile>& file = terms.value()) {
+        PrintWarnings(file->warnings, err);
+        asked.terms = std::shared_ptr<const TermList>(file, &file->terms);
+    }
+
     TranslationMemory memory;
     TranslationMemory* used = nullptr;
     if (!line.noMemory) {
@@ -118,8 +131,8 @@ int RunTranslate(
     }
     HttpSession session;
     const ServiceSettings settings = ReadServiceSettings(ini);
-    const TextRunResult result = RunText(
-        request.value(), used, [&] { return MakeService(settings, line.service, session); });
+    const TextRunResult result
+        = RunText(asked, used, [&] { return MakeService(settings, line.service, session); });
     if (used)
         PrintWarnings(memory.takeWarnings(), err);
     if (result.noService) {

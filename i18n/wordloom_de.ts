@@ -174,7 +174,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+61"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+62"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -197,6 +197,11 @@
         <location line="+2"/>
         <source>collection</source>
         <translation>Sammlung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>terms</source>
+        <translation>Terminologie</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -262,7 +267,7 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+255"/>
+        <location line="+266"/>
         <location line="+4"/>
         <location line="+141"/>
         <location line="+41"/>
@@ -271,9 +276,9 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-492"/>
         <location line="+31"/>
-        <location line="+255"/>
+        <location line="+266"/>
         <location line="+4"/>
         <location line="+141"/>
         <location line="+41"/>
@@ -282,7 +287,7 @@
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-466"/>
+        <location line="-477"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -307,23 +312,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+259"/>
+        <location line="+270"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+259"/>
+        <location line="-270"/>
+        <location line="+270"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-158"/>
         <source>proposed %1 to unify</source>
         <translation>%1 zum Vereinheitlichen vorgeschlagen</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+89"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
@@ -378,8 +383,8 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+119"/>
+        <location line="-168"/>
+        <location line="+130"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -389,15 +394,15 @@
         <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+119"/>
+        <location line="-129"/>
+        <location line="+130"/>
         <location line="+165"/>
         <location line="+17"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-826"/>
+        <location line="-839"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -407,8 +412,8 @@
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+522"/>
-        <location line="+119"/>
+        <location line="+524"/>
+        <location line="+130"/>
         <location line="+165"/>
         <location line="+17"/>
         <source>names</source>
@@ -961,7 +966,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/shell/main_window.cpp" line="+43"/>
+        <location filename="../ui/shell/main_window.cpp" line="+44"/>
         <source>Languages: </source>
         <translation>Sprachen: </translation>
     </message>
@@ -986,7 +991,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Die Übersetzung abbrechen (Escape).</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1242,7 +1247,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+158"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1264,12 +1269,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+929"/>
+        <location line="+944"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+81"/>
         <source>scanning</source>
         <translation>Durchsuchen</translation>
     </message>
@@ -1299,12 +1304,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-578"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>Not asked.</source>
         <translation>Nicht angefragt.</translation>
     </message>
@@ -1314,7 +1319,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
@@ -1330,12 +1335,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+378"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-306"/>
+        <location line="-329"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1345,7 +1350,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-661"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1370,7 +1375,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1: die Verknüpfung führt ins Leere (%2)</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+216"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>die Referenz %1 steht für %2, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
@@ -1380,7 +1385,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>die Datei enthält %1, das XML 1.0 nicht darstellen kann; QElectroTech kann die Datei nicht lesen</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-161"/>
         <source>%1: no such file or folder</source>
         <translation>%1: Datei oder Ordner nicht vorhanden</translation>
     </message>
@@ -1460,7 +1465,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation type="vanished">%1, Zeile %2: der &lt;names&gt;-Block enthält mehr als Namen; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../domain/qet/name_checks.cpp" line="+94"/>
+        <location filename="../domain/qet/name_checks.cpp" line="+96"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 enthält ein Zeichen, das XML 1.0 nicht darstellen kann</translation>
     </message>
@@ -1733,14 +1738,31 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
     <message>
         <location line="+8"/>
+        <location line="+29"/>
         <location line="+122"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-150"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Terms:</source>
+        <translation>Terminologie:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The terms list (CSV or TBX) whose names fills and checks follow; empty for none</source>
+        <translation>Die Terminologieliste (CSV oder TBX), deren Namen Füllen und Prüfen folgen; leer für keine</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+583"/>
+        <source>Choose the terms file</source>
+        <translation>Terminologiedatei wählen</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1818,7 +1840,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+420"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-154"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -1873,7 +1895,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-397"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-405"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1891,6 +1913,11 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <location line="+3"/>
         <source>The memory file was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Die Gedächtnisdatei wurde nicht gespeichert, da ihr Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The terms file was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Die Terminologiedatei wurde nicht gespeichert: Ihr Pfad enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1913,7 +1940,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Wählen Sie den Ort des Ordners der QET-Elemente.</translation>
     </message>
@@ -2145,6 +2172,25 @@ Lines skipped: %1
 … and %1 more.</source>
         <translation>
 … und %1 weitere.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Terms lists (*.csv *.tbx)|*.csv *.tbx</source>
+        <translation>Terminologielisten (*.csv *.tbx)|*.csv *.tbx</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The terms file cannot be used.
+
+%1</source>
+        <translation>Die Terminologiedatei kann nicht verwendet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terms: %1</source>
+        <translation>Termini: %1</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2470,7 @@ Lines skipped: %1
         <translation>Die Übersetzungen in die Zwischenablage kopieren. </translation>
     </message>
     <message>
-        <location filename="../ui/translation/translation_page.cpp" line="+80"/>
+        <location filename="../ui/translation/translation_page.cpp" line="+81"/>
         <source>service</source>
         <translation>Dienst</translation>
     </message>
@@ -2550,13 +2596,13 @@ Trotzdem schreiben?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+411"/>
+        <location line="+421"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
     </message>
     <message>
-        <location line="-407"/>
-        <location line="+413"/>
+        <location line="-417"/>
+        <location line="+423"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2565,13 +2611,13 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-408"/>
-        <location line="+414"/>
+        <location line="-418"/>
+        <location line="+424"/>
         <source>copied to file</source>
         <translation>in die Datei kopiert</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-403"/>
         <source>1 name of the file will be replaced: %1
 
 Should it be replaced?</source>
@@ -2589,12 +2635,17 @@ Should they be replaced?</source>
 Sollen sie ersetzt werden?</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source> (%1 from memory)</source>
         <translation> (%1 aus dem Gedächtnis)</translation>
     </message>
     <message>
         <location line="+49"/>
+        <source>from the terms list</source>
+        <translation>aus der Terminologieliste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>from %1</source>
         <translation>von %1</translation>
     </message>

@@ -174,7 +174,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+61"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+62"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -197,6 +197,11 @@
         <location line="+2"/>
         <source>collection</source>
         <translation>collection</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>terms</source>
+        <translation>terminologie</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -262,7 +267,7 @@
     <message>
         <location line="+1"/>
         <location line="+31"/>
-        <location line="+255"/>
+        <location line="+266"/>
         <location line="+4"/>
         <location line="+141"/>
         <location line="+41"/>
@@ -271,9 +276,9 @@
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-492"/>
         <location line="+31"/>
-        <location line="+255"/>
+        <location line="+266"/>
         <location line="+4"/>
         <location line="+141"/>
         <location line="+41"/>
@@ -282,7 +287,7 @@
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-466"/>
+        <location line="-477"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -307,23 +312,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+259"/>
+        <location line="+270"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+259"/>
+        <location line="-270"/>
+        <location line="+270"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-158"/>
         <source>proposed %1 to unify</source>
         <translation>unification proposée pour %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+89"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
@@ -378,8 +383,8 @@
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+119"/>
+        <location line="-168"/>
+        <location line="+130"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
@@ -389,15 +394,15 @@
         <translation>proposition de remplissage&#xa0;: %1 (dont %2 de la mémoire)</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+119"/>
+        <location line="-129"/>
+        <location line="+130"/>
         <location line="+165"/>
         <location line="+17"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-826"/>
+        <location line="-839"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -407,8 +412,8 @@
         <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+522"/>
-        <location line="+119"/>
+        <location line="+524"/>
+        <location line="+130"/>
         <location line="+165"/>
         <location line="+17"/>
         <source>names</source>
@@ -961,7 +966,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>info</translation>
     </message>
     <message>
-        <location filename="../ui/shell/main_window.cpp" line="+43"/>
+        <location filename="../ui/shell/main_window.cpp" line="+44"/>
         <source>Languages: </source>
         <translation>Langues&#xa0;: </translation>
     </message>
@@ -986,7 +991,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Annuler la traduction (Échap).</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1242,7 +1247,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+158"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1264,12 +1269,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+929"/>
+        <location line="+944"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+81"/>
         <source>scanning</source>
         <translation>analyse</translation>
     </message>
@@ -1299,12 +1304,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-578"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+108"/>
         <source>Not asked.</source>
         <translation>Non demandé.</translation>
     </message>
@@ -1314,7 +1319,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
@@ -1330,12 +1335,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+378"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="-306"/>
+        <location line="-329"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1345,7 +1350,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-661"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1370,7 +1375,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1&#xa0;: le lien ne mène nulle part (%2)</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+216"/>
         <source>the reference %1 stands for %2, which XML 1.0 cannot carry; QElectroTech cannot read the file</source>
         <translation>la référence %1 représente %2, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
@@ -1380,7 +1385,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>le fichier contient %1, que XML 1.0 n’admet pas&#xa0;; QElectroTech ne peut pas lire le fichier</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-161"/>
         <source>%1: no such file or folder</source>
         <translation>%1&#xa0;: fichier ou dossier introuvable</translation>
     </message>
@@ -1460,7 +1465,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation type="vanished">%1, ligne %2&#xa0;: le bloc &lt;names&gt; contient autre chose que des noms&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location filename="../domain/qet/name_checks.cpp" line="+94"/>
+        <location filename="../domain/qet/name_checks.cpp" line="+96"/>
         <source>%1 holds a character that XML 1.0 cannot carry</source>
         <translation>%1 contient un caractère que XML 1.0 n’admet pas</translation>
     </message>
@@ -1733,14 +1738,31 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
     <message>
         <location line="+8"/>
+        <location line="+29"/>
         <location line="+122"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-150"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Choisissez le chemin du dossier .&apos;./QElectroTech/elements/&apos;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Terms:</source>
+        <translation>Terminologie :</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The terms list (CSV or TBX) whose names fills and checks follow; empty for none</source>
+        <translation>La liste terminologique (CSV ou TBX) dont les noms sont suivis par le remplissage et la vérification ; vide pour aucune</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+583"/>
+        <source>Choose the terms file</source>
+        <translation>Choisir le fichier de terminologie</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1818,7 +1840,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+420"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-154"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
@@ -1873,7 +1895,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-397"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-405"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1891,6 +1913,11 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <location line="+3"/>
         <source>The memory file was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le fichier de mémoire n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The terms file was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
+        <translation>Le fichier de terminologie n’a pas été enregistré : son chemin contient un saut de ligne ou un autre caractère de contrôle que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1913,7 +1940,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Choisissez l’emplacement du dossier des éléments QET.</translation>
     </message>
@@ -2145,6 +2172,25 @@ Lignes ignorées&#xa0;: %1
 … and %1 more.</source>
         <translation>
 … et %1 de plus.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Terms lists (*.csv *.tbx)|*.csv *.tbx</source>
+        <translation>Listes terminologiques (*.csv *.tbx)|*.csv *.tbx</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The terms file cannot be used.
+
+%1</source>
+        <translation>Le fichier de terminologie ne peut pas être utilisé.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terms: %1</source>
+        <translation>Termes : %1</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2470,7 @@ Lignes ignorées&#xa0;: %1
         <translation>Copier les traductions dans le presse-papiers. </translation>
     </message>
     <message>
-        <location filename="../ui/translation/translation_page.cpp" line="+80"/>
+        <location filename="../ui/translation/translation_page.cpp" line="+81"/>
         <source>service</source>
         <translation>service</translation>
     </message>
@@ -2550,13 +2596,13 @@ L’écrire quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+411"/>
+        <location line="+421"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="-407"/>
-        <location line="+413"/>
+        <location line="-417"/>
+        <location line="+423"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2565,13 +2611,13 @@ L’écrire quand même&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-408"/>
-        <location line="+414"/>
+        <location line="-418"/>
+        <location line="+424"/>
         <source>copied to file</source>
         <translation>copié dans le fichier</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-403"/>
         <source>1 name of the file will be replaced: %1
 
 Should it be replaced?</source>
@@ -2589,12 +2635,17 @@ Should they be replaced?</source>
 Faut-il les remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source> (%1 from memory)</source>
         <translation> (%1 de la mémoire)</translation>
     </message>
     <message>
         <location line="+49"/>
+        <source>from the terms list</source>
+        <translation>de la liste terminologique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>from %1</source>
         <translation>via %1</translation>
     </message>

@@ -59,6 +59,9 @@ QString Describe(const TextPlan& plan)
         case AnswerOrigin::Memory:
             state = QStringLiteral("memory:") + answer.text;
             break;
+        case AnswerOrigin::Terms:
+            state = QStringLiteral("terms:") + answer.text;
+            break;
         case AnswerOrigin::Service:
             state = QStringLiteral("service:") + answer.text;
             break;

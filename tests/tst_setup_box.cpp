@@ -112,6 +112,7 @@ private Q_SLOTS:
     void exportAndImport();
     void memoryFileChanged();
     void defaultMemoryBesideProgram();
+    void termsFileChosen();
 
 private:
     // The window on a program folder with the memory beside the program; the Setup page shown
@@ -656,6 +657,47 @@ void TestSetupBox::defaultMemoryBesideProgram()
     QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_memory_count"))->text(),
         QStringLiteral("0 entries"));
     QVERIFY(QFileInfo(memory).isFile());
+}
+
+// The terms file is stored as chosen, and what is wrong with it is told at once.
+void TestSetupBox::termsFileChosen()
+{
+    WindowFixture f;
+    openSetup(f);
+    f.writeFile(QStringLiteral("terms.csv"), "en,de\nContactor,Schütz\ncontactor,Schaltschütz\n");
+    f.writeFile(QStringLiteral("broken.csv"), "en,de\n\"Contactor,Schütz\n");
+    auto* field = f.child<QLineEdit>(QStringLiteral("txt_pn02_terms_file"));
+    QCOMPARE(field->text(), QString());
+
+    f.dialogs().expect(QStringLiteral("open"), f.path(QStringLiteral("terms.csv")));
+    f.dialogs().expect(QStringLiteral("warning"));
+    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_terms_file")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().pending(), 0);
+    QCOMPARE(field->text(), f.path(QStringLiteral("terms.csv")));
+    QVERIFY2(
+        f.dialogs().calls().last().text.contains(":3: en \"contactor\" is also given at line 2"),
+        qPrintable(f.dialogs().transcript().join('\n')));
+    IniFile ini;
+    QVERIFY(ini.load(f.path(kIni)));
+    QCOMPARE(ini.value("terms", "file"), f.path(QStringLiteral("terms.csv")));
+
+    // A relative path typed in is stored as typed; a file that cannot be read is still stored.
+    f.dialogs().clear();
+    f.dialogs().expect(QStringLiteral("warning"));
+    field->setText(QStringLiteral(" broken.csv "));
+    Q_EMIT field->editingFinished();
+    QCOMPARE(field->text(), QStringLiteral("broken.csv"));
+    QVERIFY2(f.dialogs().calls().last().text.contains("broken.csv:2: a quoted field is not closed"),
+        qPrintable(f.dialogs().transcript().join('\n')));
+    QVERIFY(ini.load(f.path(kIni)));
+    QCOMPARE(ini.value("terms", "file"), QStringLiteral("broken.csv"));
+
+    // A cancelled choice changes nothing.
+    f.dialogs().clear();
+    f.dialogs().expect(QStringLiteral("open"), QVariant());
+    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_terms_file")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().calls().size(), 1);
+    QCOMPARE(field->text(), QStringLiteral("broken.csv"));
 }
 
 QTEST_MAIN(TestSetupBox)

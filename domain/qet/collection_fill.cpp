@@ -8,6 +8,7 @@
 #include "domain/services/request_parts.h"
 #include "domain/services/service_registry.h"
 #include "domain/services/target_run.h"
+#include "domain/terms/term_list.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -408,14 +409,17 @@ QStringList InPlanOrder(const FillPlan& plan, const QStringList& wanted)
     return ordered;
 }
 
-// `collectionToo`: also the names that other files of the collection give.
-NeededNames NeededByPlan(const FillPlan& plan, bool collectionToo = true)
+// `collectionToo`: also the names that other files of the collection give; `termsToo`: also
+// those the terms give.
+NeededNames NeededByPlan(const FillPlan& plan, bool collectionToo = true, bool termsToo = true)
 {
     NeededNames needed;
     for (const PlannedFile& file : plan.files) {
         const QString& text = file.split.rest;
         for (const QString& code : file.missing) {
             if (!collectionToo && file.collection.contains(code))
+                continue;
+            if (!termsToo && file.terms.contains(code))
                 continue;
             QStringList& targets = needed.targets[text];
             if (targets.isEmpty())
@@ -614,6 +618,10 @@ Remembered WithCollectionNames(
             if (!asking.targets.value(file.split.rest).contains(it.key()))
                 settled.known.insert({ file.split.rest, it.key() });
         }
+        for (auto it = file.terms.cbegin(); it != file.terms.cend(); ++it) {
+            if (!asking.targets.value(file.split.rest).contains(it.key()))
+                settled.known.insert({ file.split.rest, it.key() });
+        }
     }
     return settled;
 }
@@ -724,20 +732,23 @@ Answers AskService(const QList<TranslationJob>& jobs, TranslationService& servic
 }
 
 // The checks a save runs, for the new names only: a name they warn against is not accepted.
-void WarnAgainstNewNames(const PlannedFile& file, const QString& from, const QList<Name>& filled,
+void WarnAgainstNewNames(const PlannedFile& file, const FillPlan& plan, const QList<Name>& filled,
     QList<Proposal>& proposals)
 {
     CheckOptions check;
-    check.sourceCode = from;
+    check.sourceCode = plan.from;
     check.sourceText = file.source;
     check.sortPrefix = qet::FolderSortPrefix(file.path);
+    check.terms = plan.terms;
     for (const Problem& problem : CheckNames(MergeNames(file.names, filled), check)) {
         if (problem.kind == ProblemKind::MissingLanguages
             || problem.kind == ProblemKind::DuplicateCode)
             continue;
         for (Proposal& proposal : proposals) {
+            // A term's name is the one the list fixes, even where it equals the English one.
             if (proposal.origin != ProposalOrigin::Kept && proposal.origin != ProposalOrigin::Same
-                && proposal.lang == problem.code && proposal.warning.isEmpty()) {
+                && proposal.origin != ProposalOrigin::Terms && proposal.lang == problem.code
+                && proposal.warning.isEmpty()) {
                 proposal.warning = problem.detail;
                 proposal.accepted = false;
             }
@@ -772,8 +783,11 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
         const Pair pair { file.split.rest, code };
         ProposalOrigin origin = ProposalOrigin::Memory;
         QString name = remembered.found.value(pair);
-        // Only a reviewed name beats the one the other files give.
-        if (file.collection.contains(code) && !remembered.reviewed.contains(pair)) {
+        // Only a reviewed name beats the terms' and the one the other files give.
+        if (file.terms.contains(code) && !remembered.reviewed.contains(pair)) {
+            origin = ProposalOrigin::Terms;
+            name = file.terms.value(code);
+        } else if (file.collection.contains(code) && !remembered.reviewed.contains(pair)) {
             origin = ProposalOrigin::Collection;
             name = file.collection.value(code);
         }
@@ -800,13 +814,15 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
             ++run.fromMemory;
         else if (origin == ProposalOrigin::Collection)
             ++run.fromCollection;
+        else if (origin == ProposalOrigin::Terms)
+            ++run.fromTerms;
         else
             ++run.fromService;
         proposals.append({ file.path, code, file.source, name, origin, QString(), true });
         filled.append(qet::NewName(code, name));
     }
     if (!filled.isEmpty())
-        WarnAgainstNewNames(file, plan.from, filled, proposals);
+        WarnAgainstNewNames(file, plan, filled, proposals);
     run.proposals += proposals;
 }
 
@@ -1159,6 +1175,25 @@ void LeaveKeptTextsAlone(FillPlan& plan, const QSet<QString>& keep)
     }
 }
 
+void AddTermNames(FillPlan& plan, std::shared_ptr<const TermList> terms)
+{
+    plan.terms = std::move(terms);
+    if (!plan.terms || plan.terms->isEmpty())
+        return;
+    for (PlannedFile& file : plan.files) {
+        int term = plan.terms->exact(plan.from, file.split.rest);
+        if (term < 0)
+            term = plan.terms->exact(plan.from, file.source);
+        if (term < 0)
+            continue;
+        for (const QString& code : std::as_const(file.missing)) {
+            const QString name = plan.terms->terms().at(term).name(code);
+            if (!name.isEmpty())
+                file.terms.insert(code, name);
+        }
+    }
+}
+
 QString ProposalOriginName(ProposalOrigin origin)
 {
     switch (origin) {
@@ -1176,6 +1211,8 @@ QString ProposalOriginName(ProposalOrigin origin)
         return QStringLiteral("collection");
     case ProposalOrigin::Same:
         return QStringLiteral("same");
+    case ProposalOrigin::Terms:
+        return QStringLiteral("terms");
     }
     return {};
 }
@@ -1214,9 +1251,11 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
     // Then the service, for what is left.
     Answers answers;
     if (service) {
-        const NeededNames asking = NeededByPlan(plan, false);
-        const QList<TranslationJob> jobs = JobsLeft(plan, asking,
+        const NeededNames asking = NeededByPlan(plan, false, false);
+        QList<TranslationJob> jobs = JobsLeft(plan, asking,
             WithCollectionNames(plan, asking, remembered), service->batching(), limits);
+        for (TranslationJob& job : jobs)
+            job.terms = plan.terms;
         answers = AskService(jobs, *service, memory, control);
         HoldBackAfterStop(needed, remembered, answers);
     }
@@ -1232,7 +1271,7 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
 RequestEstimate EstimateRequests(
     const FillPlan& plan, TranslationMemory* memory, Batching batching, const RequestLimits& limits)
 {
-    const NeededNames needed = NeededByPlan(plan);
+    const NeededNames needed = NeededByPlan(plan, true, false);
     Remembered remembered;
     if (memory)
         remembered = LookUpMemory(

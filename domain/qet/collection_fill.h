@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TranslationMemory;
@@ -46,6 +47,9 @@ struct PlannedFile {
     // Of the missing targets, those that other files name: target, the name people gave the
     // same source there (AddCollectionNames).
     QHash<QString, QString> collection;
+    // Of the missing targets, those a term whose source is this text names: target, the
+    // term's name there (AddTermNames).
+    QHash<QString, QString> terms {};
 };
 
 struct SkippedFile {
@@ -60,6 +64,8 @@ struct FillPlan {
     QList<PlannedFile> files; // sorted by path; those that lack nothing too
     QList<SkippedFile> skipped; // unreadable, or without a name in `from`
     int leftAlone = 0; // files whose source is on the keep list: nothing is asked for them
+    // The terms list: every job carries it, and new names are checked against it. May be null.
+    std::shared_ptr<const TermList> terms {};
 
     int missingNames() const;
 };
@@ -73,13 +79,20 @@ FillPlan PlanFill(const ScanResult& scan, const QString& from, const QStringList
 // of it is no name worth writing.
 void LeaveKeptTextsAlone(FillPlan& plan, const QSet<QString>& keep);
 
+// Gives the plan the terms list, and each file whose source (with or without its sort prefix)
+// equals a term, trimmed and ignoring case, that term's names for the targets it lacks
+// (PlannedFile::terms): no service is asked for them. Keep terms belong on the keep list
+// (LeaveKeptTextsAlone with TermList::keepKeys) before this.
+void AddTermNames(FillPlan& plan, std::shared_ptr<const TermList> terms);
+
 // Unified: an existing name changed to the form most other files give its source text.
 // Collection: the name other files of the collection give the same source text.
 // Same: an answer equal to its source text, never written.
-enum class ProposalOrigin { Memory, Service, Kept, Renamed, Unified, Collection, Same };
+// Terms: the fixed name a terms list gives the source text.
+enum class ProposalOrigin { Memory, Service, Kept, Renamed, Unified, Collection, Same, Terms };
 
-// "memory", "service", "kept", "renamed", "unified", "collection", "same", as the report
-// writes them.
+// "memory", "service", "kept", "renamed", "unified", "collection", "same", "terms", as the
+// report writes them.
 QString ProposalOriginName(ProposalOrigin origin);
 
 struct Proposal {
@@ -127,6 +140,7 @@ struct ProposalRun {
     QList<FailedName> failed; // sorted alike
     int fromMemory = 0;
     int fromCollection = 0;
+    int fromTerms = 0;
     int fromService = 0;
     int jobs = 0; // translate() calls
     std::optional<Failure> stoppedBy; // the refusal, bad key or cancel that ended the asking
@@ -134,8 +148,9 @@ struct ProposalRun {
 };
 
 // Names for every missing language of the plan: a reviewed one from the memory first, then the
-// collection's own (PlannedFile::collection), then the rest of the memory, then the service,
-// which is not asked for a name the collection gives. Each distinct text is asked once per
+// terms' (PlannedFile::terms), then the collection's own (PlannedFile::collection), then the
+// rest of the memory, then the service, which is not asked for a name the terms or the
+// collection give. Each distinct text is asked once per
 // target, in as few jobs as the service's batching and the limits allow, and every answer is stored
 // in the memory as it comes back, so that a run cut short and started again asks nothing twice.
 // `memory` may be null (nothing remembered), as may `service` (only the memory answers). The memory

@@ -206,6 +206,7 @@ void CheckScannedNames(
     check.keep = options.keep;
     check.blockLine = file.blockLine > 0 ? file.blockLine : 1;
     check.qet = options.qet;
+    check.terms = options.terms;
     file.problems = qet::CheckNames(file.names, check);
     if (options.renameKnownCodes) {
         file.renames = qet::PlanCodeRenames(file.names);

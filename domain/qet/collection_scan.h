@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Looking at a whole collection: every qet_directory under a folder, and with elements every
@@ -23,6 +24,7 @@ struct ScanOptions {
     bool existingEqualsEnglish = true; // report names in the file that copy the English one
     QSet<QString> keep; // texts the same in every language, trimmed and lower-case: no copies
     QetVersion qet = QetVersion::Current; // whose rules decide what is read and what is missing
+    std::shared_ptr<const TermList> terms {}; // names checked against the English source's terms
     // Plan the renames of the known wrong codes, and take the names as they will be after them.
     bool renameKnownCodes = false;
     int threads = 0; // 0: as many as the machine has, at most 8

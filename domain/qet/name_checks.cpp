@@ -2,6 +2,8 @@
 
 #include "domain/qet/names_merge.h"
 #include "domain/qet/sort_prefix.h"
+#include "domain/terms/term_checks.h"
+#include "domain/terms/term_list.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -179,6 +181,31 @@ std::optional<qet::Problem> MissingLanguages(
             .arg(missing.join(QStringLiteral(", "))) };
 }
 
+// The names that leave out a term of their source, each term once per name.
+void CheckTerms(
+    const QList<qet::Name>& names, const qet::CheckOptions& options, QList<qet::Problem>& problems)
+{
+    if (!options.terms || options.terms->isEmpty())
+        return;
+    const QString sourceCode
+        = options.sourceCode.isEmpty() ? QStringLiteral("en") : options.sourceCode;
+    QString sourceText = options.sourceText.trimmed();
+    if (sourceText.isEmpty()) {
+        const qet::Name* source = qet::FindName(names, sourceCode);
+        sourceText = source ? source->text.trimmed() : QString();
+    }
+    if (sourceText.isEmpty())
+        return;
+    for (const qet::Name& name : names) {
+        if (name.code == sourceCode)
+            continue;
+        for (const TermMiss& miss :
+            TermsNotUsed(*options.terms, sourceCode, sourceText, name.code, name.text))
+            Add(problems, qet::ProblemKind::Terms, qet::Severity::Warning, name,
+                TermMissText(miss));
+    }
+}
+
 } // namespace
 
 namespace qet {
@@ -204,6 +231,8 @@ QString KindName(ProblemKind kind)
         return QStringLiteral("code not read by QElectroTech 0.9");
     case ProblemKind::Inconsistent:
         return QStringLiteral("inconsistent");
+    case ProblemKind::Terms:
+        return QStringLiteral("terms");
     }
     return {};
 }
@@ -212,7 +241,7 @@ QList<ProblemKind> AllKinds()
 {
     return { ProblemKind::InvalidCode, ProblemKind::DuplicateCode, ProblemKind::NotXmlSafe,
         ProblemKind::EqualsEnglish, ProblemKind::BlanksAtEnds, ProblemKind::MissingLanguages,
-        ProblemKind::NotReadBy09, ProblemKind::Inconsistent };
+        ProblemKind::NotReadBy09, ProblemKind::Inconsistent, ProblemKind::Terms };
 }
 
 std::optional<ProblemKind> KindFromName(const QString& name)
@@ -314,6 +343,7 @@ QList<Problem> CheckNames(const QList<Name>& names, const CheckOptions& options)
         CheckSortPrefix(name, options.sortPrefix, problems);
         CheckBlanks(name, problems);
     }
+    CheckTerms(names, options, problems);
     if (const std::optional<Problem> missing = MissingLanguages(allCodes, options))
         problems.append(*missing);
     return problems;

@@ -6,7 +6,10 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+
+class TermList;
 
 // The checks run before a save and by the command that checks a whole collection.
 namespace qet {
@@ -21,6 +24,7 @@ enum class ProblemKind {
     SortPrefixInName, // a new name begins with its folder's sort prefix
     NotReadBy09, // a code of 5 characters, which QElectroTech 0.9 drops
     Inconsistent, // other files give the same source text another name in that language
+    Terms, // the source holds a term whose fixed name the name does not use
 };
 
 enum class Severity {
@@ -39,7 +43,7 @@ struct Problem {
 
 // The stable name of a kind, as the check command prints it: "invalid code", "duplicate code",
 // "name not XML-safe", "name equals English", "blanks at the ends", "missing languages",
-// "sort prefix in name", "code not read by QElectroTech 0.9", "inconsistent".
+// "sort prefix in name", "code not read by QElectroTech 0.9", "inconsistent", "terms".
 QString KindName(ProblemKind kind);
 
 // Every kind, in the order of the enum.
@@ -64,6 +68,9 @@ struct CheckOptions {
     QString sortPrefix; // the folder's, such as "10_"; a new name that begins with it is reported
     int blockLine = 0; // line given for missing languages
     QetVersion qet = QetVersion::Current;
+    // Each name must use the fixed name of every term its source text holds; the source is
+    // sourceText, or else the name in sourceCode (en when that is empty). Null: no terms.
+    std::shared_ptr<const TermList> terms {};
 };
 
 // Every character is one that XML 1.0 can carry.

@@ -13,8 +13,9 @@ namespace {
 
 class QetNamesDocument final : public NamesDocument {
 public:
-    explicit QetNamesDocument(qet::NamesFile file)
+    QetNamesDocument(qet::NamesFile file, std::function<std::shared_ptr<const TermList>()> terms)
         : file_(std::move(file))
+        , terms_(std::move(terms))
     {
     }
 
@@ -42,6 +43,8 @@ public:
         options.sourceCode = sourceCode;
         options.sourceText = sourceText;
         options.sortPrefix = qet::FolderSortPrefix(file_.path);
+        if (terms_)
+            options.terms = terms_();
         SaveProblems problems;
         for (const qet::Problem& problem : qet::CheckNames(merged(names), options)) {
             if (problem.severity == qet::Severity::Notice)
@@ -95,19 +98,20 @@ private:
     }
 
     qet::NamesFile file_;
+    std::function<std::shared_ptr<const TermList>()> terms_;
 };
 
 } // namespace
 
-NamesFiles QetNamesFiles()
+NamesFiles QetNamesFiles(std::function<std::shared_ptr<const TermList>()> terms)
 {
     NamesFiles files;
-    files.open = [](const QString& path) -> Result<std::unique_ptr<NamesDocument>> {
+    files.open = [terms](const QString& path) -> Result<std::unique_ptr<NamesDocument>> {
         Result<qet::NamesFile> read = qet::ReadNamesFile(path);
         if (!read)
             return read.failure();
         return std::unique_ptr<NamesDocument>(
-            std::make_unique<QetNamesDocument>(std::move(read).value()));
+            std::make_unique<QetNamesDocument>(std::move(read).value(), terms));
     };
     files.splitSortPrefix = [](const QString& source) {
         const qet::SortPrefixed split = qet::SplitSortPrefix(source);

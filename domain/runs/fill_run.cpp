@@ -3,6 +3,7 @@
 #include "core/safe_write.h"
 #include "domain/memory/memory_opening.h"
 #include "domain/memory/translation_memory.h"
+#include "domain/terms/term_list.h"
 
 qet::ScanResult ScanForFill(const FillRequest& request, const qet::FillControl& control)
 {
@@ -31,7 +32,11 @@ FillProposal ProposeFill(
         return proposal;
     }
     proposal.plan = qet::PlanFill(proposal.scan, request.from, request.targets);
-    qet::LeaveKeptTextsAlone(proposal.plan, request.keep);
+    QSet<QString> keep = request.keep;
+    if (request.terms)
+        keep.unite(request.terms->keepKeys());
+    qet::LeaveKeptTextsAlone(proposal.plan, keep);
+    qet::AddTermNames(proposal.plan, request.terms);
     proposal.renames = qet::RenameProposals(proposal.scan, request.from);
     TranslationMemory memory;
     TranslationMemory* remember = nullptr;

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // What a fill of a collection's folder is asked for.
@@ -20,6 +21,8 @@ struct FillRequest {
     bool removeLeftovers = true; // first remove the temporary files that killed runs left
     QString memoryPath; // empty: no memory
     QSet<QString> keep; // texts left alone, as KeepKey gives them
+    // The terms list; its keep terms join `keep`. May be null.
+    std::shared_ptr<const TermList> terms {};
 };
 
 // The scan of a fill: what the folder lacks, and its renames when they are asked for.

@@ -44,7 +44,7 @@ void TextRun::plan(const TextRequest& request)
     const QVector<MemoryKey> keys = memory_ ? MemoryKeys(plan_) : QVector<MemoryKey>();
     if (!keys.isEmpty())
         TakeMemoryHits(plan_, memory_->lookupMany(keys));
-    // Terms and collection names answer here, once they exist, before the service.
+    TakeTermNames(plan_);
 }
 
 bool TextRun::needsService() const { return !OpenRequests(plan_).isEmpty(); }

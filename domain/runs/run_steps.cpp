@@ -1,6 +1,7 @@
 #include "domain/runs/run_steps.h"
 
 #include "core/text.h"
+#include "domain/terms/term_list.h"
 
 int TextPlan::count(AnswerOrigin origin) const
 {
@@ -48,9 +49,36 @@ void TakeMemoryHits(TextPlan& plan, const QVector<std::optional<MemoryHit>>& hit
     }
 }
 
+void TakeTermNames(TextPlan& plan)
+{
+    const std::shared_ptr<const TermList>& terms = plan.request.terms;
+    if (!terms)
+        return;
+    const int found = terms->exact(plan.request.sourceCode, plan.request.text);
+    if (found < 0)
+        return;
+    const Term& term = terms->terms().at(found);
+    for (TargetAnswer& answer : plan.answers) {
+        const bool reviewed = answer.origin == AnswerOrigin::Memory && answer.hit
+            && answer.hit->origin == MemoryOrigin::Reviewed;
+        if ((answer.origin != AnswerOrigin::Open && answer.origin != AnswerOrigin::Memory)
+            || reviewed)
+            continue;
+        QString name = term.name(answer.target);
+        if (name.isEmpty() && term.keep)
+            name = TrimControl(plan.request.text);
+        if (name.isEmpty())
+            continue;
+        answer.origin = AnswerOrigin::Terms;
+        answer.text = name;
+        answer.hit.reset();
+    }
+}
+
 ServiceRequests OpenRequests(const TextPlan& plan)
 {
     ServiceRequests requests;
+    requests.job.terms = plan.request.terms;
     requests.job.sourceCode = plan.request.sourceCode;
     requests.job.texts = QStringList { plan.request.text };
     for (int i = 0; i < plan.answers.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 // The pure steps of a run of one text into many languages, in the order the engine takes them.
@@ -21,13 +22,15 @@ struct TextRequest {
     QString text;
     QStringList targets; // in the caller's order
     bool ignoreMemory = false;
+    // Fixed names: a text equal to a term takes them; every job carries them. May be null.
+    std::shared_ptr<const TermList> terms {};
 };
 
 // Where a target's name came from.
 enum class AnswerOrigin {
     Open, // no source has answered yet
     Memory,
-    // Terms and collection names take their places here, before the service.
+    Terms, // a terms list's fixed name; only a reviewed memory entry comes before it
     Service,
     Failed, // the service failed for it, or the run ended before it answered
 };
@@ -65,6 +68,11 @@ QVector<MemoryKey> MemoryKeys(const TextPlan& plan);
 
 // The memory's hits, one per key that MemoryKeys gave, in its order, answer their targets.
 void TakeMemoryHits(TextPlan& plan, const QVector<std::optional<MemoryHit>>& hits);
+
+// When the text equals a term (trimmed, ignoring case), the term's names answer the targets
+// that are open or that the memory answered without a person's review; a term kept in every
+// language answers every such target with the text itself.
+void TakeTermNames(TextPlan& plan);
 
 // The open targets, in the plan's order, as one job for the service.
 ServiceRequests OpenRequests(const TextPlan& plan);

@@ -10,6 +10,7 @@
 #include "domain/services/service_factory.h"
 #include "domain/settings/keep_list.h"
 #include "domain/settings/settings.h"
+#include "domain/terms/terms_file.h"
 #include "ui/shell/coverage_chart.h"
 #include "ui/shell/grid_helpers.h"
 #include "ui/shell/widget_look.h"
@@ -67,6 +68,8 @@ QString OriginText(qet::ProposalOrigin origin)
         return QCoreApplication::translate("CollectionPage", "unified");
     case qet::ProposalOrigin::Collection:
         return QCoreApplication::translate("CollectionPage", "collection");
+    case qet::ProposalOrigin::Terms:
+        return QCoreApplication::translate("CollectionPage", "terms");
     case qet::ProposalOrigin::Kept:
     case qet::ProposalOrigin::Same: // never shown
         break;
@@ -612,6 +615,17 @@ void CollectionPage::fillMissing()
         return;
     }
     asked.keep = keep.value();
+    const Result<std::shared_ptr<const TermsFile>> terms = ReadChosenTerms(ini, iniPath_);
+    if (!terms.ok()) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, terms.failure().detail);
+        return;
+    }
+    if (const std::shared_ptr<const TermsFile>& file = terms.value()) {
+        asked.terms = std::shared_ptr<const TermList>(file, &file->terms);
+        if (!file->warnings.isEmpty())
+            services_.dialogs().message(
+                Dialogs::Kind::Warning, kMessageTitle, file->warnings.join(u'\n'));
+    }
     HttpSession session;
     // The worker asks for the service only when the memory leaves names to it; the key is read
     // here, on the window's thread, all the same.

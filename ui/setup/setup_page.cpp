@@ -9,6 +9,7 @@
 #include "domain/services/service_keys.h"
 #include "domain/services/service_registry.h"
 #include "domain/settings/settings.h"
+#include "domain/terms/terms_file.h"
 #include "ui/shell/widget_look.h"
 #include "ui/shell/window_services.h"
 #include "ui_setup_page.h"
@@ -31,6 +32,9 @@ const char* const kRegionRefused = QT_TRANSLATE_NOOP("SetupPage",
     "character, which the INI file cannot hold.");
 const char* const kMemoryFileRefused = QT_TRANSLATE_NOOP("SetupPage",
     "The memory file was not stored: its path holds a line break or another "
+    "control character, which the INI file cannot hold.");
+const char* const kTermsFileRefused = QT_TRANSLATE_NOOP("SetupPage",
+    "The terms file was not stored: its path holds a line break or another "
     "control character, which the INI file cannot hold.");
 
 const QString kServiceSection = QStringLiteral("service");
@@ -64,7 +68,9 @@ SetupPage::SetupPage(WindowServices& services, const ProgramFiles& files, const 
     if (ini.load(iniPath_)) {
         service_ = ReadServiceSettings(ini);
         memorySetting_ = ini.value(kMemorySection, kMemoryFileKey);
+        termsSetting_ = ini.value(kTermsSection, kTermsFileKey);
     }
+    ui->txt_pn02_terms_file->setText(termsSetting_);
     ui->cbo_pn02_service->addItems(ServiceNames());
     ui->txt_pn02_memory_file->setText(memorySetting_);
     ui->txt_pn02_memory_file->setPlaceholderText(QDir::toNativeSeparators(files_.memory));
@@ -90,6 +96,9 @@ SetupPage::SetupPage(WindowServices& services, const ProgramFiles& files, const 
     connect(ui->cmd_pn02_forget_all, &QPushButton::clicked, this, &SetupPage::forgetAll);
     connect(ui->cmd_pn02_export_reviewed, &QPushButton::clicked, this, &SetupPage::exportReviewed);
     connect(ui->cmd_pn02_import, &QPushButton::clicked, this, &SetupPage::importReviewed);
+    connect(ui->txt_pn02_terms_file, &QLineEdit::editingFinished, this,
+        &SetupPage::txt_pn02_terms_fileEditingFinished);
+    connect(ui->cmd_pn02_terms_file, &QPushButton::clicked, this, &SetupPage::chooseTermsFile);
 }
 
 SetupPage::~SetupPage() = default;
@@ -555,4 +564,53 @@ void SetupPage::importReviewed()
     }
     showMemoryState();
     showMemoryWarnings();
+}
+
+// The terms file ------------------------------------------------------------------------------
+
+void SetupPage::txt_pn02_terms_fileEditingFinished()
+{
+    storeTermsFile(TrimControl(ui->txt_pn02_terms_file->text()));
+}
+
+void SetupPage::chooseTermsFile()
+{
+    IniFile ini;
+    ini.setValue(kTermsSection, kTermsFileKey, termsSetting_);
+    const QFileInfo current(TermsFilePath(ini, iniPath_));
+    Dialogs::SaveFileRequest request;
+    request.initialDir = termsSetting_.isEmpty() ? fileDialogFolder() : current.absolutePath();
+    request.title = tr("Choose the terms file");
+    request.fileName = termsSetting_.isEmpty() ? QString() : current.fileName();
+    request.filter = tr("Terms lists (*.csv *.tbx)|*.csv *.tbx");
+    const auto chosen = services_.dialogs().openFile(request);
+    if (!chosen)
+        return;
+    const QString path = QDir::cleanPath(*chosen);
+    ui->txt_pn02_terms_file->setText(path);
+    storeTermsFile(path);
+}
+
+// Stored even when it cannot be read, as the user chose it; what is wrong with it is told now,
+// and again by each run until it is mended.
+void SetupPage::storeTermsFile(const QString& value)
+{
+    if (value != termsSetting_
+        && store(kTermsSection, kTermsFileKey, value, tr(kTermsFileRefused))) {
+        termsSetting_ = value;
+        IniFile ini;
+        ini.setValue(kTermsSection, kTermsFileKey, value);
+        const Result<std::shared_ptr<const TermsFile>> read = ReadChosenTerms(ini, iniPath_);
+        Dialogs& dialogs = services_.dialogs();
+        if (!read.ok()) {
+            dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+                tr("The terms file cannot be used.\n\n%1").arg(read.failure().detail));
+        } else if (const std::shared_ptr<const TermsFile>& file = read.value()) {
+            services_.showStatusMessage(tr("Terms: %1").arg(file->terms.size()));
+            if (!file->warnings.isEmpty())
+                dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+                    file->warnings.mid(0, kBadLinesShown).join(QLatin1Char('\n')));
+        }
+    }
+    ui->txt_pn02_terms_file->setText(termsSetting_);
 }

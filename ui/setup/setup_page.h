@@ -16,8 +16,8 @@ class SetupPage;
 }
 
 // The Setup page: the QElectroTech elements folder, the translation service with its address
-// and key, and the translation memory. Settings go to the settings file, keys only to the
-// system keychain.
+// and key, the translation memory and the terms file. Settings go to the settings file, keys only
+// to the system keychain.
 class SetupPage : public QWidget {
     Q_OBJECT
 
@@ -55,6 +55,8 @@ private Q_SLOTS:
     void forgetAll();
     void exportReviewed();
     void importReviewed();
+    void txt_pn02_terms_fileEditingFinished();
+    void chooseTermsFile();
 
 private:
     // What the keychain is asked and the memory opened for: only once the page is seen, so
@@ -73,6 +75,7 @@ private:
     void showMemoryWarnings();
     bool memoryUsable(bool forWriting);
     QString fileDialogFolder() const;
+    void storeTermsFile(const QString& value);
 
     std::unique_ptr<Ui::SetupPage> ui;
     WindowServices& services_;
@@ -82,6 +85,7 @@ private:
 
     ServiceSettings service_;
     QString memorySetting_; // the [memory] file= value as stored
+    QString termsSetting_; // the [terms] file= value as stored
     std::unique_ptr<TranslationMemory> memory_;
     QString memoryProblem_; // why the memory cannot be used, when it cannot
     QString lastFileFolder_;

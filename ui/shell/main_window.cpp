@@ -6,6 +6,7 @@
 #include "domain/memory/memory_opening.h"
 #include "domain/memory/translation_memory.h"
 #include "domain/qet/names_document.h"
+#include "domain/terms/terms_file.h"
 #include "ui/collection/collection_page.h"
 #include "ui/languages/language_page.h"
 #include "ui/setup/setup_page.h"
@@ -235,8 +236,11 @@ void MainWindow::createPages(const QString& elementsFolder)
 {
     QTabWidget* tabs = ui->pg_wordloom;
     WindowServices& services = *this;
+    // A save is checked against the terms list chosen at that moment.
+    const NamesFiles namesFiles
+        = QetNamesFiles([iniPath = iniPath_] { return TermListOfSettings(iniPath); });
     translationPage_ = new TranslationPage(services, languages_, iniPath_, memory_.get(),
-        QetNamesFiles(), programDir_, UserLanguageCode(), tabs);
+        namesFiles, programDir_, UserLanguageCode(), tabs);
     languagePage_ = new LanguagePage(
         services, langPath_, QDir::toNativeSeparators(files_.languageListToWrite), tabs);
     connect(languagePage_, &LanguagePage::listSaved, this, &MainWindow::takeSavedLanguages);

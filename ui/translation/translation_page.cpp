@@ -11,6 +11,7 @@
 #include "domain/services/failure_text.h"
 #include "domain/services/probe.h"
 #include "domain/services/service_factory.h"
+#include "domain/terms/terms_file.h"
 #include "ui/shell/grid_helpers.h"
 #include "ui/shell/widget_look.h"
 #include "ui/shell/window_services.h"
@@ -714,10 +715,18 @@ void TranslationPage::runRows(const RunRequest& request)
     IniFile ini;
     (void)ini.load(iniPath_);
     const ServiceSettings settings = ReadServiceSettings(ini);
+    const Result<std::shared_ptr<const TermsFile>> terms = ReadChosenTerms(ini, iniPath_);
+    if (!terms.ok()) {
+        services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, terms.failure().detail);
+        return;
+    }
     HttpSession session;
     TextRun run(memory_, [&] { return MakeService(settings, {}, session); });
     const RunSource source = runSource();
-    run.plan(textRequest(source, request));
+    TextRequest asked = textRequest(source, request);
+    if (const std::shared_ptr<const TermsFile>& file = terms.value())
+        asked.terms = std::shared_ptr<const TermList>(file, &file->terms);
+    run.plan(asked);
     // The service, and its key, only when the memory leaves something to ask.
     if (const Result<void> made = run.makeService(); !made) {
         services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle,
@@ -844,8 +853,8 @@ void TranslationPage::showAnswer(int row, const TargetAnswer& answer, const QStr
     QTableWidget* grid = ui->sg_pn00_trans;
     const Language language { CellText(grid, row, kColLang), CellText(grid, row, kColLanguage),
         QString() };
-    const bool answered
-        = answer.origin == AnswerOrigin::Memory || answer.origin == AnswerOrigin::Service;
+    const bool answered = answer.origin == AnswerOrigin::Memory
+        || answer.origin == AnswerOrigin::Terms || answer.origin == AnswerOrigin::Service;
     const Result<QStringList> texts = answered
         ? Result<QStringList>(QStringList { answer.text })
         : Result<QStringList>(answer.failure.value_or(Failure::of(Failure::Kind::Cancelled)));
@@ -853,6 +862,8 @@ void TranslationPage::showAnswer(int row, const TargetAnswer& answer, const QStr
     SetTransRow(grid, row, shown.ticked, shown.code, shown.englishName, shown.translation);
     if (answer.origin == AnswerOrigin::Memory && answer.hit)
         SetRowOrigin(grid, row, RowOrigin::Memory, MemoryToolTip(*answer.hit));
+    else if (answer.origin == AnswerOrigin::Terms)
+        SetRowOrigin(grid, row, RowOrigin::Memory, tr("from the terms list"));
     else if (answer.origin == AnswerOrigin::Service)
         SetRowOrigin(grid, row, RowOrigin::Service, tr("from %1").arg(serviceName));
     else if (answer.origin == AnswerOrigin::Failed && answer.failure)
