@@ -10,15 +10,6 @@
 
 namespace {
 
-bool HasConflicts(const CollectedTerm& term)
-{
-    for (auto it = term.forms.cbegin(); it != term.forms.cend(); ++it) {
-        if (it->size() > 1)
-            return true;
-    }
-    return false;
-}
-
 // The files and links the list could not take into account.
 int ReportScan(const qet::ScanResult& scan, QTextStream& err)
 {
@@ -68,7 +59,7 @@ int RunTerms(const CommandLine& line, const TermsSetup& setup, QTextStream& out,
     out << QString::fromUtf8(TermsBytes(run.terms, format));
     int conflicts = 0;
     for (const CollectedTerm& term : run.terms.terms)
-        conflicts += HasConflicts(term) ? 1 : 0;
+        conflicts += term.conflicts() ? 1 : 0;
     const qsizetype count = run.terms.terms.size();
     err << count << (count == 1 ? " term" : " terms") << " from " << run.scan.files.size()
         << (run.scan.files.size() == 1 ? " file" : " files");

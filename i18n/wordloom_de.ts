@@ -114,6 +114,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Make a terms list…</source>
+        <translation>Terminologieliste erstellen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Write the short names that many files share, with the names people gave them, as a CSV or TBX terms list</source>
+        <translation>Die kurzen Namen, die viele Dateien teilen, mit den Namen, die Menschen ihnen gaben, als CSV- oder TBX-Terminologieliste schreiben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -128,8 +138,8 @@
         <translation>Pfad</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+122"/>
+        <location line="-127"/>
+        <location line="+132"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -174,7 +184,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+61"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+62"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -209,7 +219,7 @@
         <translation>geprüft</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+124"/>
         <location line="+15"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
@@ -267,22 +277,24 @@
         <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
+        <location line="+45"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-519"/>
         <location line="+31"/>
         <location line="+255"/>
         <location line="+4"/>
         <location line="+134"/>
         <location line="+41"/>
         <location line="+9"/>
+        <location line="+45"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-504"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -339,11 +351,12 @@
     </message>
     <message>
         <location line="+40"/>
+        <location line="+233"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-230"/>
         <source>%1 without a name in %2 left out.</source>
         <translation>%1 ohne Namen in %2 ausgelassen.</translation>
     </message>
@@ -378,7 +391,60 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="+190"/>
+        <source>Make a terms list</source>
+        <translation>Terminologieliste erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terms list (*.csv *.tbx)|*.csv *.tbx</source>
+        <translation>Terminologieliste (*.csv *.tbx)|*.csv *.tbx</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file already exists. Should the file be overwritten?</source>
+        <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>terms list cancelled</source>
+        <translation>Terminologieliste abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>An error occurred while writing the file.
+
+%1</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wrote %1 to %2.</source>
+        <translation>%1 nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>term</source>
+        <translation>Begriff</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>terms</source>
+        <translation>Begriffe</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Files name %1 differently: the other forms are noted beside the most frequent one, for you to decide.</source>
+        <translation>Die Dateien benennen %1 unterschiedlich: Die anderen Formen stehen als Vermerk neben der häufigsten, damit Sie entscheiden.</translation>
+    </message>
+    <message>
+        <location line="-389"/>
         <location line="+119"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
@@ -397,7 +463,7 @@
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-819"/>
+        <location line="-820"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -407,7 +473,7 @@
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+522"/>
+        <location line="+523"/>
         <location line="+119"/>
         <location line="+158"/>
         <location line="+17"/>
@@ -461,11 +527,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <location line="+97"/>
         <source>wrote %1</source>
         <translation>%1 geschrieben</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-73"/>
         <source>Restored %1 of the fill of %2.</source>
         <translation>%1 aus dem Ergänzen vom %2 wiederhergestellt.</translation>
     </message>
@@ -1185,7 +1252,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+144"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1207,7 +1274,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+944"/>
+        <location line="+929"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1288,7 +1355,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-646"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>

@@ -75,6 +75,12 @@ QString CollectedTerm::name(const QString& code) const
     return found == forms.cend() || found->isEmpty() ? QString() : found->first().text;
 }
 
+bool CollectedTerm::conflicts() const
+{
+    return std::any_of(forms.cbegin(), forms.cend(),
+        [](const QList<NameCount>& counts) { return counts.size() > 1; });
+}
+
 CollectedTerms CollectTerms(
     const qet::ScanResult& scan, const TermsOptions& options, TranslationMemory* memory)
 {

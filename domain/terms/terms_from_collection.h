@@ -26,6 +26,8 @@ struct CollectedTerm {
 
     // The majority form in `code`; empty when no file names it.
     QString name(const QString& code) const;
+    // Whether the files name it in more than one form in some language.
+    bool conflicts() const;
 };
 
 struct CollectedTerms {

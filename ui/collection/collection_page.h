@@ -73,6 +73,7 @@ private:
     QStringList fillNotes(const FillProposal& found) const;
     void writeReviewed();
     void undoLastFill();
+    void makeTermsList();
     void setAllAccepted(bool accepted);
     void showEditedOrigin(QTableWidgetItem* item);
 
