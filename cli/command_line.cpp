@@ -11,6 +11,12 @@ namespace {
 const QString kTranslate = QStringLiteral("translate");
 const QString kCheck = QStringLiteral("check");
 const QString kFill = QStringLiteral("fill");
+const QString kTerms = QStringLiteral("terms");
+
+bool IsCommand(const QString& argument)
+{
+    return argument == kTranslate || argument == kCheck || argument == kFill || argument == kTerms;
+}
 
 const QString kOverview = QStringLiteral(
     "wordloom names QElectroTech folders in many languages.\n"
@@ -22,6 +28,7 @@ const QString kOverview = QStringLiteral(
     "  translate  translate a text into the languages of the list\n"
     "  check      report problems and missing languages of collection files\n"
     "  fill       fill the missing languages of every file under a folder\n"
+    "  terms      write a terms list of the short names a collection's files share\n"
     "\n"
     "Run 'wordloom COMMAND --help' for the options of a command.");
 
@@ -110,6 +117,11 @@ QString CommandDescription(const QString& command)
         return QStringLiteral("Reports each problem as path:line: kind: detail, then a summary.\n"
                               "The kinds, as --ignore takes them:\n")
             + WrappedKindList();
+    if (command == kTerms)
+        return QStringLiteral(
+            "Writes a terms list to stdout: the source texts of at most three words that at\n"
+            "least --min-files files of FOLDER give, with the names people wrote for them, the\n"
+            "most frequent form in each language. Other forms follow a term as comment lines.");
     return QStringLiteral("Fills the missing languages of every file under FOLDER.");
 }
 
@@ -158,6 +170,14 @@ struct Options {
         QStringLiteral("text (the default), github (GitHub Actions annotations) or json (one "
                        "object a line)."),
         QStringLiteral("FORMAT"));
+    QCommandLineOption fromCollection = option(QStringLiteral("from-collection"),
+        QStringLiteral("The collection folder whose names make the list."),
+        QStringLiteral("FOLDER"));
+    QCommandLineOption minFiles = option(QStringLiteral("min-files"),
+        QStringLiteral("The files a source text must occur in to be a term (default: 3)."),
+        QStringLiteral("N"));
+    QCommandLineOption termsFormat = option(QStringLiteral("format"),
+        QStringLiteral("csv (the default) or tbx (TBX-Basic)."), QStringLiteral("FORMAT"));
 };
 
 // The command's options and positional argument, added to the parser; gives the options.
@@ -173,6 +193,8 @@ QList<QCommandLineOption> AddCommandOptions(
             all.terms };
         parser.addPositionalArgument(
             QStringLiteral("PATH"), QStringLiteral("Folders or files."), QStringLiteral("PATH..."));
+    } else if (command == kTerms) {
+        options = { all.fromCollection, all.minFiles, all.from, all.elements, all.termsFormat };
     } else {
         options = { all.service, all.from, all.to, all.noMemory, all.elements, all.dryRun,
             all.report, all.keep, all.terms, all.undo, all.fixCodes, all.unify };
@@ -239,6 +261,9 @@ CommandLine ReadOptions(const Given& given, const Options& all)
     line.qet = given.value(all.qetVersion);
     line.ignore = given.isSet(all.ignore) ? SplitKinds(given.values(all.ignore)) : QStringList();
     line.format = given.value(all.format);
+    line.fromCollection = given.value(all.fromCollection);
+    if (given.isSet(all.minFiles))
+        line.minFiles = given.value(all.minFiles).trimmed().toInt();
     line.arguments = given.positional();
     return line;
 }
@@ -257,6 +282,14 @@ std::optional<QString> OptionError(const CommandLine& line, const Given& given, 
     }
     if (given.isSet(all.ignore) && line.ignore.isEmpty())
         return QStringLiteral("--ignore names no kind.");
+    if (line.mode == CommandLine::Mode::Terms) {
+        if (given.isSet(all.minFiles) && line.minFiles < 1)
+            return QStringLiteral("--min-files takes a whole number of 1 or more, not \"%1\".")
+                .arg(given.value(all.minFiles));
+        if (given.isSet(all.termsFormat) && line.format != u"csv" && line.format != u"tbx")
+            return QStringLiteral("--format takes csv or tbx, not \"%1\".").arg(line.format);
+        return std::nullopt;
+    }
     if (given.isSet(all.format) && line.format != u"text" && line.format != u"github"
         && line.format != u"json")
         return QStringLiteral("--format takes text, github or json, not \"%1\".").arg(line.format);
@@ -269,6 +302,8 @@ CommandLine::Mode ModeOf(const QString& command)
         return CommandLine::Mode::Translate;
     if (command == kCheck)
         return CommandLine::Mode::Check;
+    if (command == kTerms)
+        return CommandLine::Mode::Terms;
     return CommandLine::Mode::Fill;
 }
 
@@ -287,6 +322,12 @@ std::optional<QString> ArgumentError(const CommandLine& line)
     case CommandLine::Mode::Fill:
         if (line.arguments.size() != 1 && !(line.undo && line.arguments.isEmpty()))
             return QStringLiteral("fill takes one FOLDER.");
+        break;
+    case CommandLine::Mode::Terms:
+        if (line.fromCollection.trimmed().isEmpty())
+            return QStringLiteral("terms takes --from-collection FOLDER.");
+        if (!line.arguments.isEmpty())
+            return QStringLiteral("terms takes no argument besides its options.");
         break;
     default:
         break;
@@ -327,7 +368,7 @@ bool WantsConsole(const QStringList& arguments)
     if (arguments.size() < 2)
         return false;
     const QString first = arguments.at(1);
-    if (first == kTranslate || first == kCheck || first == kFill)
+    if (IsCommand(first))
         return true;
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")
@@ -341,7 +382,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 {
     if (arguments.size() >= 2) {
         const QString first = arguments.at(1);
-        if (first == kTranslate || first == kCheck || first == kFill)
+        if (IsCommand(first))
             return ParseCommand(first, arguments);
     }
 

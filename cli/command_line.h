@@ -14,7 +14,7 @@ enum ExitStatus {
 // What the command line asks for. Without a command the program opens its window, and any
 // further arguments are paths to open.
 struct CommandLine {
-    enum class Mode { Window, Translate, Check, Fill, Help, Version, Usage };
+    enum class Mode { Window, Translate, Check, Fill, Terms, Help, Version, Usage };
     Mode mode = Mode::Window;
 
     QString service; // empty: the one the settings name
@@ -32,7 +32,9 @@ struct CommandLine {
     QString terms; // translate, check and fill: the terms file instead of the one of [terms] file=
     QString qet; // check: "0.9" or "current"; empty: the setting's
     QStringList ignore; // check: the kinds left out, by their names
-    QString format; // check: "text" (also when empty), "github" or "json"
+    QString format; // check: "text" (also when empty), "github" or "json"; terms: "csv", "tbx"
+    QString fromCollection; // terms: the folder whose names make the list
+    int minFiles = 3; // terms: the files a source text must occur in
     QStringList arguments; // translate: the text; check and fill: paths; window: paths to open
 
     QString output; // Help and Version: the text to print; Usage: the error and the usage

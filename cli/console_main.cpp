@@ -3,6 +3,7 @@
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/fill_command.h"
+#include "cli/terms_command.h"
 #include "cli/translate_command.h"
 #include "core/ini_file.h"
 #include "core/program_files.h"
@@ -117,6 +118,8 @@ int ConsoleMain(int argc, char* argv[])
         return RunCheck(line, { ListCodes(files.languageList), files.settings }, out, err);
     case CommandLine::Mode::Fill:
         return RunFillCommand(line, files, out, err);
+    case CommandLine::Mode::Terms:
+        return RunTermsCommand(line, files, out, err);
     case CommandLine::Mode::Window:
         break;
     }

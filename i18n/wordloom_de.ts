@@ -114,6 +114,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Make a terms list…</source>
+        <translation>Terminologieliste erstellen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Write the short names that many files share, with the names people gave them, as a CSV or TBX terms list</source>
+        <translation>Die kurzen Namen, die viele Dateien teilen, mit den Namen, die Menschen ihnen gaben, als CSV- oder TBX-Terminologieliste schreiben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -128,8 +138,8 @@
         <translation>Pfad</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+122"/>
+        <location line="-127"/>
+        <location line="+132"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -174,7 +184,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+62"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+63"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -200,11 +210,14 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+902"/>
+        <location line="+6"/>
+        <location line="+2"/>
         <source>terms</source>
         <translation>Terminologie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-905"/>
         <source>kept</source>
         <translation>behalten</translation>
     </message>
@@ -214,7 +227,7 @@
         <translation>geprüft</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+124"/>
         <location line="+15"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
@@ -272,22 +285,24 @@
         <location line="+141"/>
         <location line="+41"/>
         <location line="+9"/>
+        <location line="+45"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-492"/>
+        <location line="-537"/>
         <location line="+31"/>
         <location line="+266"/>
         <location line="+4"/>
         <location line="+141"/>
         <location line="+41"/>
         <location line="+9"/>
+        <location line="+45"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-477"/>
+        <location line="-522"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -344,11 +359,12 @@
     </message>
     <message>
         <location line="+40"/>
+        <location line="+240"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-237"/>
         <source>%1 without a name in %2 left out.</source>
         <translation>%1 ohne Namen in %2 ausgelassen.</translation>
     </message>
@@ -383,7 +399,53 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="+197"/>
+        <source>Make a terms list</source>
+        <translation>Terminologieliste erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terms list (*.csv *.tbx)|*.csv *.tbx</source>
+        <translation>Terminologieliste (*.csv *.tbx)|*.csv *.tbx</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file already exists. Should the file be overwritten?</source>
+        <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>terms list cancelled</source>
+        <translation>Terminologieliste abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>An error occurred while writing the file.
+
+%1</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wrote %1 to %2.</source>
+        <translation>%1 nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>term</source>
+        <translation>Begriff</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Files name %1 differently: the other forms are noted beside the most frequent one, for you to decide.</source>
+        <translation>Die Dateien benennen %1 unterschiedlich: Die anderen Formen stehen als Vermerk neben der häufigsten, damit Sie entscheiden.</translation>
+    </message>
+    <message>
+        <location line="-407"/>
         <location line="+130"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
@@ -402,7 +464,7 @@
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-839"/>
+        <location line="-840"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -412,7 +474,7 @@
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+524"/>
+        <location line="+525"/>
         <location line="+130"/>
         <location line="+165"/>
         <location line="+17"/>
@@ -466,11 +528,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <location line="+97"/>
         <source>wrote %1</source>
         <translation>%1 geschrieben</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-73"/>
         <source>Restored %1 of the fill of %2.</source>
         <translation>%1 aus dem Ergänzen vom %2 wiederhergestellt.</translation>
     </message>

@@ -114,6 +114,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Make a terms list…</source>
+        <translation>Créer une liste de termes…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Write the short names that many files share, with the names people gave them, as a CSV or TBX terms list</source>
+        <translation>Écrire les noms courts que partagent de nombreux fichiers, avec les noms que des personnes leur ont donnés, en liste de termes CSV ou TBX</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -128,8 +138,8 @@
         <translation>Chemin</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+122"/>
+        <location line="-127"/>
+        <location line="+132"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -174,7 +184,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+62"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+63"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -200,11 +210,14 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+902"/>
+        <location line="+6"/>
+        <location line="+2"/>
         <source>terms</source>
         <translation>terminologie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-905"/>
         <source>kept</source>
         <translation>conservé</translation>
     </message>
@@ -214,7 +227,7 @@
         <translation>révisé</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+124"/>
         <location line="+15"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
@@ -272,22 +285,24 @@
         <location line="+141"/>
         <location line="+41"/>
         <location line="+9"/>
+        <location line="+45"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-492"/>
+        <location line="-537"/>
         <location line="+31"/>
         <location line="+266"/>
         <location line="+4"/>
         <location line="+141"/>
         <location line="+41"/>
         <location line="+9"/>
+        <location line="+45"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-477"/>
+        <location line="-522"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -344,11 +359,12 @@
     </message>
     <message>
         <location line="+40"/>
+        <location line="+240"/>
         <source>%1 could not be read.</source>
         <translation>Impossible de lire %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-237"/>
         <source>%1 without a name in %2 left out.</source>
         <translation>%1 sans nom en «&#xa0;%2&#xa0;» mis de côté.</translation>
     </message>
@@ -383,7 +399,53 @@
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="+197"/>
+        <source>Make a terms list</source>
+        <translation>Créer une liste de termes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terms list (*.csv *.tbx)|*.csv *.tbx</source>
+        <translation>Liste de termes (*.csv *.tbx)|*.csv *.tbx</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file already exists. Should the file be overwritten?</source>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>terms list cancelled</source>
+        <translation>liste de termes annulée</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>An error occurred while writing the file.
+
+%1</source>
+        <translation>Une erreur s’est produite lors de l’écriture du fichier.
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wrote %1 to %2.</source>
+        <translation>Écrit dans %2&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>term</source>
+        <translation>terme</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Files name %1 differently: the other forms are noted beside the most frequent one, for you to decide.</source>
+        <translation>Les fichiers nomment %1 de façons différentes&#xa0;: les autres formes sont notées à côté de la plus fréquente, pour que vous décidiez.</translation>
+    </message>
+    <message>
+        <location line="-407"/>
         <location line="+130"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
@@ -402,7 +464,7 @@
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-839"/>
+        <location line="-840"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -412,7 +474,7 @@
         <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+524"/>
+        <location line="+525"/>
         <location line="+130"/>
         <location line="+165"/>
         <location line="+17"/>
@@ -466,11 +528,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <location line="+97"/>
         <source>wrote %1</source>
         <translation>écriture terminée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-73"/>
         <source>Restored %1 of the fill of %2.</source>
         <translation>Le remplissage du %2 a été défait pour %1.</translation>
     </message>

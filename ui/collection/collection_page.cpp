@@ -11,6 +11,7 @@
 #include "domain/settings/keep_list.h"
 #include "domain/settings/settings.h"
 #include "domain/terms/terms_file.h"
+#include "domain/terms/terms_writer.h"
 #include "ui/shell/coverage_chart.h"
 #include "ui/shell/grid_helpers.h"
 #include "ui/shell/widget_look.h"
@@ -174,6 +175,7 @@ void CollectionPage::connectControls()
     connect(ui->btn_coll_fill, &QPushButton::clicked, this, &CollectionPage::fillMissing);
     connect(ui->btn_coll_write, &QPushButton::clicked, this, &CollectionPage::writeReviewed);
     connect(ui->btn_coll_undo, &QPushButton::clicked, this, &CollectionPage::undoLastFill);
+    connect(ui->btn_coll_terms, &QPushButton::clicked, this, &CollectionPage::makeTermsList);
     connect(ui->btn_coll_accept_all, &QPushButton::clicked, this, [this] { setAllAccepted(true); });
     connect(
         ui->btn_coll_reject_all, &QPushButton::clicked, this, [this] { setAllAccepted(false); });
@@ -920,5 +922,67 @@ void CollectionPage::undoLastFill()
         kMessageTitle, lines.join(u'\n'));
     if (end.pendingClose == RunInputGuard::PendingClose::None && !scannedRoot_.isEmpty())
         scanFolder(true);
+    services_.finishPendingClose(end.pendingClose);
+}
+
+// The terms of the scope's folder in every language, written where the user says, as CSV or
+// as TBX by the name's suffix.
+void CollectionPage::makeTermsList()
+{
+    // The list takes every language: only the folder is to be checked.
+    if (services_.runUnderWay() || !checkReady({ sourceCode() }))
+        return;
+    Dialogs& dialogs = services_.dialogs();
+    const std::optional<QString> path
+        = dialogs.saveFile({ QFileInfo(scopeFolder()).absolutePath(), tr("Make a terms list"),
+            QStringLiteral("terms.csv"), tr("Terms list (*.csv *.tbx)|*.csv *.tbx") });
+    if (!path
+        || (QFileInfo::exists(*path)
+            && !dialogs.message(Dialogs::Kind::Question, kMessageTitle,
+                tr("The file already exists. Should the file be overwritten?"))))
+        return;
+    IniFile ini;
+    if (!ini.load(iniPath_))
+        ini = IniFile();
+    TermsRequest request { scopeFolder(), ui->cb_coll_elements->isChecked(), {},
+        MemoryPath(files_, ini) };
+    request.options.from = sourceCode();
+    TermsRun run;
+    const RunEnd end = runOffThread(
+        [&](const qet::FillControl& control) { run = CollectFolderTerms(request, control); });
+    if (end.cancelled || run.scan.cancelled) {
+        services_.showStatusMessage(tr("terms list cancelled"));
+        services_.finishPendingClose(end.pendingClose);
+        return;
+    }
+    const Result<void> written
+        = WriteWholeFile(*path, TermsBytes(run.terms, TermsFormatOfPath(*path)));
+    QStringList lines = run.warnings;
+    int unreadable = 0;
+    for (const qet::ScannedFile& file : run.scan.files)
+        unreadable += file.failure ? 1 : 0;
+    if (unreadable > 0)
+        lines.append(tr("%1 could not be read.").arg(Plural(unreadable, tr("file"), tr("files"))));
+    if (!written) {
+        lines.prepend(tr("An error occurred while writing the file.\n\n%1")
+                          .arg(QDir::toNativeSeparators(*path) + QStringLiteral(": ")
+                              + written.failure().detail));
+        dialogs.message(Dialogs::Kind::Error, kMessageTitle, lines.join(u'\n'));
+    } else {
+        const auto differ = std::count_if(run.terms.terms.cbegin(), run.terms.terms.cend(),
+            [](const CollectedTerm& term) { return term.conflicts(); });
+        lines.prepend(tr("Wrote %1 to %2.")
+                          .arg(Plural(run.terms.terms.size(), tr("term"), tr("terms")),
+                              QDir::toNativeSeparators(*path)));
+        if (differ > 0)
+            lines.insert(1,
+                tr("Files name %1 differently: the other forms are noted beside the most "
+                   "frequent one, for you to decide.")
+                    .arg(Plural(differ, tr("term"), tr("terms"))));
+        services_.showStatusMessage(
+            tr("wrote %1").arg(Plural(run.terms.terms.size(), tr("term"), tr("terms"))));
+        dialogs.message(unreadable > 0 ? Dialogs::Kind::Warning : Dialogs::Kind::Information,
+            kMessageTitle, lines.join(u'\n'));
+    }
     services_.finishPendingClose(end.pendingClose);
 }

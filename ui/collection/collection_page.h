@@ -76,6 +76,7 @@ private:
     QStringList fillNotes(const FillProposal& found) const;
     void writeReviewed();
     void undoLastFill();
+    void makeTermsList();
     void setAllAccepted(bool accepted);
     void showEditedOrigin(QTableWidgetItem* item);
 
