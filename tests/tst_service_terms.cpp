@@ -102,16 +102,25 @@ struct LocalRun {
             service = std::move(made.value());
     }
 
-    QList<TargetResult> translate(const QString& source, const QStringList& texts,
-        const QStringList& targets, std::shared_ptr<const TermList> terms = ElectricalTerms())
+    // The same list for the whole run, as a run has.
+    std::shared_ptr<const TermList> terms = ElectricalTerms();
+
+    QList<TargetResult> translate(
+        const QString& source, const QStringList& texts, const QStringList& targets)
+    {
+        return translateWith(terms, source, texts, targets);
+    }
+    QList<TargetResult> translateWith(std::shared_ptr<const TermList> list, const QString& source,
+        const QStringList& texts, const QStringList& targets)
     {
         TranslationJob job { source, texts, targets };
-        job.terms = std::move(terms);
+        job.terms = std::move(list);
         return service->translate(job, {});
     }
 };
 
-// Refuses what `refuse` says with `status`, and hands every other request to DeepL's handler.
+// Answers `method` on paths under `path` with `status`, and hands every other request to DeepL's
+// handler.
 TestServer::Handler DeepLRefusing(const QByteArray& method, const QByteArray& path, int status)
 {
     return [inner = DeepLHandler(kKey), method, path, status](const Request& request) {
@@ -290,12 +299,22 @@ void TestServiceTerms::deeplGlossaryReusedWhileItHoldsTheTerms()
     QCOMPARE(glossaryOf(4), grown);
     QCOMPARE(Seen(run.server, "POST", "/v2/glossaries").size(), 3);
 
+    // Another terms list: a glossary of its terms alone.
+    QCOMPARE(
+        Texts(run.translateWith(Terms({ { { "en", "Contactor" }, { "de", "Leistungsschütz" } } }),
+            "en", { "Contactor" }, { "de" })),
+        QStringList({ "DE:Leistungsschütz" }));
+    QCOMPARE(Body(Seen(run.server, "POST", "/v2/glossaries").last()).value("entries").toString(),
+        QStringLiteral("Contactor\tLeistungsschütz"));
+    const QString other = glossaryOf(5);
+    QVERIFY(other != grown);
+
     QCOMPARE(run.service->endRun(), QStringList());
     QStringList deleted;
     for (const Request& request : Seen(run.server, "DELETE", "/v2/glossaries/"))
         deleted.append(QString::fromUtf8(Path(request).mid(15)));
     deleted.sort();
-    QStringList expected { german, french, grown };
+    QStringList expected { german, french, grown, other };
     expected.sort();
     QCOMPARE(deleted, expected);
 }
@@ -497,7 +516,7 @@ void TestServiceTerms::othersIgnoreTerms()
 
     LocalRun plain(service);
     QVERIFY(plain.service);
-    const QStringList without = Texts(plain.translate("en", texts, targets, nullptr));
+    const QStringList without = Texts(plain.translateWith(nullptr, "en", texts, targets));
     LocalRun told(service);
     QVERIFY(told.service);
     QCOMPARE(Texts(told.translate("en", texts, targets)), without);

@@ -116,8 +116,8 @@ bool DeepLGlossaries::isEmpty() const
     return made_.isEmpty() && warnings_.isEmpty();
 }
 
-QString DeepLGlossaries::glossaryFor(
-    const QString& source, const QString& target, const GlossaryEntries& entries, const Send& send)
+QString DeepLGlossaries::glossaryFor(const QString& source, const QString& target,
+    const GlossaryEntries& entries, const std::shared_ptr<const TermList>& from, const Send& send)
 {
     if (entries.isEmpty())
         return {};
@@ -134,8 +134,9 @@ QString DeepLGlossaries::glossaryFor(
         if (holds)
             return known->id;
         // The new glossary serves the earlier requests' terms as well, so that it is made
-        // again only while the run still meets new terms.
-        wanted = known->entries;
+        // again only while the run still meets new terms; those of another list are gone.
+        if (known->from == from)
+            wanted = known->entries;
     } else if (!supports(source, target, send)) {
         without_.insert(pair);
         return {};
@@ -163,7 +164,7 @@ QString DeepLGlossaries::glossaryFor(
         if (const std::optional<QString> left = remove(known->id, send))
             warnings_.append(*left);
     }
-    made_.insert(pair, { id, wanted });
+    made_.insert(pair, { id, wanted, from });
     return id;
 }
 

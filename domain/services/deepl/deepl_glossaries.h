@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -45,10 +46,11 @@ public:
 
     DeepLGlossaries(QString baseUrl, QString key);
 
-    // The id of a glossary of the pair (DeepL's codes) holding `entries`; empty when there is
-    // none. `send` carries the requests.
+    // The id of a glossary of the pair (DeepL's codes) holding `entries` of the terms list
+    // `from`; empty when there is none. `send` carries the requests.
     QString glossaryFor(const QString& source, const QString& target,
-        const GlossaryEntries& entries, const Send& send);
+        const GlossaryEntries& entries, const std::shared_ptr<const TermList>& from,
+        const Send& send);
 
     // Deletes every glossary made, through `remove`; a warning for each one that is left, and
     // for each replaced one whose delete failed before.
@@ -60,6 +62,7 @@ private:
     struct Made {
         QString id;
         GlossaryEntries entries;
+        std::shared_ptr<const TermList> from;
     };
 
     bool supports(const QString& source, const QString& target, const Send& send);

@@ -157,7 +157,7 @@ Result<QStringList> DeepLService::translateInto(const TranslationJob& job, const
             = GlossaryEntriesOf(*job.terms, job.sourceCode, storedTarget, job.texts);
         const QString glossaryTarget = DeepLGlossaryLanguage(target);
         if (!entries.isEmpty() && glossaryTarget != source) {
-            glossary = glossaries_.glossaryFor(source, glossaryTarget, entries,
+            glossary = glossaries_.glossaryFor(source, glossaryTarget, entries, job.terms,
                 [this](const HttpRequest& request) { return sendRetrying(request); });
         }
     }
