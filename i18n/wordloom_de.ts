@@ -594,6 +594,11 @@
         <source>DeepL needs a key.</source>
         <translation>DeepL braucht einen Schlüssel.</translation>
     </message>
+    <message>
+        <location filename="../domain/services/deepl/deepl_glossaries.cpp" line="+205"/>
+        <source>DeepL&apos;s glossary %1 could not be deleted: %2</source>
+        <translation>DeepLs Glossar %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportText</name>

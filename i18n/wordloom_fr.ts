@@ -594,6 +594,11 @@
         <source>DeepL needs a key.</source>
         <translation>DeepL a besoin d’une clé.</translation>
     </message>
+    <message>
+        <location filename="../domain/services/deepl/deepl_glossaries.cpp" line="+205"/>
+        <source>DeepL&apos;s glossary %1 could not be deleted: %2</source>
+        <translation>Le glossaire DeepL %1 n’a pas pu être supprimé&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportText</name>

@@ -144,6 +144,8 @@ QString MethodName(HttpRequest::Method method)
         return "HEAD";
     case HttpRequest::Method::Post:
         return "POST";
+    case HttpRequest::Method::Delete:
+        return "DELETE";
     }
     return {};
 }

@@ -674,6 +674,7 @@ void TestWebClient::exchange_data()
 
     QTest::newRow("GET") << HttpRequest::Method::Get << QByteArray() << QByteArray("GET");
     QTest::newRow("HEAD") << HttpRequest::Method::Head << QByteArray() << QByteArray("HEAD");
+    QTest::newRow("DELETE") << HttpRequest::Method::Delete << QByteArray() << QByteArray("DELETE");
     QTest::newRow("POST") << HttpRequest::Method::Post
                           << QByteArray(R"({"q":["Motor"],"target":"de"})") << QByteArray("POST");
     QTest::newRow("POST without body")

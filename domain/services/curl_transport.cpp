@@ -136,6 +136,10 @@ void SetOptions(CURL* e, const HttpRequest& request, const TransportOptions& opt
         // The announced length of an answer to HEAD tells nothing about a body never read.
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
         break;
+    case HttpRequest::Method::Delete:
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
+        break;
     case HttpRequest::Method::Post:
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, request.body.constData());

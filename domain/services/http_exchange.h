@@ -9,7 +9,7 @@
 
 // One HTTP request as a service builds it, independent of the library that sends it.
 struct HttpRequest {
-    enum class Method { Get, Head, Post };
+    enum class Method { Get, Head, Post, Delete };
     Method method = Method::Get;
     QByteArray url; // full https:// or http:// address, query included
     QList<QPair<QByteArray, QByteArray>> headers; // name, value

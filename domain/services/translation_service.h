@@ -57,4 +57,9 @@ public:
         const TranslationJob& job, const TranslationProgress& progress)
         = 0;
     virtual void cancel() = 0;
+
+    // At the end of a run, finished, cancelled or failed: frees what the service keeps on its
+    // server for the run's requests, and gives a warning for each thing it could not free. The
+    // service's destructor frees what is left.
+    virtual QStringList endRun() { return {}; }
 };

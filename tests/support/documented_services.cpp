@@ -5,11 +5,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -102,15 +106,100 @@ TestServer::Handler LibreTranslateHandler(const QByteArray& key)
     };
 }
 
+namespace {
+
+// The languages of DeepL's glossaries: any two of them make a pair.
+const QStringList kGlossaryLanguages
+    = QStringLiteral("da de en es fr it ja ko nb nl pl pt ru sv zh").split(QLatin1Char(' '));
+
+struct Glossary {
+    QString source; // upper case
+    QString target;
+    QList<QPair<QString, QString>> entries;
+};
+
+struct Glossaries {
+    std::mutex mutex;
+    QMap<QString, Glossary> byId;
+    int made = 0;
+};
+
+Response GlossaryPairs()
+{
+    QJsonArray pairs;
+    for (const QString& source : kGlossaryLanguages) {
+        for (const QString& target : kGlossaryLanguages) {
+            if (source != target)
+                pairs.append(QJsonObject { { "source_lang", source }, { "target_lang", target } });
+        }
+    }
+    return Json(200, QJsonObject { { "supported_languages", pairs } });
+}
+
+Response CreateGlossary(Glossaries& glossaries, const Request& request)
+{
+    const QJsonObject in = QJsonDocument::fromJson(request.body).object();
+    const QString source = in.value("source_lang").toString().toLower();
+    const QString target = in.value("target_lang").toString().toLower();
+    if (!IsJson(request) || in.value("name").toString().isEmpty())
+        return DeepLError(400, QStringLiteral("Missing or invalid argument: name"));
+    if (!kGlossaryLanguages.contains(source) || !kGlossaryLanguages.contains(target)
+        || source == target)
+        return DeepLError(
+            400, QStringLiteral("Unsupported glossary source and target language pair"));
+    if (in.value("entries_format").toString() != "tsv")
+        return DeepLError(400, QStringLiteral("Missing or invalid argument: entries_format"));
+    Glossary glossary { source.toUpper(), target.toUpper(), {} };
+    QSet<QString> sources;
+    for (const QString& line : in.value("entries").toString().split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 2 || fields.at(0).isEmpty() || fields.at(1).isEmpty()
+            || sources.contains(fields.at(0)))
+            return DeepLError(400, QStringLiteral("Invalid glossary entries provided"));
+        sources.insert(fields.at(0));
+        glossary.entries.append({ fields.at(0), fields.at(1) });
+    }
+    const std::lock_guard<std::mutex> lock(glossaries.mutex);
+    const QString id = QStringLiteral("0b7c2f3e-0000-4000-8000-%1")
+                           .arg(++glossaries.made, 12, 10, QLatin1Char('0'));
+    glossaries.byId.insert(id, glossary);
+    Response created = Json(201,
+        QJsonObject { { "glossary_id", id }, { "ready", true }, { "name", in.value("name") },
+            { "source_lang", source }, { "target_lang", target },
+            { "entry_count", int(glossary.entries.size()) } });
+    return created;
+}
+
+Response DeleteGlossary(Glossaries& glossaries, const QString& id)
+{
+    const std::lock_guard<std::mutex> lock(glossaries.mutex);
+    if (glossaries.byId.remove(id) == 0)
+        return DeepLError(404, QStringLiteral("Glossary not found"));
+    Response gone;
+    gone.status = 204;
+    gone.contentType = {};
+    return gone;
+}
+
+} // namespace
+
 TestServer::Handler DeepLHandler(const QByteArray& key)
 {
-    return [key](const Request& request) {
-        if (Path(request) != "/v2/translate")
+    auto glossaries = std::make_shared<Glossaries>();
+    return [key, glossaries](const Request& request) {
+        if (request.header("Authorization") != "DeepL-Auth-Key " + key)
+            return DeepLError(403, QStringLiteral("Authorization failure, check auth_key"));
+        const QByteArray path = Path(request);
+        if (path == "/v2/glossary-language-pairs" && request.method == "GET")
+            return GlossaryPairs();
+        if (path == "/v2/glossaries" && request.method == "POST")
+            return CreateGlossary(*glossaries, request);
+        if (path.startsWith("/v2/glossaries/") && request.method == "DELETE")
+            return DeleteGlossary(*glossaries, QString::fromUtf8(path.mid(15)));
+        if (path != "/v2/translate")
             return DeepLError(404, QStringLiteral("Not found"));
         if (request.method != "POST")
             return DeepLError(405, QStringLiteral("Method not allowed"));
-        if (request.header("Authorization") != "DeepL-Auth-Key " + key)
-            return DeepLError(403, QStringLiteral("Authorization failure, check auth_key"));
         if (request.body.size() > 128 * 1024)
             return DeepLError(413, QStringLiteral("Request Entity Too Large"));
         const QJsonObject in = QJsonDocument::fromJson(request.body).object();
@@ -121,10 +210,29 @@ TestServer::Handler DeepLHandler(const QByteArray& key)
         if (target.isEmpty())
             return DeepLError(400, QStringLiteral("Value for 'target_lang' not supported."));
         const QString detected = in.value("source_lang").toString(QStringLiteral("EN"));
+        // A glossary's entries take the place of their source phrases.
+        QList<QPair<QString, QString>> entries;
+        if (in.contains("glossary_id")) {
+            if (!in.contains("source_lang"))
+                return DeepLError(
+                    400, QStringLiteral("Use of a glossary requires the source_lang parameter."));
+            const std::lock_guard<std::mutex> lock(glossaries->mutex);
+            const auto glossary = glossaries->byId.constFind(in.value("glossary_id").toString());
+            if (glossary == glossaries->byId.constEnd())
+                return DeepLError(404, QStringLiteral("Glossary not found"));
+            if (glossary->source != detected.toUpper()
+                || glossary->target != target.section('-', 0, 0).toUpper())
+                return DeepLError(
+                    400, QStringLiteral("Language pair of the glossary doesn't match the request"));
+            entries = glossary->entries;
+        }
         QJsonArray out;
         for (const QJsonValue& text : texts) {
+            QString translated = text.toString();
+            for (const auto& [from, to] : std::as_const(entries))
+                translated.replace(from, to, Qt::CaseInsensitive);
             out.append(QJsonObject { { "detected_source_language", detected },
-                { "text", Translated(target, text.toString()) } });
+                { "text", Translated(target, translated) } });
         }
         return Json(200, QJsonObject { { "translations", out } });
     };
@@ -158,15 +266,34 @@ TestServer::Handler AzureHandler(const QByteArray& key, const QByteArray& region
                 400, 74, QStringLiteral("The body of the request is not valid JSON."));
         if (in.array().size() > 1000)
             return AzureError(400, 77, QStringLiteral("The maximum number of array elements"));
+        // The dynamic dictionary's markup counts as characters, and its translation takes the
+        // place of the phrase.
+        static const QRegularExpression dictionary(QStringLiteral(
+            "<mstrans:dictionary translation=\"([^\"]*)\">(.*?)</mstrans:dictionary>"));
+        const auto unescaped = [](QString text) {
+            return text.replace("&quot;", "\"")
+                .replace("&lt;", "<")
+                .replace("&gt;", ">")
+                .replace("&amp;", "&");
+        };
         qsizetype characters = 0;
         QJsonArray out;
         for (const QJsonValue& item : in.array()) {
             const QString text = item.toObject().value("Text").toString();
             characters += text.size() * targets.size();
+            QString resolved;
+            qsizetype done = 0;
+            for (auto it = dictionary.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch mark = it.next();
+                resolved
+                    += text.mid(done, mark.capturedStart() - done) + unescaped(mark.captured(1));
+                done = mark.capturedEnd();
+            }
+            resolved += text.mid(done);
             QJsonArray translations;
             for (const QString& target : targets)
                 translations.append(
-                    QJsonObject { { "text", Translated(target, text) }, { "to", target } });
+                    QJsonObject { { "text", Translated(target, resolved) }, { "to", target } });
             out.append(QJsonObject { { "translations", translations } });
         }
         if (characters > 50000)

@@ -11,8 +11,11 @@
 // which code went out. An empty key accepts any request (a LibreTranslate server of one's own).
 TestServer::Handler GoogleHandler();
 TestServer::Handler LibreTranslateHandler(const QByteArray& key);
+// DeepL's glossaries too: their language pairs, create and delete; a translate with a glossary
+// puts its entries in place of their source phrases.
 TestServer::Handler DeepLHandler(const QByteArray& key);
-// A regional resource: requests must name `region` too, when it is not empty.
+// A regional resource: requests must name `region` too, when it is not empty. Dynamic
+// dictionary markup is resolved to its translation.
 TestServer::Handler AzureHandler(const QByteArray& key, const QByteArray& region);
 
 // The handler for one of "google", "libretranslate", "deepl" and "azure".

@@ -59,6 +59,7 @@ void TestServer::start()
     server_->set_tcp_nodelay(true);
     server_->Get(".*", serve);
     server_->Post(".*", serve);
+    server_->Delete(".*", serve);
     // httplib answers HEAD through the GET handler.
     port_ = server_->bind_to_any_port("127.0.0.1");
     // Bound and listening already, so early connections wait in the backlog.

@@ -1,7 +1,9 @@
 #include "domain/services/azure/azure_service.h"
 
+#include "domain/services/azure/azure_dictionary.h"
 #include "domain/services/service_status.h"
 #include "domain/services/target_run.h"
+#include "domain/terms/term_list.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -133,12 +135,20 @@ AzureService::AzureService(WebServiceConfig config, QString region, AzureLimits 
 
 namespace {
 
+// One request as it goes out: codes (indexes into AzureTargets::codes()) and the texts, marked
+// for those codes where they hold terms.
+struct AzureSend {
+    QList<int> codes;
+    QStringList texts;
+};
+
 // A job's targets by Azure's code, and their results as they become known: stored codes that
 // share one of Azure's are asked for once, and answered together.
 class AzureTargets {
 public:
     AzureTargets(const QStringList& targets, const TranslationProgress& progress)
         : progress_(progress)
+        , targets_(targets)
         , codeOf_(targets.size(), -1)
         , results_(targets.size())
     {
@@ -160,6 +170,9 @@ public:
     const QStringList& codes() const { return codes_; }
     const QList<TargetResult>& results() const { return results_; }
 
+    // The first stored code asked for as Azure's code `c`.
+    QString storedOf(int c) const { return targets_.at(int(codeOf_.indexOf(c))); }
+
     void finishAll(const Result<QStringList>& texts)
     {
         for (int c = 0; c < codes_.size(); ++c)
@@ -167,10 +180,10 @@ public:
     }
 
     // Each code's texts come in as many parts as it is sent in.
-    void expect(const QList<AzurePart>& parts)
+    void expect(const QList<AzureSend>& sends)
     {
-        for (const AzurePart& part : parts) {
-            for (const int c : part.targets)
+        for (const AzureSend& send : sends) {
+            for (const int c : send.codes)
                 ++partsLeft_[c];
         }
     }
@@ -217,6 +230,7 @@ private:
     }
 
     const TranslationProgress& progress_;
+    QStringList targets_;
     QStringList codes_;
     QList<int> codeOf_; // per target: its index in codes_, -1 for none
     QList<TargetResult> results_;
@@ -258,6 +272,64 @@ QList<Result<QStringList>> SendPart(RetryingSender& sender, const WebServiceConf
     return answers;
 }
 
+QList<AzureSend> SendsOf(
+    const QList<AzurePart>& parts, const QList<int>& codes, const QStringList& texts)
+{
+    QList<AzureSend> sends;
+    for (const AzurePart& part : parts) {
+        AzureSend send;
+        for (const int k : part.targets)
+            send.codes.append(codes.at(k));
+        send.texts = texts.mid(part.firstText, part.textCount);
+        sends.append(send);
+    }
+    return sends;
+}
+
+// The requests of a job. A text that holds terms carries their names for one target, so the
+// targets whose names differ go in requests of their own; the markup counts as characters.
+QList<AzureSend> AzureSends(const TranslationJob& job, const QString& source,
+    const AzureTargets& targets, const AzureLimits& limits, const QList<AzurePart>& plain)
+{
+    QList<int> all;
+    for (int c = 0; c < targets.codes().size(); ++c)
+        all.append(c);
+    if (!job.terms || job.terms->isEmpty())
+        return SendsOf(plain, all, job.texts);
+    QList<QList<int>> groups; // codes whose texts agree
+    QList<QStringList> groupTexts;
+    for (const int c : std::as_const(all)) {
+        QStringList texts = job.texts;
+        if (AzureTakesDictionary(source, targets.codes().at(c))) {
+            for (QString& text : texts) {
+                const QString marked
+                    = AzureDictionaryMarkup(*job.terms, job.sourceCode, targets.storedOf(c), text);
+                // A text that only its markup makes too long goes without.
+                if (marked.size() <= limits.maxCharacters)
+                    text = marked;
+            }
+        }
+        const auto same = std::find(groupTexts.cbegin(), groupTexts.cend(), texts);
+        if (same == groupTexts.cend()) {
+            groups.append(QList<int> { c });
+            groupTexts.append(texts);
+        } else {
+            groups[int(same - groupTexts.cbegin())].append(c);
+        }
+    }
+    if (groups.size() == 1 && groupTexts.constFirst() == job.texts)
+        return SendsOf(plain, all, job.texts);
+    QList<AzureSend> sends;
+    for (int g = 0; g < groups.size(); ++g) {
+        const Result<QList<AzurePart>> parts
+            = AzureParts(groupTexts.at(g), int(groups.at(g).size()), limits);
+        if (!parts.ok())
+            return SendsOf(plain, all, job.texts);
+        sends += SendsOf(parts.value(), groups.at(g), groupTexts.at(g));
+    }
+    return sends;
+}
+
 // The first failure among the answers that stops the job.
 std::optional<Failure> StopOf(const QList<Result<QStringList>>& answers)
 {
@@ -288,24 +360,24 @@ QList<TargetResult> AzureService::translate(
         return targets.results();
     }
 
-    targets.expect(parts.value());
+    const QList<AzureSend> sends = AzureSends(job, source.value(), targets, limits_, parts.value());
+    targets.expect(sends);
     std::optional<Failure> stop;
-    for (const AzurePart& part : parts.value()) {
+    for (const AzureSend& send : sends) {
         QStringList partCodes;
-        for (const int c : part.targets)
+        for (const int c : send.codes)
             partCodes.append(targets.codes().at(c));
         QList<Result<QStringList>> answers;
         if (stop) {
             answers = QList<Result<QStringList>>(partCodes.size(), NotReached(*stop));
         } else {
-            for (const int c : part.targets)
+            for (const int c : send.codes)
                 targets.start(c);
-            answers = SendPart(sender_, config_, region_, source.value(), partCodes,
-                job.texts.mid(part.firstText, part.textCount));
+            answers = SendPart(sender_, config_, region_, source.value(), partCodes, send.texts);
             stop = StopOf(answers);
         }
-        for (int k = 0; k < part.targets.size(); ++k)
-            targets.collect(part.targets.at(k), answers.at(k));
+        for (int k = 0; k < send.codes.size(); ++k)
+            targets.collect(send.codes.at(k), answers.at(k));
     }
     return targets.results();
 }

@@ -1,9 +1,11 @@
+#include "domain/services/curl_transport.h"
 #include "domain/services/deepl/deepl_service.h"
 #include "domain/services/service_codes.h"
 #include "domain/services/service_factory.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 // The context of these texts in the translations.
@@ -79,8 +81,14 @@ ServiceEntry DeepLEntry()
     entry.limits = { DeepLLimits().maxTexts, 40000, {} };
     entry.targetCode = DeepLTargetCode;
     entry.make = [](const ServiceSettings& settings, const QString& key, HttpSession& session) {
+        // A cancelled run's session takes no more requests; its glossaries are deleted all the
+        // same, without it and within shorter bounds.
+        TransportOptions cleanup = settings.google.transport();
+        cleanup.limits.totalTimeoutMs = std::min(cleanup.limits.totalTimeoutMs, 5000);
+        cleanup.limits.idleTimeoutMs = std::min(cleanup.limits.idleTimeoutMs, 5000);
         return std::unique_ptr<TranslationService>(std::make_unique<DeepLService>(
-            WebConfig(settings, QString::fromLatin1(DeepLService::id), key, session)));
+            WebConfig(settings, QString::fromLatin1(DeepLService::id), key, session), DeepLLimits(),
+            CurlTransport(cleanup)));
     };
     return entry;
 }

@@ -2,12 +2,14 @@
 
 #include "domain/services/service_status.h"
 #include "domain/services/target_run.h"
+#include "domain/terms/term_list.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace {
 // The context of these texts in the translations.
@@ -24,13 +26,15 @@ QString DeepLDefaultUrl(const QString& key)
 }
 
 HttpRequest DeepLRequest(const QString& baseUrl, const QString& key, const QString& source,
-    const QString& target, const QStringList& texts)
+    const QString& target, const QStringList& texts, const QString& glossaryId)
 {
-    const QJsonObject body {
+    QJsonObject body {
         { QStringLiteral("text"), QJsonArray::fromStringList(texts) },
         { QStringLiteral("source_lang"), source },
         { QStringLiteral("target_lang"), target },
     };
+    if (!glossaryId.isEmpty())
+        body.insert(QStringLiteral("glossary_id"), glossaryId);
     HttpRequest request;
     request.method = HttpRequest::Method::Post;
     request.url = baseUrl.toUtf8() + "/v2/translate";
@@ -43,10 +47,10 @@ HttpRequest DeepLRequest(const QString& baseUrl, const QString& key, const QStri
 }
 
 Result<QList<QStringList>> DeepLBatches(const QString& source, const QString& target,
-    const QStringList& texts, const DeepLLimits& limits)
+    const QStringList& texts, const DeepLLimits& limits, const QString& glossaryId)
 {
     // The body's size is that of an empty list, plus each text as a JSON string and a comma.
-    const qsizetype fixed = DeepLRequest({}, {}, source, target, {}).body.size();
+    const qsizetype fixed = DeepLRequest({}, {}, source, target, {}, glossaryId).body.size();
     QList<QStringList> batches;
     QStringList batch;
     qsizetype size = fixed;
@@ -97,12 +101,29 @@ Result<QStringList> DeepLParse(const HttpAnswer& answer, int textCount, const QS
     return TextsOfCount(std::move(texts), textCount);
 }
 
-DeepLService::DeepLService(WebServiceConfig config, DeepLLimits limits)
+DeepLService::DeepLService(WebServiceConfig config, DeepLLimits limits, HttpTransport cleanup)
     : config_(std::move(config))
     , limits_(limits)
+    , cleanup_(std::move(cleanup))
     , sender_(config_)
+    , glossaries_(ServiceBaseUrl(config_.url, DeepLDefaultUrl(config_.key)), config_.key)
 {
     config_.url = ServiceBaseUrl(config_.url, DeepLDefaultUrl(config_.key));
+}
+
+DeepLService::~DeepLService()
+{
+    // A run that did not end its service still leaves no glossary behind.
+    for (const QString& warning : endRun())
+        qWarning().noquote() << warning;
+}
+
+QStringList DeepLService::endRun()
+{
+    if (glossaries_.isEmpty())
+        return {};
+    return glossaries_.deleteAll(
+        [this](const HttpRequest& request) { return sendCleanup(request); });
 }
 
 QList<TargetResult> DeepLService::translate(
@@ -115,20 +136,39 @@ QList<TargetResult> DeepLService::translate(
         jobFailure = Failure::of(Failure::Kind::BadKey, DeepLText::tr("DeepL needs a key."));
     else if (!source.ok())
         jobFailure = source.failure();
-    return RunPerTarget(job, progress, DeepLTargetCode, jobFailure,
-        [&](const QString& target) { return translateInto(source.value(), target, job.texts); });
+    // RunPerTarget maps each stored target to DeepL's code right before it sends it; the stored
+    // code picks the terms' names.
+    QString storedTarget;
+    const auto targetCode = [&storedTarget](const QString& stored) {
+        storedTarget = stored;
+        return DeepLTargetCode(stored);
+    };
+    return RunPerTarget(job, progress, targetCode, jobFailure, [&](const QString& target) {
+        return translateInto(job, source.value(), storedTarget, target);
+    });
 }
 
-Result<QStringList> DeepLService::translateInto(
-    const QString& source, const QString& target, const QStringList& texts)
+Result<QStringList> DeepLService::translateInto(const TranslationJob& job, const QString& source,
+    const QString& storedTarget, const QString& target)
 {
-    const Result<QList<QStringList>> batches = DeepLBatches(source, target, texts, limits_);
+    QString glossary;
+    if (job.terms && !job.terms->isEmpty()) {
+        const GlossaryEntries entries
+            = GlossaryEntriesOf(*job.terms, job.sourceCode, storedTarget, job.texts);
+        const QString glossaryTarget = DeepLGlossaryLanguage(target);
+        if (!entries.isEmpty() && glossaryTarget != source) {
+            glossary = glossaries_.glossaryFor(source, glossaryTarget, entries, job.terms,
+                [this](const HttpRequest& request) { return sendRetrying(request); });
+        }
+    }
+    const Result<QList<QStringList>> batches
+        = DeepLBatches(source, target, job.texts, limits_, glossary);
     if (!batches.ok())
         return batches.failure();
     QStringList translations;
     for (const QStringList& batch : batches.value()) {
         const RetryingSender::Outcome outcome
-            = sender_.send(DeepLRequest(config_.url, config_.key, source, target, batch));
+            = sender_.send(DeepLRequest(config_.url, config_.key, source, target, batch, glossary));
         if (!outcome.answer.ok())
             return WithoutKey(outcome.answer.failure(), config_.key);
         const Result<QStringList> part
@@ -138,4 +178,21 @@ Result<QStringList> DeepLService::translateInto(
         translations += part.value();
     }
     return translations;
+}
+
+Result<HttpAnswer> DeepLService::sendRetrying(const HttpRequest& request)
+{
+    return sender_.send(request).answer;
+}
+
+Result<HttpAnswer> DeepLService::sendCleanup(const HttpRequest& request)
+{
+    if (!sender_.cancelled() && config_.transport) {
+        Result<HttpAnswer> answer = config_.transport(request);
+        if (answer.ok() || answer.failure().kind != Failure::Kind::Cancelled || !cleanup_)
+            return answer;
+    }
+    if (cleanup_)
+        return cleanup_(request);
+    return Failure::of(Failure::Kind::Cancelled);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/services/deepl/deepl_glossaries.h"
 #include "domain/services/retrying_sender.h"
 #include "domain/services/translation_service.h"
 
@@ -12,9 +13,9 @@ Result<QString> DeepLSourceCode(const QString& storedCode);
 QString DeepLDefaultUrl(const QString& key);
 
 // POST <url>/v2/translate, "Authorization: DeepL-Auth-Key <key>", JSON {"text": [texts],
-// "source_lang", "target_lang"}. Codes are DeepL's own.
+// "source_lang", "target_lang"}, and "glossary_id" when one is given. Codes are DeepL's own.
 HttpRequest DeepLRequest(const QString& baseUrl, const QString& key, const QString& source,
-    const QString& target, const QStringList& texts);
+    const QString& target, const QStringList& texts, const QString& glossaryId = {});
 
 // What one request may carry.
 struct DeepLLimits {
@@ -25,30 +26,41 @@ struct DeepLLimits {
 // The texts cut into runs, in order, that each fit one request; a text too long for any
 // request fails the whole.
 Result<QList<QStringList>> DeepLBatches(const QString& source, const QString& target,
-    const QStringList& texts, const DeepLLimits& limits = {});
+    const QStringList& texts, const DeepLLimits& limits = {}, const QString& glossaryId = {});
 
 // One translation per text from {"translations": [{"text": ...}, ...]}, or the failure the
 // answer stands for: 456 is the quota used up.
 Result<QStringList> DeepLParse(const HttpAnswer& answer, int textCount, const QString& key = {});
 
-// DeepL API Free or Pro: one request per target, up to 50 texts in it; a key is required.
+// DeepL API Free or Pro: one request per target, up to 50 texts in it; a key is required. Texts
+// that hold terms of the job's terms list are sent with a glossary of the terms' names, which
+// lives until the end of the run.
 class DeepLService : public TranslationService {
 public:
     static constexpr const char* id = "deepl";
 
-    explicit DeepLService(WebServiceConfig config, DeepLLimits limits = {});
+    // `cleanup` carries the glossaries' deletes once the run is cancelled and `config`'s
+    // transport takes no more requests; empty: that transport.
+    explicit DeepLService(
+        WebServiceConfig config, DeepLLimits limits = {}, HttpTransport cleanup = {});
+    ~DeepLService() override;
 
     QString name() const override { return QString::fromLatin1(id); }
     Batching batching() const override { return Batching::OneTargetManyTexts; }
     QList<TargetResult> translate(
         const TranslationJob& job, const TranslationProgress& progress) override;
     void cancel() override { sender_.cancel(); }
+    QStringList endRun() override;
 
 private:
-    Result<QStringList> translateInto(
-        const QString& source, const QString& target, const QStringList& texts);
+    Result<QStringList> translateInto(const TranslationJob& job, const QString& source,
+        const QString& storedTarget, const QString& target);
+    Result<HttpAnswer> sendRetrying(const HttpRequest& request);
+    Result<HttpAnswer> sendCleanup(const HttpRequest& request);
 
     WebServiceConfig config_;
     DeepLLimits limits_;
+    HttpTransport cleanup_;
     RetryingSender sender_;
+    DeepLGlossaries glossaries_;
 };
