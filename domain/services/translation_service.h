@@ -51,4 +51,7 @@ public:
         const TranslationJob& job, const TranslationProgress& progress)
         = 0;
     virtual void cancel() = 0;
+    // How many requests it keeps in flight at once, so that a fill runs that many jobs together;
+    // translate() may then be called from as many threads at once.
+    virtual int requestsInFlight() const { return 1; }
 };

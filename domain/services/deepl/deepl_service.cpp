@@ -108,7 +108,7 @@ DeepLService::DeepLService(WebServiceConfig config, DeepLLimits limits)
 QList<TargetResult> DeepLService::translate(
     const TranslationJob& job, const TranslationProgress& progress)
 {
-    sender_.reset();
+    const RetryingSender::JobScope scope(sender_);
     std::optional<Failure> jobFailure;
     const Result<QString> source = DeepLSourceCode(job.sourceCode);
     if (config_.key.trimmed().isEmpty())
@@ -116,7 +116,8 @@ QList<TargetResult> DeepLService::translate(
     else if (!source.ok())
         jobFailure = source.failure();
     return RunPerTarget(job, progress, DeepLTargetCode, jobFailure,
-        [&](const QString& target) { return translateInto(source.value(), target, job.texts); });
+        [&](const QString& target) { return translateInto(source.value(), target, job.texts); },
+        { config_.inFlight, {} });
 }
 
 Result<QStringList> DeepLService::translateInto(
