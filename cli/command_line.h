@@ -27,6 +27,7 @@ struct CommandLine {
     bool undo = false;
     bool fixCodes = false;
     bool unify = false; // fill: change each name to the form most files give its source text
+    int jobs = 0; // fill: requests in flight at once; 0: [service] jobs=, else the service's own
     QString report;
     QString keep; // fill: a keep list besides the one of [fill] keep=
     QString qet; // check: "0.9" or "current"; empty: the setting's
