@@ -62,8 +62,9 @@ void TestCommandLine::modes_data()
             << QStringList { "wordloom", "fill", "--jobs", bad, "x" } << M::Usage << QStringList {}
             << QStringLiteral("--jobs takes a whole number from 1 to 16, not \"%1\".").arg(bad);
     }
-    QTest::newRow("--jobs is the fill's") << QStringList { "wordloom", "translate", "--jobs",
-        "2", "x" } << M::Usage << QStringList {} << QString("jobs");
+    QTest::newRow("--jobs is the fill's")
+        << QStringList { "wordloom", "translate", "--jobs", "2", "x" } << M::Usage << QStringList {}
+        << QString("jobs");
     QTest::newRow("--ignore of no kind")
         << QStringList { "wordloom", "check", "--ignore", "name equals english", "x" } << M::Usage
         << QStringList {}

@@ -383,8 +383,8 @@ void HttpSession::Private::drive(CurlExchange* own)
             } else if (IdleExpired(*x, now)) {
                 x->waited.idleExpired = true;
             } else {
-                nextCheck = std::min(nextCheck,
-                    x->transfer.lastByte + std::chrono::milliseconds(x->idleTimeoutMs));
+                nextCheck = std::min(
+                    nextCheck, x->transfer.lastByte + std::chrono::milliseconds(x->idleTimeoutMs));
                 ++it;
                 continue;
             }

@@ -60,7 +60,8 @@ RetryingSender::Outcome RetryingSender::send(const HttpRequest& request)
         }
         {
             std::lock_guard lock(mutex_);
-            holdUntil_ = std::max(holdUntil_, Clock::now() + std::chrono::milliseconds(step.waitMs));
+            holdUntil_
+                = std::max(holdUntil_, Clock::now() + std::chrono::milliseconds(step.waitMs));
             heldUntil = holdUntil_;
         }
         const bool waited = wait_ ? wait_(step.waitMs) : pause_.wait(step.waitMs);

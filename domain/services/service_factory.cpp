@@ -73,7 +73,8 @@ ServiceSettings ReadServiceSettings(const IniFile& ini)
         settings.name = name;
     // A value that is no number in bounds leaves each service its own.
     bool number = false;
-    const int jobs = ini.value(QStringLiteral("service"), QStringLiteral("jobs")).trimmed().toInt(&number);
+    const int jobs
+        = ini.value(QStringLiteral("service"), QStringLiteral("jobs")).trimmed().toInt(&number);
     if (number && jobs >= 1 && jobs <= kMaxJobs)
         settings.jobs = jobs;
     for (const ServiceEntry& entry : Services()) {

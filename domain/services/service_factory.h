@@ -47,8 +47,9 @@ WebServiceConfig WebConfig(const ServiceSettings& settings, const QString& servi
     const QString& key, HttpSession& session);
 
 // A service for one run, its requests sent through `session`, which must outlive it; cancelling
-// the session ends them. The session is bounded to the service's requests in flight. `name` overrides the settings' choice when not empty. Fails as Invalid
-// for an unknown name or a key that would go out unencrypted, and as BadKey when a service that
-// needs a key has none. Nothing is sent before it returns.
+// the session ends them. The session is bounded to the service's requests in flight. `name`
+// overrides the settings' choice when not empty. Fails as Invalid for an unknown name or a key that
+// would go out unencrypted, and as BadKey when a service that needs a key has none. Nothing is sent
+// before it returns.
 Result<std::unique_ptr<TranslationService>> MakeService(
     const ServiceSettings& settings, const QString& name, HttpSession& session);

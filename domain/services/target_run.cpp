@@ -30,8 +30,7 @@ Failure NotReached(const Failure& cause)
 QList<TargetResult> RunPerTarget(const TranslationJob& job, const TranslationProgress& progress,
     const std::function<Result<QString>(const QString&)>& targetCode,
     const std::optional<Failure>& jobFailure,
-    const std::function<Result<QStringList>(const QString&)>& send,
-    const PerTargetOptions& options)
+    const std::function<Result<QStringList>(const QString&)>& send, const PerTargetOptions& options)
 {
     const int count = int(job.targets.size());
     QList<TargetResult> results(count);

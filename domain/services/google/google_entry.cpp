@@ -21,8 +21,8 @@ ServiceEntry GoogleEntry()
         return InternetAvailable(settings.google, session);
     };
     entry.make = [](const ServiceSettings& settings, const QString&, HttpSession& session) {
-        return std::unique_ptr<TranslationService>(std::make_unique<GoogleService>(
-            settings.google, session, RequestsInFlight(settings, QString::fromLatin1(GoogleService::id))));
+        return std::unique_ptr<TranslationService>(std::make_unique<GoogleService>(settings.google,
+            session, RequestsInFlight(settings, QString::fromLatin1(GoogleService::id))));
     };
     return entry;
 }

@@ -169,9 +169,8 @@ QList<TargetResult> GoogleService::translate(
     std::optional<Failure> cancelled;
     if (session->isCancelled())
         cancelled = Failure::of(Failure::Kind::Cancelled);
-    const auto code = [](const QString& stored) -> Result<QString> {
-        return ServiceLanguageCode(stored);
-    };
+    const auto code
+        = [](const QString& stored) -> Result<QString> { return ServiceLanguageCode(stored); };
     // The stored code goes out; TranslateUrl maps it. Any of the targets that share the code
     // will do.
     QHash<QString, QString> storedOf;
