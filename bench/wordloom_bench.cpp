@@ -430,7 +430,7 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
     std::printf("collection fill through the relay:\n%-15s %7s %9s %9s %5s %6s %8s %8s %8s "
                 "%8s %11s\n",
         "service", "RTT ms", "requests", "as above", "jobs", "conns", "wall s", "floor s",
-        "1-at-a-time", "net/1-at", "second run");
+        "1-at-a-time", "ratio", "second run");
     bool fillGoals = true;
     for (int rtt : rtts) {
         for (const CollectionFillFigures& inProcess : figures.fills) {
@@ -481,11 +481,9 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             const double oneAtATime = requests * rttSeconds + setUp;
             const double floor = requests * rttSeconds / jobs + setUp;
             // Google's goal is against the sequential floor over one connection; the others'
-            // against the one-at-a-time floor, with their requests in flight together. The
-            // floors count round trips only, so the ratio leaves out the fill's local work, as
-            // the same fill took in process (the subset's is not known and stays in).
-            const double local = subset ? 0.0 : inProcess.wallSeconds;
-            const double ratio = (seconds - local) / oneAtATime;
+            // against the one-at-a-time floor, with their requests in flight together. The wall
+            // time holds the fill's local work too (scan, checks, writes), which no floor counts.
+            const double ratio = seconds / oneAtATime;
             std::printf("%-15s %7d %9d %9s %5d %6d %8.3f %8.3f %11.3f %8.2f %11d\n",
                 qPrintable(name), rtt, requests,
                 subset                               ? "subset"
