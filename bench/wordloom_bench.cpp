@@ -67,9 +67,10 @@ RunResult Run(
         GoogleService service(config);
         TranslationJob job;
         job.sourceCode = QStringLiteral("en");
-        job.texts = QStringList { text };
+        job.targets = QStringList { target };
+        // Targets that share a code are asked once; texts are asked each.
         for (int i = 0; i < count; ++i)
-            job.targets.append(target);
+            job.texts.append(text + QStringLiteral(" %1").arg(i));
         for (const TargetResult& done : service.translate(job, {})) {
             if (!done.texts)
                 ++result.failed;
@@ -440,23 +441,36 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
         resumed = resumed && fill.secondRunRequests == 0 && fill.sameResult && SentWithinGoal(fill);
 
     SetBenchKeys();
-    // Google's one request per name would take minutes at 50 ms; its count is the figure above.
-    std::printf("collection fill through the relay:\n%-15s %7s %9s %9s %8s %11s\n", "service",
-        "RTT ms", "requests", "as above", "wall s", "second run");
+    // Each fill beside its floor: its requests' round trips over the requests in flight, plus
+    // one set-up. Google's one request per name would take 14 minutes at 50 ms over the whole
+    // tree; it fills a subset shaped alike.
+    CollectionShape googleShape;
+    googleShape.directories = 30;
+    std::printf("collection fill through the relay:\n%-15s %7s %9s %9s %5s %6s %8s %8s %8s "
+                "%8s %11s\n",
+        "service", "RTT ms", "requests", "as above", "jobs", "conns", "wall s", "floor s",
+        "1-at-a-time", "ratio", "second run");
+    bool fillGoals = true;
     for (int rtt : rtts) {
         for (const CollectionFillFigures& inProcess : figures.fills) {
-            const QString name = inProcess.service;
+            // The in-process fill of one text a request stands for google.
+            const QString name = FindService(inProcess.service)
+                ? inProcess.service
+                : QString::fromLatin1(GoogleService::id);
             const ServiceEntry* service = FindService(name);
-            if (!service || service->batching == Batching::OneTargetOneText)
+            if (!service)
                 continue;
+            const bool subset = service->batching == Batching::OneTargetOneText;
             TestServer server(certs.certFile(), certs.keyFile());
             server.setHandler(DocumentedHandler(name, kKey, kRegion));
             LatencyRelay relay(server.port(), rtt / 2);
             const QString root = dir.filePath(QStringLiteral("relay-%1-%2").arg(name).arg(rtt));
             QDir().mkpath(root);
-            const GeneratedCollection tree = GenerateCollection(root, {});
+            const GeneratedCollection tree
+                = GenerateCollection(root, subset ? googleShape : CollectionShape());
             auto session = std::make_shared<HttpSession>();
             const ServiceSettings settings = RelaySettings(certs, relay.port());
+            const int jobs = RequestsInFlight(settings, name);
             FillSetup setup;
             setup.listCodes = tree.languages;
             setup.memoryPath = root + QStringLiteral(".sqlite");
@@ -473,6 +487,7 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             RunFill(line, setup, log, log);
             const double seconds = double(clock.nsecsElapsed()) / 1e9;
             const int requests = int(server.requests().size());
+            const int connections = relay.connections();
             CommandLine undo = line;
             undo.undo = true;
             undo.arguments.clear();
@@ -480,11 +495,33 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             server.clearRequests();
             RunFill(line, setup, log, log);
             const int second = int(server.requests().size());
-            std::printf("%-15s %7d %9d %9s %8.3f %11d\n", qPrintable(name), rtt, requests,
-                requests == inProcess.requests ? "yes" : "no", seconds, second);
-            resumed = resumed && requests == inProcess.requests && second == 0;
+            const double rttSeconds = rtt / 1000.0;
+            const double setUp = kSetupRoundTrips * rttSeconds;
+            const double oneAtATime = requests * rttSeconds + setUp;
+            const double floor = requests * rttSeconds / jobs + setUp;
+            // Google's goal is against the sequential floor over one connection; the others'
+            // against the one-at-a-time floor, with their requests in flight together. The wall
+            // time holds the fill's local work too (scan, checks, writes), which no floor counts.
+            const double ratio = seconds / oneAtATime;
+            std::printf("%-15s %7d %9d %9s %5d %6d %8.3f %8.3f %11.3f %8.2f %11d\n",
+                qPrintable(name), rtt, requests,
+                subset                               ? "subset"
+                    : requests == inProcess.requests ? "yes"
+                                                     : "no",
+                jobs, connections, seconds, floor, oneAtATime, ratio, second);
+            resumed = resumed && (subset || requests == inProcess.requests) && second == 0;
+            if (rtt >= 50) {
+                if (subset)
+                    fillGoals = fillGoals && connections == 1 && ratio <= 1.10;
+                else if (name == QLatin1String("deepl") || name == QLatin1String("libretranslate"))
+                    fillGoals = fillGoals && ratio <= 0.35;
+            }
         }
     }
+    std::printf("fill goals at 50 ms RTT or more (google within 1.10x its sequential floor on 1 "
+                "connection; deepl and libretranslate at most 0.35x the one-at-a-time floor): "
+                "%s\n",
+        fillGoals ? "met" : "missed");
     std::printf("collection goals (scan under 1 s, second run 0 requests, same files, characters "
                 "sent within 5%% of those needed, the relay run as in-process): %s\n\n",
         resumed && figures.scan.warmSeconds < 1.0 ? "met" : "missed");

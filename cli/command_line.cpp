@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "domain/qet/name_checks.h"
+#include "domain/services/service_factory.h"
 #include "domain/services/service_registry.h"
 
 #include <QCommandLineParser>
@@ -158,6 +159,11 @@ struct Options {
     QCommandLineOption unify = option(QStringLiteral("unify"),
         QStringLiteral("Change each name to the form that most files give its source text in "
                        "that language."));
+    QCommandLineOption jobs = option(QStringLiteral("jobs"),
+        QStringLiteral("Keep N requests in flight at once, from 1 to %1 (default: [service] "
+                       "jobs= of wordloom.ini, else 1 for google and 4 for the others).")
+            .arg(kMaxJobs),
+        QStringLiteral("N"));
     QCommandLineOption qetVersion = option(QStringLiteral("qet"),
         QStringLiteral("Follow the rules of QElectroTech 0.9 or of the current version "
                        "(default: [qet] version= of wordloom.ini, else current)."),
@@ -197,7 +203,7 @@ QList<QCommandLineOption> AddCommandOptions(
         options = { all.fromCollection, all.minFiles, all.from, all.elements, all.termsFormat };
     } else {
         options = { all.service, all.from, all.to, all.noMemory, all.elements, all.dryRun,
-            all.report, all.keep, all.terms, all.undo, all.fixCodes, all.unify };
+            all.report, all.keep, all.terms, all.undo, all.fixCodes, all.unify, all.jobs };
         parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder."));
     }
     parser.addOptions(options);
@@ -255,6 +261,11 @@ CommandLine ReadOptions(const Given& given, const Options& all)
     line.undo = given.isSet(all.undo);
     line.fixCodes = given.isSet(all.fixCodes);
     line.unify = given.isSet(all.unify);
+    if (given.isSet(all.jobs)) {
+        bool number = false;
+        const int jobs = given.value(all.jobs).trimmed().toInt(&number);
+        line.jobs = number && jobs >= 1 && jobs <= kMaxJobs ? jobs : -1;
+    }
     line.report = given.value(all.report);
     line.keep = given.value(all.keep);
     line.terms = given.value(all.terms);
@@ -271,6 +282,10 @@ CommandLine ReadOptions(const Given& given, const Options& all)
 // What is wrong with the options' values, as the usage error says it.
 std::optional<QString> OptionError(const CommandLine& line, const Given& given, const Options& all)
 {
+    if (line.jobs < 0)
+        return QStringLiteral("--jobs takes a whole number from 1 to %1, not \"%2\".")
+            .arg(kMaxJobs)
+            .arg(given.value(all.jobs));
     if (given.isSet(all.to) && line.to.isEmpty())
         return QStringLiteral("--to names no language.");
     if (given.isSet(all.qetVersion) && !qet::QetVersionFromName(line.qet))

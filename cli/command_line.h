@@ -27,6 +27,7 @@ struct CommandLine {
     bool undo = false;
     bool fixCodes = false;
     bool unify = false; // fill: change each name to the form most files give its source text
+    int jobs = 0; // fill: requests in flight at once; 0: [service] jobs=, else the service's own
     QString report;
     QString keep; // fill: a keep list besides the one of [fill] keep=
     QString terms; // translate, check and fill: the terms file instead of the one of [terms] file=

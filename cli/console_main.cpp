@@ -59,7 +59,9 @@ int RunFillCommand(
         err << "wordloom: " << loaded.failure().detail << Qt::endl;
         return kExitUsage;
     }
-    const ServiceSettings settings = ReadServiceSettings(ini);
+    ServiceSettings settings = ReadServiceSettings(ini);
+    if (line.jobs > 0)
+        settings.jobs = line.jobs;
     auto session = std::make_shared<HttpSession>();
 
     FillSetup setup;

@@ -57,6 +57,14 @@ void TestCommandLine::modes_data()
     QTest::newRow("--qet of a version wordloom does not know")
         << QStringList { "wordloom", "check", "--qet", "1.0", "x" } << M::Usage << QStringList {}
         << QString("--qet takes 0.9 or current, not \"1.0\".");
+    for (const char* bad : { "0", "-2", "17", "four", "2.5", "" }) {
+        QTest::addRow("--jobs %s", bad)
+            << QStringList { "wordloom", "fill", "--jobs", bad, "x" } << M::Usage << QStringList {}
+            << QStringLiteral("--jobs takes a whole number from 1 to 16, not \"%1\".").arg(bad);
+    }
+    QTest::newRow("--jobs is the fill's")
+        << QStringList { "wordloom", "translate", "--jobs", "2", "x" } << M::Usage << QStringList {}
+        << QString("jobs");
     QTest::newRow("--ignore of no kind")
         << QStringList { "wordloom", "check", "--ignore", "name equals english", "x" } << M::Usage
         << QStringList {}
@@ -129,6 +137,9 @@ void TestCommandLine::options()
         ci.ignore, QStringList({ "name equals English", "blanks at the ends", "invalid code" }));
     QCOMPARE(ci.format, QStringLiteral("github"));
 
+    QCOMPARE(fill.jobs, 0);
+    QCOMPARE(ParseCommandLine({ "wordloom", "fill", "--jobs", "16", "dir" }).jobs, 16);
+    QCOMPARE(ParseCommandLine({ "wordloom", "fill", "--jobs", " 1", "dir" }).jobs, 1);
     QVERIFY(ParseCommandLine({ "wordloom", "fill", "--fix-codes", "dir" }).fixCodes);
     QVERIFY(!fill.fixCodes);
     QCOMPARE(ParseCommandLine({ "wordloom", "fill", "--keep", "brands.txt", "dir" }).keep,

@@ -115,9 +115,10 @@ void TestServiceRegistry::limitsAsBefore_data()
     QTest::addColumn<qsizetype>("maxCharacters");
     QTest::addColumn<QString>("ptBR"); // the code pt_BR goes out as; empty: no code table
 
-    QTest::newRow("google") << "google" << 0 << qsizetype(0) << QString();
-    QTest::newRow("libretranslate") << "libretranslate" << 0 << qsizetype(0) << QString();
-    QTest::newRow("deepl") << "deepl" << 50 << qsizetype(40000) << QString();
+    // Every service's code table, so that targets sharing a code are asked once.
+    QTest::newRow("google") << "google" << 0 << qsizetype(0) << "pt";
+    QTest::newRow("libretranslate") << "libretranslate" << 0 << qsizetype(0) << "pt-BR";
+    QTest::newRow("deepl") << "deepl" << 50 << qsizetype(40000) << "PT-BR";
     QTest::newRow("azure") << "azure" << 1000 << qsizetype(50000) << "pt";
     QTest::newRow("unknown") << "systran" << 0 << qsizetype(0) << QString();
 }
@@ -136,7 +137,9 @@ void TestServiceRegistry::limitsAsBefore()
     QCOMPARE(bool(limits.targetCode), !ptBR.isEmpty());
     if (limits.targetCode) {
         QCOMPARE(limits.targetCode(QStringLiteral("pt_BR")).value(), ptBR);
-        QCOMPARE(limits.targetCode(QStringLiteral("xx")).failure().kind, Kind::NotOffered);
+        // The gtx endpoint takes any code it is given.
+        if (service != QLatin1String("google"))
+            QCOMPARE(limits.targetCode(QStringLiteral("xx")).failure().kind, Kind::NotOffered);
     }
 }
 

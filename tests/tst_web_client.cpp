@@ -842,10 +842,13 @@ void TestWebClient::serviceJob_data()
     QTest::newRow("refused: the job stops")
         << QStringList { "Motor" } << four << 1 << 429
         << QStringList { "Motor [de]", "refused", "refused", "refused" }
-        << QStringList { "started 0", "finished 0", "started 1", "finished 1" } << 2;
+        << QStringList { "started 0", "finished 0", "started 1", "finished 1", "finished 2",
+               "finished 3" }
+        << 2;
     QTest::newRow("refused at the second text of a target")
         << QStringList { "Motor", "Pumpe" } << QStringList { "de", "fr" } << 1 << 429
-        << QStringList { "refused", "refused" } << QStringList { "started 0", "finished 0" } << 2;
+        << QStringList { "refused", "refused" }
+        << QStringList { "started 0", "finished 0", "finished 1" } << 2;
     QTest::newRow("a server error: the job goes on")
         << QStringList { "Motor" } << four << 1 << 500
         << QStringList { "Motor [de]", "bad answer", "Motor [it]", "Motor [nl]" }

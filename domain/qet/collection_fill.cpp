@@ -5,6 +5,7 @@
 #include "domain/qet/name_checks.h"
 #include "domain/qet/names_merge.h"
 #include "domain/qet/names_save.h"
+#include "domain/services/in_flight.h"
 #include "domain/services/request_parts.h"
 #include "domain/services/service_registry.h"
 #include "domain/services/target_run.h"
@@ -505,23 +506,48 @@ Pending LeftToAsk(const NeededNames& needed, const Remembered& remembered)
     return pending;
 }
 
-// The texts that still lack a name in `code`.
-QStringList WantingTarget(const Pending& pending, const QString& code)
+// The plan's targets, in its order, those that share the service's code together: a job of
+// one of these groups is one request, and its answer goes to each of them.
+QList<QStringList> CodeGroups(const QStringList& targets, const RequestLimits& limits)
 {
-    QStringList wanting;
-    for (const QString& text : pending.texts) {
-        if (pending.targets.value(text).contains(code))
-            wanting.append(text);
+    QList<QStringList> groups;
+    QStringList codes;
+    for (const QString& target : targets) {
+        const Result<QString> code
+            = limits.targetCode ? limits.targetCode(target) : Result<QString>(target);
+        const qsizetype at = code.ok() ? codes.indexOf(code.value()) : -1;
+        if (at >= 0) {
+            groups[at].append(target);
+            continue;
+        }
+        // A target without a code is its own group; the service fails it without a request.
+        codes.append(code.ok() ? code.value() : QString());
+        groups.append({ target });
     }
-    return wanting;
+    return groups;
 }
 
-QList<TranslationJob> OneTextJobs(const FillPlan& plan, const Pending& pending)
+// Of `group`, the targets that `text` lacks.
+QStringList WantedOf(const Pending& pending, const QString& text, const QStringList& group)
+{
+    QStringList wanted;
+    for (const QString& target : group) {
+        if (pending.targets.value(text).contains(target))
+            wanted.append(target);
+    }
+    return wanted;
+}
+
+QList<TranslationJob> OneTextJobs(
+    const FillPlan& plan, const Pending& pending, const RequestLimits& limits)
 {
     QList<TranslationJob> jobs;
-    for (const QString& code : plan.targets) {
-        for (const QString& text : WantingTarget(pending, code))
-            jobs.append({ plan.from, { text }, { code } });
+    for (const QStringList& group : CodeGroups(plan.targets, limits)) {
+        for (const QString& text : pending.texts) {
+            const QStringList wanted = WantedOf(pending, text, group);
+            if (!wanted.isEmpty())
+                jobs.append({ plan.from, { text }, wanted });
+        }
     }
     return jobs;
 }
@@ -530,9 +556,25 @@ QList<TranslationJob> OneTargetJobs(
     const FillPlan& plan, const Pending& pending, const RequestLimits& limits)
 {
     QList<TranslationJob> jobs;
-    for (const QString& code : plan.targets) {
-        for (const QStringList& part : Runs(WantingTarget(pending, code), limits))
-            jobs.append({ plan.from, part, { code } });
+    for (const QStringList& group : CodeGroups(plan.targets, limits)) {
+        QStringList texts;
+        for (const QString& text : pending.texts) {
+            if (!WantedOf(pending, text, group).isEmpty())
+                texts.append(text);
+        }
+        for (const QStringList& part : Runs(texts, limits)) {
+            // The group's targets some text of the part lacks; the others it has already.
+            QStringList targets;
+            for (const QString& target : group) {
+                for (const QString& text : part) {
+                    if (pending.targets.value(text).contains(target)) {
+                        targets.append(target);
+                        break;
+                    }
+                }
+            }
+            jobs.append({ plan.from, part, targets });
+        }
     }
     return jobs;
 }
@@ -598,7 +640,7 @@ QList<TranslationJob> JobsLeft(const FillPlan& plan, const NeededNames& needed,
     const Pending pending = LeftToAsk(needed, remembered);
     switch (batching) {
     case Batching::OneTargetOneText:
-        return OneTextJobs(plan, pending);
+        return OneTextJobs(plan, pending, limits);
     case Batching::OneTargetManyTexts:
         return OneTargetJobs(plan, pending, limits);
     case Batching::ManyTargetsManyTexts:
@@ -701,33 +743,39 @@ void HoldBackAfterStop(const NeededNames& needed, const Remembered& remembered, 
     }
 }
 
-// The jobs, one after the other, until a refusal, a bad key or a cancel stops the asking.
+// The jobs, as many at once as the service keeps requests in flight, until a refusal, a bad
+// key or a cancel stops the asking; those under way then end as they will. The answers reach
+// the memory on the calling thread, as each job returns.
 Answers AskService(const QList<TranslationJob>& jobs, TranslationService& service,
     TranslationMemory* memory, const FillControl& control)
 {
     Answers answers;
     const QString serviceName = service.name();
-    for (int j = 0; j < jobs.size(); ++j) {
-        const TranslationJob& job = jobs.at(j);
+    const int total = int(jobs.size());
+    QList<QList<TargetResult>> returned(total);
+    int done = 0;
+    const auto start = [&](int j) {
         if (!answers.stop && Cancelled(control))
             answers.stop = Failure::of(Failure::Kind::Cancelled, QStringLiteral("Cancelled."));
         if (answers.stop) {
-            MarkNotReached(job, *answers.stop, answers);
-            continue;
+            MarkNotReached(jobs.at(j), *answers.stop, answers);
+            return false;
         }
-        Report(control, FillProgress::Phase::Translate, j, int(jobs.size()));
-        TranslationProgress progress;
-        progress.finished = [&](const TargetResult& result) {
-            TakeAnswer(job, result, serviceName, memory, answers);
-        };
-        const QList<TargetResult> results = service.translate(job, progress);
+        Report(control, FillProgress::Phase::Translate, done, total);
+        return true;
+    };
+    const auto work = [&](int j) { returned[j] = service.translate(jobs.at(j), {}); };
+    const auto finish = [&](int j) {
         ++answers.jobs;
-        for (const TargetResult& result : results) {
+        for (const TargetResult& result : std::as_const(returned.at(j))) {
+            TakeAnswer(jobs.at(j), result, serviceName, memory, answers);
             if (!result.texts.ok() && StopsJob(result.texts.failure().kind) && !answers.stop)
                 answers.stop = result.texts.failure();
         }
-        Report(control, FillProgress::Phase::Translate, j + 1, int(jobs.size()));
-    }
+        returned[j].clear();
+        Report(control, FillProgress::Phase::Translate, ++done, total);
+    };
+    RunInFlight(service.requestsInFlight(), total, start, work, finish);
     return answers;
 }
 
@@ -1112,7 +1160,9 @@ RequestLimits DefaultRequestLimits(const QString& serviceName)
     const ServiceEntry* entry = FindService(serviceName);
     if (!entry)
         return {};
-    return { entry->limits.maxTexts, entry->limits.maxCharacters, entry->limits.targetCode };
+    // Targets that share the service's code are asked once, whatever its batching.
+    return { entry->limits.maxTexts, entry->limits.maxCharacters,
+        entry->limits.targetCode ? entry->limits.targetCode : entry->targetCode };
 }
 
 int FillPlan::missingNames() const

@@ -2,11 +2,21 @@
 
 #include <curl/curl.h>
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -49,7 +59,29 @@ struct Transfer {
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     Clock::time_point lastByte;
+    int localPort = -1; // of the connection the request goes over, once it goes out
 };
+
+// The connection a request goes out on, new or reused, known by its local port: the sockets
+// that poll as readable name their connection the same way.
+int OnRequestReady(void* user, char*, char*, int, int localPort)
+{
+    static_cast<Transfer*>(user)->localPort = localPort;
+    return CURL_PREREQFUNC_OK;
+}
+
+int LocalPort(curl_socket_t socket)
+{
+    sockaddr_storage address {};
+    socklen_t length = sizeof(address);
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return -1;
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+    if (address.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+    return -1;
+}
 
 size_t OnBody(char* data, size_t size, size_t count, void* user)
 {
@@ -119,7 +151,10 @@ void SetOptions(CURL* e, const HttpRequest& request, const TransportOptions& opt
     const FetchLimits& limits = options.limits;
     curl_easy_setopt(e, CURLOPT_URL, request.url.constData());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    // HTTP/2 where the server offers it over TLS, so that requests in flight share one
+    // connection; HTTP/1.1 otherwise.
+    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
+    curl_easy_setopt(e, CURLOPT_PIPEWAIT, 1L);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectTimeoutMs));
@@ -155,6 +190,8 @@ void SetOptions(CURL* e, const HttpRequest& request, const TransportOptions& opt
     curl_easy_setopt(e, CURLOPT_WRITEDATA, transfer);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, transfer);
+    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &OnRequestReady);
+    curl_easy_setopt(e, CURLOPT_PREREQDATA, transfer);
 }
 
 // The request's headers, and an empty "Expect:" so a POST body goes out without waiting for
@@ -179,62 +216,31 @@ struct Waited {
     bool cancelled = false;
 };
 
-// Drives the exchange until it is done, silent for longer than the idle bound, or cancelled.
+} // namespace
+
+// One request under way in a session's multi handle.
+struct CurlExchange {
+    CURL* easy = nullptr;
+    Transfer transfer;
+    Waited waited;
+    int idleTimeoutMs = 0;
+    Clock::time_point added;
+    bool finished = false; // set by the driver, under the session's mutex
+};
+
+namespace {
+
 // libcurl's low-speed check averages over its window; this is the plain "no byte for so long"
-// rule, checked between waits.
-Waited Drive(CURLM* multi, CURL* e, Transfer& transfer, int idleTimeoutMs,
-    const std::atomic<bool>* cancelled)
+// rule. The connect phase has its own bound; silence counts from the sent request on.
+bool IdleExpired(CurlExchange& x, Clock::time_point now)
 {
-    Waited w;
-    const auto idle = std::chrono::milliseconds(idleTimeoutMs);
-    const auto start = Clock::now();
-    transfer.lastByte = start;
-    while (!w.done) {
-        if (cancelled && *cancelled) {
-            w.cancelled = true;
-            return w;
-        }
-        int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
-            w.result = CURLE_FAILED_INIT;
-            return w;
-        }
-        int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-            if (msg->msg == CURLMSG_DONE && msg->easy_handle == e) {
-                w.result = msg->data.result;
-                w.done = true;
-            }
-        }
-        if (w.done)
-            return w;
-        // The connect phase has its own bound; silence counts from the sent request on.
-        curl_off_t sentAfterUs = 0;
-        if (curl_easy_getinfo(e, CURLINFO_PRETRANSFER_TIME_T, &sentAfterUs) == CURLE_OK)
-            transfer.lastByte = std::max(transfer.lastByte,
-                start
-                    + std::chrono::duration_cast<Clock::duration>(
-                        std::chrono::microseconds(sentAfterUs)));
-        const auto now = Clock::now();
-        if (now - transfer.lastByte >= idle) {
-            w.idleExpired = true;
-            return w;
-        }
-        const auto left
-            = std::chrono::duration_cast<std::chrono::milliseconds>(transfer.lastByte + idle - now);
-        const int waitMs = int(std::clamp<qint64>(left.count() + 1, 1, 1000));
-        std::array<curl_waitfd, 8> watched {};
-        const int count = ReadSockets(multi, watched.data(), int(watched.size()));
-        if (curl_multi_poll(multi, watched.data(), unsigned(count), waitMs, nullptr) != CURLM_OK) {
-            w.result = CURLE_FAILED_INIT;
-            return w;
-        }
-        for (int i = 0; i < count; ++i) {
-            if (watched[size_t(i)].revents & CURL_WAIT_POLLIN)
-                transfer.lastByte = Clock::now();
-        }
-    }
-    return w;
+    curl_off_t sentAfterUs = 0;
+    if (curl_easy_getinfo(x.easy, CURLINFO_PRETRANSFER_TIME_T, &sentAfterUs) == CURLE_OK)
+        x.transfer.lastByte = std::max(x.transfer.lastByte,
+            x.added
+                + std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::microseconds(sentAfterUs)));
+    return now - x.transfer.lastByte >= std::chrono::milliseconds(x.idleTimeoutMs);
 }
 
 Failure FailureOf(CURLcode result, const Waited& w, bool tooLarge)
@@ -294,11 +300,22 @@ Result<HttpAnswer> Outcome(long status, const Waited& w, Transfer& transfer)
 
 struct HttpSession::Private {
     CURLSH* share = nullptr;
-    // A multi handle per session, so that cancel() can wake the request under way.
+    // One multi handle per session: its requests share its connections, multiplexed where the
+    // server speaks HTTP/2, and cancel() wakes it.
     CURLM* multi = nullptr;
     std::atomic<bool> cancelled { false };
     std::atomic<int> connections { 0 };
     std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+
+    // Several threads may send at once; whichever of them finds no driver drives the multi
+    // handle for all, and hands that over when its own request is done.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool driving = false;
+    std::vector<CurlExchange*> adding; // waiting for the driver to add them
+    std::vector<CurlExchange*> active; // in the multi handle; the driver's alone
+    int inFlight = 0;
+    int maxInFlight = 0; // 0: no bound
 
     static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* user)
     {
@@ -308,7 +325,134 @@ struct HttpSession::Private {
     {
         static_cast<Private*>(user)->locks[size_t(data)].unlock();
     }
+
+    void finish(CurlExchange* x)
+    {
+        curl_multi_remove_handle(multi, x->easy);
+        std::lock_guard lock(mutex);
+        x->finished = true;
+    }
+
+    // Drives every request of the session until `own` is done.
+    void drive(CurlExchange* own);
+    Waited send(CurlExchange* x);
 };
+
+void HttpSession::Private::drive(CurlExchange* own)
+{
+    while (true) {
+        {
+            std::lock_guard lock(mutex);
+            for (CurlExchange* x : adding) {
+                x->added = Clock::now();
+                x->transfer.lastByte = x->added;
+                if (curl_multi_add_handle(multi, x->easy) == CURLM_OK) {
+                    active.push_back(x);
+                } else {
+                    x->waited.result = CURLE_FAILED_INIT;
+                    x->finished = true;
+                }
+            }
+            adding.clear();
+        }
+        if (cancelled) {
+            for (CurlExchange* x : active) {
+                x->waited.cancelled = true;
+                finish(x);
+            }
+            active.clear();
+        }
+        int running = 0;
+        const bool performed = active.empty() || curl_multi_perform(multi, &running) == CURLM_OK;
+        int queued = 0;
+        while (CURLMsg* msg = performed ? curl_multi_info_read(multi, &queued) : nullptr) {
+            if (msg->msg != CURLMSG_DONE)
+                continue;
+            const auto found = std::find_if(active.begin(), active.end(),
+                [&](const CurlExchange* x) { return x->easy == msg->easy_handle; });
+            if (found == active.end())
+                continue;
+            CurlExchange* x = *found;
+            x->waited.result = msg->data.result;
+            x->waited.done = true;
+            active.erase(found);
+            finish(x);
+        }
+        const auto now = Clock::now();
+        auto nextCheck = now + std::chrono::seconds(1);
+        for (auto it = active.begin(); it != active.end();) {
+            CurlExchange* x = *it;
+            if (!performed) {
+                x->waited.result = CURLE_FAILED_INIT;
+            } else if (IdleExpired(*x, now)) {
+                x->waited.idleExpired = true;
+            } else {
+                nextCheck = std::min(
+                    nextCheck, x->transfer.lastByte + std::chrono::milliseconds(x->idleTimeoutMs));
+                ++it;
+                continue;
+            }
+            it = active.erase(it);
+            finish(x);
+        }
+        {
+            std::lock_guard lock(mutex);
+            changed.notify_all();
+            if (own->finished)
+                return;
+            if (!adding.empty())
+                continue;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(nextCheck - now);
+        const int waitMs = int(std::clamp<qint64>(left.count() + 1, 1, 1000));
+        std::array<curl_waitfd, 64> watched {};
+        const int count = ReadSockets(multi, watched.data(), int(watched.size()));
+        if (curl_multi_poll(multi, watched.data(), unsigned(count), waitMs, nullptr) != CURLM_OK)
+            continue;
+        // The callbacks see only whole header lines and body bytes; a readable socket shows
+        // any bytes that arrive, even part of a line.
+        for (int i = 0; i < count; ++i) {
+            if (!(watched[size_t(i)].revents & CURL_WAIT_POLLIN))
+                continue;
+            const int port = LocalPort(watched[size_t(i)].fd);
+            for (CurlExchange* x : active) {
+                if (port > 0 && x->transfer.localPort == port)
+                    x->transfer.lastByte = Clock::now();
+            }
+        }
+    }
+}
+
+Waited HttpSession::Private::send(CurlExchange* x)
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return cancelled || maxInFlight <= 0 || inFlight < maxInFlight; });
+    if (cancelled) {
+        Waited w;
+        w.cancelled = true;
+        return w;
+    }
+    ++inFlight;
+    adding.push_back(x);
+    lock.unlock();
+    curl_multi_wakeup(multi);
+    lock.lock();
+    while (!x->finished) {
+        if (driving) {
+            changed.wait(lock);
+            continue;
+        }
+        driving = true;
+        lock.unlock();
+        drive(x);
+        lock.lock();
+        driving = false;
+        changed.notify_all();
+    }
+    --inFlight;
+    changed.notify_all();
+    return x->waited;
+}
 
 HttpSession::HttpSession()
     : d_(std::make_unique<Private>())
@@ -316,29 +460,35 @@ HttpSession::HttpSession()
     if (!GlobalInit())
         return;
     d_->multi = curl_multi_init();
+    if (d_->multi)
+        curl_multi_setopt(d_->multi, CURLMOPT_PIPELINING, long(CURLPIPE_MULTIPLEX));
     d_->share = curl_share_init();
     if (!d_->share)
         return;
     curl_share_setopt(d_->share, CURLSHOPT_LOCKFUNC, &Private::Lock);
     curl_share_setopt(d_->share, CURLSHOPT_UNLOCKFUNC, &Private::Unlock);
     curl_share_setopt(d_->share, CURLSHOPT_USERDATA, d_.get());
-    curl_share_setopt(d_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    // Connections live in the multi handle's own cache, which its pool bound applies to.
     curl_share_setopt(d_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     curl_share_setopt(d_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
 }
 
 HttpSession::~HttpSession()
 {
+    // Closes the cached connections.
     if (d_->multi)
         curl_multi_cleanup(d_->multi);
-    // Closes the cached connections.
     if (d_->share)
         curl_share_cleanup(d_->share);
 }
 
 void HttpSession::cancel()
 {
-    d_->cancelled = true;
+    {
+        std::lock_guard lock(d_->mutex);
+        d_->cancelled = true;
+        d_->changed.notify_all();
+    }
     if (d_->multi)
         curl_multi_wakeup(d_->multi);
 }
@@ -347,48 +497,63 @@ bool HttpSession::isCancelled() const { return d_->cancelled; }
 
 int HttpSession::connectionsOpened() const { return d_->connections; }
 
+void HttpSession::setRequestsInFlight(int count)
+{
+    const int bound = std::max(1, count);
+    std::lock_guard lock(d_->mutex);
+    d_->maxInFlight = bound;
+    // Where the server does not multiplex, each request in flight needs a connection of its own.
+    if (d_->multi && !d_->driving)
+        curl_multi_setopt(d_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(bound));
+    d_->changed.notify_all();
+}
+
+int HttpSession::requestsInFlight() const
+{
+    std::lock_guard lock(d_->mutex);
+    return d_->maxInFlight;
+}
+
 Result<HttpAnswer> HttpFetch(
     const HttpRequest& request, const TransportOptions& options, HttpSession* session)
 {
-    HttpSession::Private* shared = session ? session->d_.get() : nullptr;
-    if (shared && shared->cancelled)
+    if (!session) {
+        HttpSession own;
+        return HttpFetch(request, options, &own);
+    }
+    HttpSession::Private* shared = session->d_.get();
+    if (shared->cancelled)
         return Failure::of(Failure::Kind::Cancelled);
     const Failure noStart = Failure::of(
         Failure::Kind::NoConnection, TransportText::tr("The HTTP library could not start."));
-    if (!GlobalInit())
+    if (!GlobalInit() || !shared->multi)
         return noStart;
 
     EasyPtr easy(curl_easy_init());
-    MultiPtr ownMulti;
-    CURLM* multi = shared ? shared->multi : nullptr;
-    if (!multi) {
-        ownMulti.reset(curl_multi_init());
-        multi = ownMulti.get();
-    }
-    if (!easy || !multi)
+    if (!easy)
         return noStart;
-
-    Transfer transfer;
+    CurlExchange exchange;
+    exchange.easy = easy.get();
+    exchange.idleTimeoutMs = options.limits.idleTimeoutMs;
+    Transfer& transfer = exchange.transfer;
     transfer.maxBody = options.limits.maxBodyBytes;
     transfer.keepBody = request.method != HttpRequest::Method::Head;
     const QByteArray caFile = options.caFile.toLocal8Bit();
     const ListPtr headers = HeaderList(request);
     CURL* e = easy.get();
     SetOptions(e, request, options, caFile, headers.get(), &transfer);
-    if (shared && shared->share)
+    if (shared->share)
         curl_easy_setopt(e, CURLOPT_SHARE, shared->share);
-    if (curl_multi_add_handle(multi, e) != CURLM_OK)
-        return noStart;
 
-    const Waited waited = Drive(
-        multi, e, transfer, options.limits.idleTimeoutMs, shared ? &shared->cancelled : nullptr);
+    const Waited waited = shared->send(&exchange);
+    if (waited.result == CURLE_FAILED_INIT && !waited.done)
+        return noStart;
 
     long status = 0;
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
     long connects = 0;
-    if (shared && curl_easy_getinfo(e, CURLINFO_NUM_CONNECTS, &connects) == CURLE_OK)
+    if (curl_easy_getinfo(e, CURLINFO_NUM_CONNECTS, &connects) == CURLE_OK)
         shared->connections += int(connects);
-    curl_multi_remove_handle(multi, e);
     return Outcome(status, waited, transfer);
 }
 

@@ -21,9 +21,10 @@ struct TransportOptions {
 };
 
 // Shares connections, TLS sessions and DNS answers between the requests of one run, and lets
-// another thread cancel the run. Requests through one session go one after the other, from one
-// thread at a time; cancel() may be called from any thread. Destroying it, after the last
-// request has returned, closes the run's connections.
+// another thread cancel the run. Several threads may send through one session at once: their
+// requests are in flight together on one multi handle, multiplexed over one connection where
+// the server speaks HTTP/2, else over a small pool. cancel() may be called from any thread.
+// Destroying it, after the last request has returned, closes the run's connections.
 class HttpSession {
 public:
     HttpSession();
@@ -31,7 +32,12 @@ public:
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
 
-    // Ends the request under way at once and fails every later one as Cancelled.
+    // At most `count` requests in flight, and as many connections to a host; a further one
+    // waits for a place. Without a call: no bound on requests, libcurl's on connections.
+    void setRequestsInFlight(int count);
+    int requestsInFlight() const; // 0 when not set
+
+    // Ends every request under way at once and fails every later one as Cancelled.
     void cancel();
     bool isCancelled() const;
 

@@ -19,11 +19,27 @@ RetryingSender::RetryingSender(const WebServiceConfig& config)
 
 RetryingSender::Outcome RetryingSender::send(const HttpRequest& request)
 {
+    using Clock = std::chrono::steady_clock;
     Outcome outcome;
     qint64 waitedMs = 0;
+    Clock::time_point heldUntil {}; // the latest hold this request has waited out
     for (int attempts = 1;; ++attempts) {
         if (cancelled_)
             return outcome;
+        Clock::time_point hold;
+        {
+            std::lock_guard lock(mutex_);
+            hold = holdUntil_;
+        }
+        if (hold > heldUntil) {
+            const qint64 leftMs
+                = std::chrono::ceil<std::chrono::milliseconds>(hold - Clock::now()).count();
+            if (leftMs > 0 && !(wait_ ? wait_(leftMs) : pause_.wait(leftMs)))
+                return outcome;
+            heldUntil = hold;
+            if (cancelled_)
+                return outcome;
+        }
         if (!transport_) {
             outcome.answer
                 = Failure::of(Failure::Kind::NoConnection, TransportText::tr("No transport."));
@@ -41,6 +57,12 @@ RetryingSender::Outcome RetryingSender::send(const HttpRequest& request)
         if (!step.retry) {
             outcome.gaveUp = step.gaveUp;
             return outcome;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            holdUntil_
+                = std::max(holdUntil_, Clock::now() + std::chrono::milliseconds(step.waitMs));
+            heldUntil = holdUntil_;
         }
         const bool waited = wait_ ? wait_(step.waitMs) : pause_.wait(step.waitMs);
         if (!waited || cancelled_) {
@@ -63,4 +85,17 @@ void RetryingSender::reset()
 {
     cancelled_ = false;
     pause_.reset();
+}
+
+void RetryingSender::beginJob()
+{
+    std::lock_guard lock(mutex_);
+    if (jobs_++ == 0)
+        reset();
+}
+
+void RetryingSender::endJob()
+{
+    std::lock_guard lock(mutex_);
+    --jobs_;
 }

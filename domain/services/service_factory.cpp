@@ -71,11 +71,25 @@ ServiceSettings ReadServiceSettings(const IniFile& ini)
         = ini.value(QStringLiteral("service"), QStringLiteral("name"), settings.name).toLower();
     if (!name.isEmpty())
         settings.name = name;
+    // A value that is no number in bounds leaves each service its own.
+    bool number = false;
+    const int jobs
+        = ini.value(QStringLiteral("service"), QStringLiteral("jobs")).trimmed().toInt(&number);
+    if (number && jobs >= 1 && jobs <= kMaxJobs)
+        settings.jobs = jobs;
     for (const ServiceEntry& entry : Services()) {
         for (const QString& key : entry.settings)
             settings.setValue(entry.id, key, ini.value(entry.id, key));
     }
     return settings;
+}
+
+int RequestsInFlight(const ServiceSettings& settings, const QString& service)
+{
+    if (settings.jobs > 0)
+        return settings.jobs;
+    const ServiceEntry* entry = FindService(service);
+    return entry ? std::max(1, entry->inFlight) : 1;
 }
 
 WebServiceConfig WebConfig(const ServiceSettings& settings, const QString& service,
@@ -86,6 +100,7 @@ WebServiceConfig WebConfig(const ServiceSettings& settings, const QString& servi
     config.key = key;
     config.transport = CurlTransport(settings.google.transport(), &session);
     config.abortTransport = [&session] { session.cancel(); };
+    config.inFlight = RequestsInFlight(settings, service);
     return config;
 }
 
@@ -112,5 +127,6 @@ Result<std::unique_ptr<TranslationService>> MakeService(
         if (const Result<void> safe = CheckKeyTransport(chosen, url, !key.isEmpty()); !safe)
             return safe.failure();
     }
+    session.setRequestsInFlight(RequestsInFlight(settings, chosen));
     return entry->make(settings, key, session);
 }

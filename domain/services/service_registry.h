@@ -55,6 +55,9 @@ struct ServiceEntry {
     const char* publicUrlNote = nullptr;
     QStringList settings; // the keys it reads from [<id>], such as kUrlSetting
     Batching batching = Batching::OneTargetOneText;
+    // Requests in flight at once unless [service] jobs= or --jobs says otherwise: a few for a
+    // keyed or self-hosted service, within what it allows.
+    int inFlight = 4;
     BatchLimits limits;
     StoredCodeMap targetCode; // its code table for the targets
     // Asked once before a run in the window, true when the service can be reached. Empty: none

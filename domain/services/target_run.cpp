@@ -1,6 +1,9 @@
 #include "domain/services/target_run.h"
 
+#include "domain/services/in_flight.h"
+
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 // The context of these texts in the translations.
@@ -27,30 +30,70 @@ Failure NotReached(const Failure& cause)
 QList<TargetResult> RunPerTarget(const TranslationJob& job, const TranslationProgress& progress,
     const std::function<Result<QString>(const QString&)>& targetCode,
     const std::optional<Failure>& jobFailure,
-    const std::function<Result<QStringList>(const QString&)>& send)
+    const std::function<Result<QStringList>(const QString&)>& send, const PerTargetOptions& options)
 {
-    QList<TargetResult> results;
-    std::optional<Failure> stop;
-    for (int i = 0; i < job.targets.size(); ++i) {
-        TargetResult result;
-        result.target = i;
+    const int count = int(job.targets.size());
+    QList<TargetResult> results(count);
+    QStringList codes(count);
+    QList<int> leaderOf(count, -1); // the first target of each code answers for the others
+    QHash<QString, int> leaders;
+    for (int i = 0; i < count; ++i) {
+        results[i].target = i;
         const Result<QString> code = targetCode(job.targets.at(i));
         if (!code.ok()) {
-            result.texts = code.failure();
-        } else if (jobFailure) {
-            result.texts = *jobFailure;
-        } else if (stop) {
-            result.texts = NotReached(*stop);
-        } else {
-            if (progress.started)
-                progress.started(i);
-            result.texts = send(code.value());
-            if (!result.texts.ok() && StopsJob(result.texts.failure().kind))
-                stop = result.texts.failure();
+            results[i].texts = code.failure();
+            continue;
         }
-        if (progress.finished)
-            progress.finished(result);
-        results.append(result);
+        codes[i] = code.value();
+        leaderOf[i] = int(leaders.value(code.value(), i));
+        leaders.insert(code.value(), leaderOf[i]);
     }
+    const auto report = [&](int leader) {
+        for (int i = leader; i < count && progress.finished; ++i) {
+            if (leaderOf[i] == leader)
+                progress.finished(results[i]);
+        }
+    };
+    const auto answerAll = [&](int leader, const Result<QStringList>& texts) {
+        for (int i = leader; i < count; ++i) {
+            if (leaderOf[i] == leader)
+                results[i].texts = texts;
+        }
+        report(leader);
+    };
+
+    std::optional<Failure> stop;
+    QList<Result<QStringList>> sent(count, Failure::of(Failure::Kind::Cancelled));
+    const auto start = [&](int i) {
+        if (leaderOf[i] < 0) {
+            if (progress.finished)
+                progress.finished(results[i]);
+            return false;
+        }
+        if (leaderOf[i] != i)
+            return false; // answered with its leader
+        if (jobFailure) {
+            answerAll(i, *jobFailure);
+            return false;
+        }
+        if (!stop && options.cancelled && options.cancelled())
+            stop = Failure::of(Failure::Kind::Cancelled);
+        if (stop) {
+            answerAll(i, NotReached(*stop));
+            return false;
+        }
+        for (int k = i; k < count && progress.started; ++k) {
+            if (leaderOf[k] == i)
+                progress.started(k);
+        }
+        return true;
+    };
+    const auto work = [&](int i) { sent[i] = send(codes.at(i)); };
+    const auto finish = [&](int i) {
+        if (!sent.at(i).ok() && StopsJob(sent.at(i).failure().kind) && !stop)
+            stop = sent.at(i).failure();
+        answerAll(i, sent.at(i));
+    };
+    RunInFlight(options.inFlight, count, start, work, finish);
     return results;
 }

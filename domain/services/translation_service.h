@@ -62,4 +62,8 @@ public:
     // server for the run's requests, and gives a warning for each thing it could not free. The
     // service's destructor frees what is left.
     virtual QStringList endRun() { return {}; }
+
+    // How many requests it keeps in flight at once, so that a fill runs that many jobs together;
+    // translate() may then be called from as many threads at once.
+    virtual int requestsInFlight() const { return 1; }
 };

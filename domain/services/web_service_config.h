@@ -15,6 +15,7 @@ struct WebServiceConfig {
     // Waits between attempts and returns false to stop; empty: a real wait that cancel() ends.
     std::function<bool(qint64 ms)> wait;
     RetryBounds retry;
+    int inFlight = 1; // requests under way at once
 };
 
 // The address requests go to, without a trailing slash; the fallback when none is set.

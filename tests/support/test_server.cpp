@@ -3,7 +3,31 @@
 #include <httplib.h>
 
 #include <QSet>
+#include <algorithm>
 #include <chrono>
+
+namespace {
+
+// httplib's pool, counting each accepted connection: each comes as one task.
+class CountingQueue : public httplib::TaskQueue {
+public:
+    explicit CountingQueue(std::shared_ptr<std::atomic<int>> accepted)
+        : accepted_(std::move(accepted))
+    {
+    }
+    void enqueue(std::function<void()> fn) override
+    {
+        ++*accepted_;
+        pool_.enqueue(std::move(fn));
+    }
+    void shutdown() override { pool_.shutdown(); }
+
+private:
+    std::shared_ptr<std::atomic<int>> accepted_;
+    httplib::ThreadPool pool_ { CPPHTTPLIB_THREAD_POOL_COUNT };
+};
+
+} // namespace
 
 TestServer::TestServer()
     : server_(std::make_unique<httplib::Server>())
@@ -45,15 +69,21 @@ void TestServer::start()
             std::lock_guard<std::mutex> lock(mutex_);
             requests_.append(seen);
             handler = handler_;
+            mostAtOnce_ = std::max(mostAtOnce_, ++atOnce_);
         }
         const Response answer = handler(seen);
         if (answer.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --atOnce_;
+        }
         res.status = answer.status;
         for (const auto& [name, value] : answer.headers)
             res.set_header(name.toStdString(), value.toStdString());
         res.set_content(answer.body.toStdString(), answer.contentType.toStdString());
     };
+    server_->new_task_queue = [accepted = accepted_] { return new CountingQueue(accepted); };
     // A whole run goes over one kept-alive connection.
     server_->set_keep_alive_max_count(100000);
     server_->set_tcp_nodelay(true);
@@ -115,8 +145,16 @@ int TestServer::connectionCount() const
     return int(ports.size());
 }
 
+int TestServer::mostAtOnce() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mostAtOnce_;
+}
+
 void TestServer::clearRequests()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.clear();
+    mostAtOnce_ = atOnce_;
+    *accepted_ = 0;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,7 +54,11 @@ public:
     QList<Request> requests() const;
     // Distinct client connections seen so far.
     int connectionCount() const;
-    void clearRequests();
+    // TCP connections accepted so far, those that sent no request included.
+    int acceptedConnections() const { return accepted_->load(); }
+    // The most requests the handler held at one time.
+    int mostAtOnce() const;
+    void clearRequests(); // the counts as well
 
 private:
     void start();
@@ -65,4 +70,7 @@ private:
     mutable std::mutex mutex_;
     Handler handler_;
     QList<Request> requests_;
+    std::shared_ptr<std::atomic<int>> accepted_ = std::make_shared<std::atomic<int>>(0);
+    int atOnce_ = 0;
+    int mostAtOnce_ = 0;
 };

@@ -345,7 +345,7 @@ std::optional<Failure> StopOf(const QList<Result<QStringList>>& answers)
 QList<TargetResult> AzureService::translate(
     const TranslationJob& job, const TranslationProgress& progress)
 {
-    sender_.reset();
+    const RetryingSender::JobScope scope(sender_);
     AzureTargets targets(job.targets, progress);
     const Result<QString> source = AzureCode(job.sourceCode);
     const Result<QList<AzurePart>> parts

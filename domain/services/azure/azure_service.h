@@ -47,6 +47,7 @@ public:
     QList<TargetResult> translate(
         const TranslationJob& job, const TranslationProgress& progress) override;
     void cancel() override { sender_.cancel(); }
+    int requestsInFlight() const override { return config_.inFlight; }
 
 private:
     WebServiceConfig config_;

@@ -4,6 +4,7 @@
 #include "domain/services/target_run.h"
 #include "domain/terms/term_list.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,23 +130,25 @@ QStringList DeepLService::endRun()
 QList<TargetResult> DeepLService::translate(
     const TranslationJob& job, const TranslationProgress& progress)
 {
-    sender_.reset();
+    const RetryingSender::JobScope scope(sender_);
     std::optional<Failure> jobFailure;
     const Result<QString> source = DeepLSourceCode(job.sourceCode);
     if (config_.key.trimmed().isEmpty())
         jobFailure = Failure::of(Failure::Kind::BadKey, DeepLText::tr("DeepL needs a key."));
     else if (!source.ok())
         jobFailure = source.failure();
-    // RunPerTarget maps each stored target to DeepL's code right before it sends it; the stored
-    // code picks the terms' names.
-    QString storedTarget;
-    const auto targetCode = [&storedTarget](const QString& stored) {
-        storedTarget = stored;
-        return DeepLTargetCode(stored);
-    };
-    return RunPerTarget(job, progress, targetCode, jobFailure, [&](const QString& target) {
-        return translateInto(job, source.value(), storedTarget, target);
-    });
+    // Targets that share DeepL's code are sent once; the first of them picks the terms' names.
+    QHash<QString, QString> storedTargets;
+    for (const QString& stored : job.targets) {
+        const Result<QString> code = DeepLTargetCode(stored);
+        if (code.ok() && !storedTargets.contains(code.value()))
+            storedTargets.insert(code.value(), stored);
+    }
+    return RunPerTarget(job, progress, DeepLTargetCode, jobFailure,
+        [&](const QString& target) {
+            return translateInto(job, source.value(), storedTargets.value(target), target);
+        },
+        { config_.inFlight, {} });
 }
 
 Result<QStringList> DeepLService::translateInto(const TranslationJob& job, const QString& source,

@@ -51,6 +51,7 @@ public:
         const TranslationJob& job, const TranslationProgress& progress) override;
     void cancel() override { sender_.cancel(); }
     QStringList endRun() override;
+    int requestsInFlight() const override { return config_.inFlight; }
 
 private:
     Result<QStringList> translateInto(const TranslationJob& job, const QString& source,

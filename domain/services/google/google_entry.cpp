@@ -12,15 +12,17 @@ ServiceEntry GoogleEntry()
     entry.key = KeyUse::None;
     entry.publicUrl = QStringLiteral("https://") + ServiceConfig().host;
     entry.batching = Batching::OneTargetOneText;
+    // Its free endpoint blocks an address that sends in bursts.
+    entry.inFlight = 1;
     entry.targetCode = [](const QString& storedCode) -> Result<QString> {
         return ServiceLanguageCode(storedCode);
     };
     entry.checkConnection = [](const ServiceSettings& settings, HttpSession* session) {
         return InternetAvailable(settings.google, session);
     };
-    entry.make = [](const ServiceSettings& settings, const QString&, HttpSession&) {
-        return std::unique_ptr<TranslationService>(
-            std::make_unique<GoogleService>(settings.google));
+    entry.make = [](const ServiceSettings& settings, const QString&, HttpSession& session) {
+        return std::unique_ptr<TranslationService>(std::make_unique<GoogleService>(settings.google,
+            session, RequestsInFlight(settings, QString::fromLatin1(GoogleService::id))));
     };
     return entry;
 }

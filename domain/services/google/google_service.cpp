@@ -1,6 +1,7 @@
 #include "domain/services/google/google_service.h"
 
 #include "core/text.h"
+#include "domain/services/target_run.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -143,6 +144,13 @@ GoogleService::GoogleService(ServiceConfig config)
 {
 }
 
+GoogleService::GoogleService(ServiceConfig config, HttpSession& session, int inFlight)
+    : config_(std::move(config))
+    , inFlight_(std::max(1, inFlight))
+    , shared_(&session)
+{
+}
+
 QString GoogleService::name() const { return QString::fromLatin1(id); }
 
 Batching GoogleService::batching() const { return Batching::OneTargetOneText; }
@@ -150,58 +158,52 @@ Batching GoogleService::batching() const { return Batching::OneTargetOneText; }
 QList<TargetResult> GoogleService::translate(
     const TranslationJob& job, const TranslationProgress& progress)
 {
-    HttpSession session;
-    {
+    HttpSession* session = shared_;
+    if (!session) {
         std::lock_guard lock(mutex_);
-        session_ = &session;
+        own_ = std::make_unique<HttpSession>();
+        session = own_.get();
     }
-    const HttpTransport transport = CurlTransport(config_.transport(), &session);
+    const HttpTransport transport = CurlTransport(config_.transport(), session);
     const SourceLanguage source(-1, job.sourceCode, QString());
-
-    QList<TargetResult> results;
-    // Once refused or cancelled, every target not reached ends the same way: further requests
-    // would only lengthen a block.
-    std::optional<Failure> stop;
-    for (int t = 0; t < job.targets.size(); ++t) {
-        TargetResult result;
-        result.target = t;
-        if (!stop && session.isCancelled())
-            stop = Failure::of(Failure::Kind::Cancelled);
-        if (stop) {
-            result.texts = *stop;
-            results.append(result);
-            continue;
-        }
-        if (progress.started)
-            progress.started(t);
+    std::optional<Failure> cancelled;
+    if (session->isCancelled())
+        cancelled = Failure::of(Failure::Kind::Cancelled);
+    const auto code
+        = [](const QString& stored) -> Result<QString> { return ServiceLanguageCode(stored); };
+    // The stored code goes out; TranslateUrl maps it. Any of the targets that share the code
+    // will do.
+    QHash<QString, QString> storedOf;
+    for (const QString& target : job.targets)
+        storedOf.insert(ServiceLanguageCode(target), target);
+    const auto send = [&](const QString& serviceCode) -> Result<QStringList> {
         QStringList texts;
-        std::optional<Failure> failed;
         for (const QString& text : job.texts) {
             const Result<QString> one
-                = TranslateText(source, text, job.targets.at(t), config_.host, transport);
-            if (!one) {
-                failed = one.failure();
-                break;
-            }
+                = TranslateText(source, text, storedOf.value(serviceCode), config_.host, transport);
+            if (!one)
+                return one.failure();
             texts.append(one.value());
         }
-        result.texts = failed ? Result<QStringList>(*failed) : Result<QStringList>(texts);
-        if (failed
-            && (failed->kind == Failure::Kind::Refused || failed->kind == Failure::Kind::Cancelled))
-            stop = failed;
-        if (progress.finished)
-            progress.finished(result);
-        results.append(result);
-    }
+        return texts;
+    };
+    const QList<TargetResult> results = RunPerTarget(job, progress, code, cancelled, send,
+        { inFlight_, [session] { return session->isCancelled(); } });
 
-    std::lock_guard lock(mutex_);
-    session_ = nullptr;
+    if (!shared_) {
+        std::lock_guard lock(mutex_);
+        own_.reset();
+    }
     return results;
 }
 
 void GoogleService::cancel()
 {
+    if (shared_) {
+        shared_->cancel();
+        return;
+    }
     std::lock_guard lock(mutex_);
-    if (session_)
-        session_->cancel();
+    if (own_)
+        own_->cancel();
 }

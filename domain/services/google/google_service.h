@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <mutex>
 
 // Form-encoding of the query values, byte by byte on the UTF-8 form.
@@ -36,13 +37,16 @@ Result<QString> TranslateText(const SourceLanguage& source, const QString& text,
 Result<QString> TranslateText(const SourceLanguage& source, const QString& text,
     const QString& target, const ServiceConfig& config, HttpSession* session = nullptr);
 
-// The gtx endpoint: one request per text and target, strictly one after the other, all of a
-// job through one connection. One job at a time.
+// The gtx endpoint: one request per text and target, targets that share its code asked once.
 class GoogleService final : public TranslationService {
 public:
     static constexpr const char* id = "google";
 
+    // Its jobs, one at a time, each through a connection of its own.
     explicit GoogleService(ServiceConfig config);
+    // A run's: every job through `session`, which must outlive it, with `inFlight` requests
+    // under way at once; cancel() ends the session.
+    GoogleService(ServiceConfig config, HttpSession& session, int inFlight = 1);
 
     QString name() const override;
     Batching batching() const override;
@@ -51,10 +55,14 @@ public:
     // Ends the job under way; with none under way it does nothing.
     void cancel() override;
 
+    int requestsInFlight() const override { return inFlight_; }
+
     const ServiceConfig& config() const { return config_; }
 
 private:
     const ServiceConfig config_;
+    const int inFlight_ = 1;
+    HttpSession* const shared_ = nullptr; // the run's
     std::mutex mutex_;
-    HttpSession* session_ = nullptr; // the job's, while one is under way
+    std::unique_ptr<HttpSession> own_; // without a run's: the job's, while one is under way
 };

@@ -72,7 +72,7 @@ LibreTranslateService::LibreTranslateService(WebServiceConfig config)
 QList<TargetResult> LibreTranslateService::translate(
     const TranslationJob& job, const TranslationProgress& progress)
 {
-    sender_.reset();
+    const RetryingSender::JobScope scope(sender_);
     std::optional<Failure> jobFailure;
     const Result<QString> source = LibreTranslateCode(job.sourceCode);
     if (!source.ok()) {
@@ -93,5 +93,6 @@ QList<TargetResult> LibreTranslateService::translate(
             if (!texts.ok())
                 return WithGiveUp(texts.failure(), outcome.gaveUp);
             return texts;
-        });
+        },
+        { config_.inFlight, {} });
 }
