@@ -1308,6 +1308,8 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
             job.terms = plan.terms;
         answers = AskService(jobs, *service, memory, control);
         HoldBackAfterStop(needed, remembered, answers);
+        // What the service kept on its server for this run (DeepL's glossaries) goes now.
+        run.warnings += service->endRun();
     }
     run.jobs = answers.jobs;
     run.stoppedBy = answers.stop;

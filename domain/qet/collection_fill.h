@@ -144,7 +144,7 @@ struct ProposalRun {
     int fromService = 0;
     int jobs = 0; // translate() calls
     std::optional<Failure> stoppedBy; // the refusal, bad key or cancel that ended the asking
-    QStringList warnings; // the memory's, for the user
+    QStringList warnings; // the memory's and the service's, for the user
 };
 
 // Names for every missing language of the plan: a reviewed one from the memory first, then the
