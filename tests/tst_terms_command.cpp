@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/terms_command.h"
 #include "domain/memory/translation_memory.h"
+#include "domain/terms/terms_file.h"
 #include "support/command_runs.h"
 #include "support/file_bytes.h"
 
@@ -127,6 +128,7 @@ private Q_SLOTS:
     void csvList_data();
     void csvList();
     void tbxCarriesTheSameTerms();
+    void listsReadBackAsTerms();
     void refusals_data();
     void refusals();
 
@@ -240,6 +242,29 @@ void TestTermsCommand::tbxCarriesTheSameTerms()
     QCOMPARE(terms.size(), 3);
     QCOMPARE(notes, QStringList { "de: Klimaanlage 4, Klimatisierung 2" });
     QVERIFY(tbx.out.contains("xml:lang=\"pt-BR\""));
+}
+
+// What the command writes is a terms file the program reads: the comment lines and notes
+// left for a person are no terms, and both formats give the same list.
+void TestTermsCommand::listsReadBackAsTerms()
+{
+    const CommandOutput csv = RunTermsWith({ "--from-collection", tree_ }, memory_);
+    const CommandOutput tbx
+        = RunTermsWith({ "--from-collection", tree_, "--format", "tbx" }, memory_);
+    QVERIFY2(csv.status == kExitOk && tbx.status == kExitOk, qPrintable(Why(csv) + Why(tbx)));
+    const Result<TermsFile> fromCsv = ReadTermsBytes(csv.out.toUtf8(), "terms.csv");
+    const Result<TermsFile> fromTbx = ReadTermsBytes(tbx.out.toUtf8(), "terms.tbx");
+    QVERIFY2(fromCsv, qPrintable(fromCsv ? QString() : fromCsv.failure().detail));
+    QVERIFY2(fromTbx, qPrintable(fromTbx ? QString() : fromTbx.failure().detail));
+    QCOMPARE(fromCsv.value().warnings, QStringList());
+    QCOMPARE(fromTbx.value().warnings, QStringList());
+    const QList<Term>& a = fromCsv.value().terms.terms();
+    const QList<Term>& b = fromTbx.value().terms.terms();
+    QCOMPARE(a.size(), 3);
+    QCOMPARE(b.size(), a.size());
+    for (int i = 0; i < a.size(); ++i)
+        QCOMPARE(b.at(i).names, a.at(i).names);
+    QCOMPARE(fromCsv.value().terms.exact("en", "air conditioning") >= 0, true);
 }
 
 void TestTermsCommand::refusals_data()
