@@ -4,7 +4,7 @@
 <context>
     <name>AzureText</name>
     <message>
-        <location filename="../domain/services/azure/azure_service.cpp" line="+52"/>
+        <location filename="../domain/services/azure/azure_service.cpp" line="+54"/>
         <source>A text is longer than Azure takes in one request.</source>
         <translation>Ein Text ist länger, als Azure in einer Anfrage annimmt.</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Für „%1“ kam keine Übersetzung zurück.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+130"/>
         <source>Azure needs a key.</source>
         <translation>Azure braucht einen Schlüssel.</translation>
     </message>
@@ -580,7 +580,7 @@
 <context>
     <name>DeepLText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_service.cpp" line="+65"/>
+        <location filename="../domain/services/deepl/deepl_service.cpp" line="+70"/>
         <source>A text is longer than DeepL takes in one request.</source>
         <translation>Ein Text ist länger, als DeepL in einer Anfrage annimmt.</translation>
     </message>
@@ -590,12 +590,12 @@
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+38"/>
         <source>DeepL needs a key.</source>
         <translation>DeepL braucht einen Schlüssel.</translation>
     </message>
     <message>
-        <location filename="../domain/services/deepl/deepl_glossaries.cpp" line="+205"/>
+        <location filename="../domain/services/deepl/deepl_glossaries.cpp" line="+206"/>
         <source>DeepL&apos;s glossary %1 could not be deleted: %2</source>
         <translation>DeepLs Glossar %1 konnte nicht gelöscht werden: %2</translation>
     </message>
@@ -718,7 +718,7 @@ Entfernen Sie die Zeichen und exportieren Sie dann erneut.</translation>
 <context>
     <name>GoogleText</name>
     <message>
-        <location filename="../domain/services/google/google_service.cpp" line="+79"/>
+        <location filename="../domain/services/google/google_service.cpp" line="+80"/>
         <source>The answer holds no translation.</source>
         <translation>Die Antwort enthält keine Übersetzung.</translation>
     </message>
@@ -1315,7 +1315,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+158"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+159"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1337,7 +1337,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+944"/>
+        <location line="+993"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1372,12 +1372,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-578"/>
+        <location line="-586"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+114"/>
         <source>Not asked.</source>
         <translation>Nicht angefragt.</translation>
     </message>
@@ -1403,12 +1403,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+378"/>
+        <location line="+382"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-333"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1418,7 +1418,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-708"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1723,7 +1723,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+62"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+64"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL übersetzt nicht aus „%1“.</translation>
     </message>
@@ -1764,7 +1764,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Der Schlüssel für %1 ginge unverschlüsselt über http:// an %2. Verwenden Sie eine https://-Adresse oder einen Server auf diesem Computer.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+63"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Es gibt keinen Übersetzungsdienst namens „%1“. Wählen Sie einen von: %2.</translation>
     </message>
@@ -2300,7 +2300,7 @@ Lines skipped: %1
 <context>
     <name>TargetRunText</name>
     <message>
-        <location filename="../domain/services/target_run.cpp" line="+24"/>
+        <location filename="../domain/services/target_run.cpp" line="+27"/>
         <source>Not sent after an earlier failure: </source>
         <translation>Nach einem früheren Fehler nicht gesendet: </translation>
     </message>
@@ -2627,13 +2627,13 @@ Möchten Sie %2 trotzdem öffnen? Die eingegebenen Namen gehen verloren.</transl
     </message>
     <message>
         <location line="+49"/>
-        <source>No source language is chosen; the source fields are empty</source>
-        <translation>Keine Ausgangssprache gewählt; die Quellfelder sind leer</translation>
+        <source>No source language: source fields empty</source>
+        <translation>Keine Ausgangssprache: Quellfelder leer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The file has no name in %1; the source fields are empty</source>
-        <translation>Die Datei hat keinen Namen in %1; die Quellfelder sind leer</translation>
+        <source>No name in %1: source fields empty</source>
+        <translation>Kein Name in %1: Quellfelder leer</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2813,7 +2813,7 @@ Sollen diese auch geleert werden? Bei Nein werden nur die Zeilen geleert, für d
 <context>
     <name>TransportText</name>
     <message>
-        <location filename="../domain/services/curl_transport.cpp" line="+240"/>
+        <location filename="../domain/services/curl_transport.cpp" line="+250"/>
         <source>No data for too long.</source>
         <translation>Zu lange keine Daten.</translation>
     </message>
@@ -2823,12 +2823,12 @@ Sollen diese auch geleert werden? Bei Nein werden nur die Zeilen geleert, für d
         <translation>Die Antwort ist zu groß.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+276"/>
         <source>The HTTP library could not start.</source>
         <translation>Die HTTP-Bibliothek konnte nicht starten.</translation>
     </message>
     <message>
-        <location filename="../domain/services/retrying_sender.cpp" line="+29"/>
+        <location filename="../domain/services/retrying_sender.cpp" line="+45"/>
         <source>No transport.</source>
         <translation>Kein Transport.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AzureText</name>
     <message>
-        <location filename="../domain/services/azure/azure_service.cpp" line="+52"/>
+        <location filename="../domain/services/azure/azure_service.cpp" line="+54"/>
         <source>A text is longer than Azure takes in one request.</source>
         <translation>Un texte est plus long que ce qu’Azure accepte en une requête.</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Aucune traduction vers «&#xa0;%1&#xa0;» n’est revenue.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+130"/>
         <source>Azure needs a key.</source>
         <translation>Azure a besoin d’une clé.</translation>
     </message>
@@ -580,7 +580,7 @@
 <context>
     <name>DeepLText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_service.cpp" line="+65"/>
+        <location filename="../domain/services/deepl/deepl_service.cpp" line="+70"/>
         <source>A text is longer than DeepL takes in one request.</source>
         <translation>Un texte est plus long que ce que DeepL accepte en une requête.</translation>
     </message>
@@ -590,12 +590,12 @@
         <translation>Une traduction n’est pas du texte.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+38"/>
         <source>DeepL needs a key.</source>
         <translation>DeepL a besoin d’une clé.</translation>
     </message>
     <message>
-        <location filename="../domain/services/deepl/deepl_glossaries.cpp" line="+205"/>
+        <location filename="../domain/services/deepl/deepl_glossaries.cpp" line="+206"/>
         <source>DeepL&apos;s glossary %1 could not be deleted: %2</source>
         <translation>Le glossaire DeepL %1 n’a pas pu être supprimé&#xa0;: %2</translation>
     </message>
@@ -718,7 +718,7 @@ Supprimez ces caractères, puis exportez de nouveau.</translation>
 <context>
     <name>GoogleText</name>
     <message>
-        <location filename="../domain/services/google/google_service.cpp" line="+79"/>
+        <location filename="../domain/services/google/google_service.cpp" line="+80"/>
         <source>The answer holds no translation.</source>
         <translation>La réponse ne contient aucune traduction.</translation>
     </message>
@@ -1315,7 +1315,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+158"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+159"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1337,7 +1337,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+944"/>
+        <location line="+993"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1372,12 +1372,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-578"/>
+        <location line="-586"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+114"/>
         <source>Not asked.</source>
         <translation>Non demandé.</translation>
     </message>
@@ -1403,12 +1403,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+378"/>
+        <location line="+382"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-333"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1418,7 +1418,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-708"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1723,7 +1723,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+62"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+64"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL ne traduit pas depuis «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1764,7 +1764,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La clé de %1 circulerait sans chiffrement par http:// vers %2. Utilisez une adresse https:// ou un serveur sur cet ordinateur.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+63"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Il n’existe aucun service de traduction nommé «&#xa0;%1&#xa0;». Choisissez parmi&#xa0;: %2.</translation>
     </message>
@@ -2300,7 +2300,7 @@ Lignes ignorées&#xa0;: %1
 <context>
     <name>TargetRunText</name>
     <message>
-        <location filename="../domain/services/target_run.cpp" line="+24"/>
+        <location filename="../domain/services/target_run.cpp" line="+27"/>
         <source>Not sent after an earlier failure: </source>
         <translation>Non envoyé après un échec précédent&#xa0;: </translation>
     </message>
@@ -2627,13 +2627,13 @@ Voulez-vous quand même ouvrir %2&#xa0;? Les noms saisis seront perdus.</transla
     </message>
     <message>
         <location line="+49"/>
-        <source>No source language is chosen; the source fields are empty</source>
-        <translation>Aucune langue source n’est choisie&#xa0;; les champs source sont vides</translation>
+        <source>No source language: source fields empty</source>
+        <translation>Aucune langue source&#xa0;: champs source vides</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The file has no name in %1; the source fields are empty</source>
-        <translation>Le fichier n’a pas de nom en %1&#xa0;; les champs source sont vides</translation>
+        <source>No name in %1: source fields empty</source>
+        <translation>Aucun nom en %1&#xa0;: champs source vides</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2813,7 +2813,7 @@ Faut-il aussi les effacer&#xa0;? Avec Non, seules les lignes sans nom dans le fi
 <context>
     <name>TransportText</name>
     <message>
-        <location filename="../domain/services/curl_transport.cpp" line="+240"/>
+        <location filename="../domain/services/curl_transport.cpp" line="+250"/>
         <source>No data for too long.</source>
         <translation>Aucune donnée depuis trop longtemps.</translation>
     </message>
@@ -2823,12 +2823,12 @@ Faut-il aussi les effacer&#xa0;? Avec Non, seules les lignes sans nom dans le fi
         <translation>La réponse est trop volumineuse.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+276"/>
         <source>The HTTP library could not start.</source>
         <translation>La bibliothèque HTTP n’a pas pu démarrer.</translation>
     </message>
     <message>
-        <location filename="../domain/services/retrying_sender.cpp" line="+29"/>
+        <location filename="../domain/services/retrying_sender.cpp" line="+45"/>
         <source>No transport.</source>
         <translation>Aucun transport.</translation>
     </message>

@@ -381,8 +381,7 @@ void TestKeptWork::sourceFollowsTheFile_data()
         << QByteArray("<qet-directory>\n    <names>\n        <name lang=\"de\">Motor</name>\n"
                       "        <name lang=\"it\">Motore</name>\n    </names>\n</qet-directory>\n")
         << QString()
-        << "The file has no name in Français; the source fields are empty; 2 more names "
-           "kept";
+        << "No name in Français: source fields empty; 2 more names kept";
     QTest::newRow("a name in the source language")
         << QByteArray("<qet-directory>\n    <names>\n        <name lang=\"fr\">Moteur</name>\n"
                       "    </names>\n</qet-directory>\n")

@@ -560,8 +560,8 @@ void TranslationPage::showDocument()
     QStringList notes;
     if (!sourceFound) {
         const int source = ui->cbo_pn00_source_lang->currentIndex();
-        notes.append(source < 0 ? tr("No source language is chosen; the source fields are empty")
-                                : tr("The file has no name in %1; the source fields are empty")
+        notes.append(source < 0 ? tr("No source language: source fields empty")
+                                : tr("No name in %1: source fields empty")
                                       .arg(ui->cbo_pn00_source_lang->itemText(source)));
     }
     if (kept == 1)
