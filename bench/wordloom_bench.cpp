@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -404,6 +405,46 @@ bool MemorySection(
     return allFilled;
 }
 
+// A service that notes, when the fill lets it go, how long it was asking: from its first
+// request out to its last answer back, the fill's scan, checks and writes left out, as no
+// floor counts them.
+class TimedService : public TranslationService {
+public:
+    TimedService(std::unique_ptr<TranslationService> inner, double* asking)
+        : inner_(std::move(inner))
+        , asking_(asking)
+    {
+        clock_.start();
+    }
+    ~TimedService() override { *asking_ = first_ < 0 ? 0 : double(last_ - first_) / 1e9; }
+    QString name() const override { return inner_->name(); }
+    Batching batching() const override { return inner_->batching(); }
+    QList<TargetResult> translate(
+        const TranslationJob& job, const TranslationProgress& progress) override
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (first_ < 0)
+                first_ = clock_.nsecsElapsed();
+        }
+        QList<TargetResult> results = inner_->translate(job, progress);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        last_ = std::max(last_, clock_.nsecsElapsed());
+        return results;
+    }
+    void cancel() override { inner_->cancel(); }
+    QStringList endRun() override { return inner_->endRun(); }
+    int requestsInFlight() const override { return inner_->requestsInFlight(); }
+
+private:
+    std::unique_ptr<TranslationService> inner_;
+    double* asking_;
+    QElapsedTimer clock_;
+    std::mutex mutex_;
+    qint64 first_ = -1;
+    qint64 last_ = 0;
+};
+
 // The scan of a tree the size of the official collection, and a fill of one shaped like it
 // through each service class over in-process servers; then the same fills of the batching
 // services through their local servers behind the relay. False when a second run asked again,
@@ -447,9 +488,9 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
     CollectionShape googleShape;
     googleShape.directories = 30;
     std::printf("collection fill through the relay:\n%-15s %7s %9s %9s %5s %6s %8s %8s %8s "
-                "%8s %11s\n",
-        "service", "RTT ms", "requests", "as above", "jobs", "conns", "wall s", "floor s",
-        "1-at-a-time", "ratio", "second run");
+                "%8s %8s %11s\n",
+        "service", "RTT ms", "requests", "as above", "jobs", "conns", "wall s", "asking s",
+        "floor s", "1-at-a-time", "ratio", "second run");
     bool fillGoals = true;
     for (int rtt : rtts) {
         for (const CollectionFillFigures& inProcess : figures.fills) {
@@ -475,8 +516,15 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             setup.listCodes = tree.languages;
             setup.memoryPath = root + QStringLiteral(".sqlite");
             setup.journalFolder = root + QStringLiteral(".journal");
-            setup.makeService
-                = [&](const QString&) { return MakeService(settings, name, *session); };
+            double asking = 0;
+            setup.makeService = [&](const QString&) -> Result<std::unique_ptr<TranslationService>> {
+                Result<std::unique_ptr<TranslationService>> made
+                    = MakeService(settings, name, *session);
+                if (!made)
+                    return made;
+                return std::unique_ptr<TranslationService>(
+                    std::make_unique<TimedService>(std::move(made.value()), &asking));
+            };
             CommandLine line;
             line.mode = CommandLine::Mode::Fill;
             line.arguments = QStringList { root };
@@ -486,6 +534,7 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             clock.start();
             RunFill(line, setup, log, log);
             const double seconds = double(clock.nsecsElapsed()) / 1e9;
+            const double askingSeconds = asking;
             const int requests = int(server.requests().size());
             const int connections = relay.connections();
             CommandLine undo = line;
@@ -500,15 +549,16 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             const double oneAtATime = requests * rttSeconds + setUp;
             const double floor = requests * rttSeconds / jobs + setUp;
             // Google's goal is against the sequential floor over one connection; the others'
-            // against the one-at-a-time floor, with their requests in flight together. The wall
-            // time holds the fill's local work too (scan, checks, writes), which no floor counts.
-            const double ratio = seconds / oneAtATime;
-            std::printf("%-15s %7d %9d %9s %5d %6d %8.3f %8.3f %11.3f %8.2f %11d\n",
+            // against the one-at-a-time floor, with their requests in flight together. The
+            // ratio is of the asking: the wall time holds the fill's local work too (scan,
+            // checks, writes), which no floor counts.
+            const double ratio = askingSeconds / oneAtATime;
+            std::printf("%-15s %7d %9d %9s %5d %6d %8.3f %8.3f %8.3f %11.3f %8.2f %11d\n",
                 qPrintable(name), rtt, requests,
                 subset                               ? "subset"
                     : requests == inProcess.requests ? "yes"
                                                      : "no",
-                jobs, connections, seconds, floor, oneAtATime, ratio, second);
+                jobs, connections, seconds, askingSeconds, floor, oneAtATime, ratio, second);
             resumed = resumed && (subset || requests == inProcess.requests) && second == 0;
             if (rtt >= 50) {
                 if (subset)
@@ -518,7 +568,8 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             }
         }
     }
-    std::printf("fill goals at 50 ms RTT or more (google within 1.10x its sequential floor on 1 "
+    std::printf("fill goals at 50 ms RTT or more, on the asking (google within 1.10x its "
+                "sequential floor on 1 "
                 "connection; deepl and libretranslate at most 0.35x the one-at-a-time floor): "
                 "%s\n",
         fillGoals ? "met" : "missed");
