@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ApertiumEntryText</name>
+    <message>
+        <location filename="../domain/services/apertium/apertium_entry.cpp" line="+21"/>
+        <source>Apertium does not translate into &quot;%1&quot;.</source>
+        <translation>Apertium übersetzt nicht nach &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ApertiumText</name>
+    <message>
+        <location filename="../domain/services/apertium/apertium_service.cpp" line="+40"/>
+        <source>Apertium does not translate into &quot;%1&quot;.</source>
+        <translation>Apertium übersetzt nicht nach &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of pairs is not readable.</source>
+        <translation>Die Liste der Sprachpaare ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The answer holds no translation.</source>
+        <translation>Die Antwort enthält keine Übersetzung.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Apertium does not translate from &quot;%1&quot;.</source>
+        <translation>Apertium übersetzt nicht aus &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>AzureText</name>
     <message>
         <location filename="../domain/services/azure/azure_service.cpp" line="+52"/>
@@ -14,7 +45,7 @@
         <translation>Für „%1“ kam keine Übersetzung zurück.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+124"/>
         <source>Azure needs a key.</source>
         <translation>Azure braucht einen Schlüssel.</translation>
     </message>
@@ -522,7 +553,7 @@
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>DeepL needs a key.</source>
         <translation>DeepL braucht einen Schlüssel.</translation>
     </message>
@@ -890,7 +921,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>LibreTranslate does not translate from &quot;%1&quot;.</source>
         <translation>LibreTranslate übersetzt nicht aus „%1“.</translation>
     </message>
@@ -1222,6 +1253,14 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
 </context>
 <context>
+    <name>OfferedText</name>
+    <message>
+        <location filename="../domain/services/offered_languages.cpp" line="+66"/>
+        <source>The list of languages is empty.</source>
+        <translation>Die Liste der Sprachen ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>QetText</name>
     <message>
         <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
@@ -1246,7 +1285,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+929"/>
+        <location line="+934"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1281,12 +1320,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-553"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+107"/>
         <source>Not asked.</source>
         <translation>Nicht angefragt.</translation>
     </message>
@@ -1296,7 +1335,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+147"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
@@ -1327,7 +1366,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-651"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1632,7 +1671,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+62"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+68"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL übersetzt nicht aus „%1“.</translation>
     </message>
@@ -1673,7 +1712,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Der Schlüssel für %1 ginge unverschlüsselt über http:// an %2. Verwenden Sie eine https://-Adresse oder einen Server auf diesem Computer.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Es gibt keinen Übersetzungsdienst namens „%1“. Wählen Sie einen von: %2.</translation>
     </message>
@@ -1800,12 +1839,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+392"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+394"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Check the memory</source>
         <translation>Gedächtnis prüfen</translation>
     </message>
@@ -1815,7 +1854,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Jeden Eintrag des Übersetzungsgedächtnisses lesen, um Schäden zu finden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+24"/>
         <source>Forget machine answers</source>
         <translation>Antworten vergessen</translation>
     </message>
@@ -1855,7 +1894,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-370"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-372"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -1973,7 +2012,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Der Schlüssel für %1 wurde aus dem Schlüsselbund des Systems entfernt.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Die Datei des Übersetzungsgedächtnisses; leer für die in Ihrem Datenordner.

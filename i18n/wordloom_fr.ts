@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ApertiumEntryText</name>
+    <message>
+        <location filename="../domain/services/apertium/apertium_entry.cpp" line="+21"/>
+        <source>Apertium does not translate into &quot;%1&quot;.</source>
+        <translation>Apertium ne traduit pas vers « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>ApertiumText</name>
+    <message>
+        <location filename="../domain/services/apertium/apertium_service.cpp" line="+40"/>
+        <source>Apertium does not translate into &quot;%1&quot;.</source>
+        <translation>Apertium ne traduit pas vers « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of pairs is not readable.</source>
+        <translation>La liste des paires de langues est illisible.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The answer holds no translation.</source>
+        <translation>La réponse ne contient aucune traduction.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Apertium does not translate from &quot;%1&quot;.</source>
+        <translation>Apertium ne traduit pas depuis « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>AzureText</name>
     <message>
         <location filename="../domain/services/azure/azure_service.cpp" line="+52"/>
@@ -14,7 +45,7 @@
         <translation>Aucune traduction vers «&#xa0;%1&#xa0;» n’est revenue.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+124"/>
         <source>Azure needs a key.</source>
         <translation>Azure a besoin d’une clé.</translation>
     </message>
@@ -522,7 +553,7 @@
         <translation>Une traduction n’est pas du texte.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>DeepL needs a key.</source>
         <translation>DeepL a besoin d’une clé.</translation>
     </message>
@@ -890,7 +921,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Une traduction n’est pas du texte.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>LibreTranslate does not translate from &quot;%1&quot;.</source>
         <translation>LibreTranslate ne traduit pas depuis «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1222,6 +1253,14 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
 </context>
 <context>
+    <name>OfferedText</name>
+    <message>
+        <location filename="../domain/services/offered_languages.cpp" line="+66"/>
+        <source>The list of languages is empty.</source>
+        <translation>La liste des langues est vide.</translation>
+    </message>
+</context>
+<context>
     <name>QetText</name>
     <message>
         <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
@@ -1246,7 +1285,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+929"/>
+        <location line="+934"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1281,12 +1320,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-553"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+107"/>
         <source>Not asked.</source>
         <translation>Non demandé.</translation>
     </message>
@@ -1296,7 +1335,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+147"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
@@ -1327,7 +1366,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-651"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1632,7 +1671,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+62"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+68"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL ne traduit pas depuis «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1673,7 +1712,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La clé de %1 circulerait sans chiffrement par http:// vers %2. Utilisez une adresse https:// ou un serveur sur cet ordinateur.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Il n’existe aucun service de traduction nommé «&#xa0;%1&#xa0;». Choisissez parmi&#xa0;: %2.</translation>
     </message>
@@ -1800,12 +1839,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+392"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+394"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Check the memory</source>
         <translation>Vérifier la mémoire</translation>
     </message>
@@ -1815,7 +1854,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Lire chaque entrée de la mémoire de traduction pour y trouver des dégâts</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+24"/>
         <source>Forget machine answers</source>
         <translation>Oublier les réponses</translation>
     </message>
@@ -1855,7 +1894,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-370"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-372"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -1973,7 +2012,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La clé de %1 a été supprimée du trousseau du système.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The translation memory file; empty for the one in your data folder.
 In use: %1</source>
         <translation>Le fichier de la mémoire de traduction&#xa0;; vide pour celui de votre dossier de données.

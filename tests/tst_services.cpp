@@ -1156,7 +1156,7 @@ void TestServices::wireRequests()
     const QList<TargetResult> results
         = wire.service->translate({ "en", { kPhrase }, { target } }, {});
 
-    const QList<TestServer::Request> seen = wire.server.requests();
+    const QList<TestServer::Request> seen = TranslationRequests(wire.server);
     QCOMPARE(seen.size(), 1);
     const TestServer::Request& request = seen.first();
     QCOMPARE(request.method, QByteArray("POST"));
@@ -1209,7 +1209,7 @@ void TestServices::wireRetryAfter()
         = wire.service->translate({ "en", { "Relais" }, { "de" } }, {});
     const qint64 elapsed = clock.elapsed();
 
-    QCOMPARE(wire.server.requests().size(), 2);
+    QCOMPARE(TranslationRequests(wire.server).size(), 2);
     QVERIFY2(elapsed >= 950 && elapsed < 5000, qPrintable(QString::number(elapsed)));
     QVERIFY2(results.first().texts.ok(), qPrintable(Detail(results.first())));
     QCOMPARE(results.first().texts.value(), QStringList { translation });

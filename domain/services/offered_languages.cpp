@@ -35,13 +35,13 @@ const LanguageOffer* OfferedLanguages::offer()
     const std::lock_guard<std::mutex> lock(mutex_);
     if (!asked_) {
         asked_ = true;
-        Result<LanguageOffer> got = ask_
-            ? ask_()
-            : Result<LanguageOffer>(Failure::of(Failure::Kind::Invalid, QStringLiteral("no list")));
-        if (got.ok())
-            offer_ = got.value();
-        else
-            failure_ = got.failure();
+        if (ask_) {
+            Result<LanguageOffer> got = ask_();
+            if (got.ok())
+                offer_ = got.value();
+            else
+                failure_ = got.failure();
+        }
     }
     return offer_ ? &*offer_ : nullptr;
 }

@@ -28,6 +28,7 @@ class OfferedLanguages {
 public:
     using Ask = std::function<Result<LanguageOffer>()>;
 
+    // An empty `ask`: there is no list, and the table serves.
     explicit OfferedLanguages(Ask ask);
 
     // The server's answer, or null when it could not be had.

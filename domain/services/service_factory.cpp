@@ -86,6 +86,7 @@ WebServiceConfig WebConfig(const ServiceSettings& settings, const QString& servi
     config.key = key;
     config.transport = CurlTransport(settings.google.transport(), &session);
     config.abortTransport = [&session] { session.cancel(); };
+    config.askLanguages = true;
     return config;
 }
 

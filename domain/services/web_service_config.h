@@ -15,6 +15,9 @@ struct WebServiceConfig {
     // Waits between attempts and returns false to stop; empty: a real wait that cancel() ends.
     std::function<bool(qint64 ms)> wait;
     RetryBounds retry;
+    // Whether the service asks the server for its list of languages once, before its first
+    // request; without it, its own table alone decides what it offers.
+    bool askLanguages = false;
 };
 
 // The address requests go to, without a trailing slash; the fallback when none is set.

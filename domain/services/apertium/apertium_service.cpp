@@ -159,10 +159,11 @@ ApertiumService::ApertiumService(WebServiceConfig config, bool pivot)
     : config_(std::move(config))
     , pivot_(pivot)
     , sender_(config_)
-    , pairs_([this] {
+    , pairs_(config_.askLanguages ? OfferedLanguages::Ask([this] {
         return AskLanguages(
             config_.transport, ApertiumPairsRequest(config_.url), ApertiumPairsParse);
     })
+                                  : OfferedLanguages::Ask())
 {
     config_.url = ServiceBaseUrl(config_.url, QString::fromLatin1(localUrl));
 }

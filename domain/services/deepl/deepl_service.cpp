@@ -101,6 +101,11 @@ DeepLService::DeepLService(WebServiceConfig config, DeepLLimits limits)
     : config_(std::move(config))
     , limits_(limits)
     , sender_(config_)
+    , languages_(config_.askLanguages ? OfferedLanguages::Ask([this] {
+        return AskLanguages(config_.transport, DeepLLanguagesRequest(config_.url, config_.key),
+            DeepLLanguagesParse);
+    })
+                                      : OfferedLanguages::Ask())
 {
     config_.url = ServiceBaseUrl(config_.url, DeepLDefaultUrl(config_.key));
 }
@@ -115,7 +120,12 @@ QList<TargetResult> DeepLService::translate(
         jobFailure = Failure::of(Failure::Kind::BadKey, DeepLText::tr("DeepL needs a key."));
     else if (!source.ok())
         jobFailure = source.failure();
-    return RunPerTarget(job, progress, DeepLTargetCode, jobFailure,
+    // Without a key the list is not asked for: the job fails as it is.
+    const LanguageOffer* offer = jobFailure ? nullptr : languages_.offer();
+    const auto targetCode = [offer](const QString& stored) {
+        return DeepLListedTargetCode(stored, offer ? &offer->targets : nullptr);
+    };
+    return RunPerTarget(job, progress, targetCode, jobFailure,
         [&](const QString& target) { return translateInto(source.value(), target, job.texts); });
 }
 
