@@ -1239,7 +1239,7 @@ void TestServices::wireBadKey()
         = wire.service->translate({ "en", { "Relais" }, { "de", "fr" } }, {});
 
     // Refused at once: no retry, and the second target is not asked.
-    QCOMPARE(wire.server.requests().size(), 1);
+    QCOMPARE(TranslationRequests(wire.server).size(), 1);
     QStringList shown;
     for (const TargetResult& result : results) {
         QVERIFY(!result.texts.ok());
@@ -1353,7 +1353,7 @@ void TestServices::keyOverPlainHttp()
     QVERIFY2(near.ok(), qPrintable(near.ok() ? QString() : near.failure().detail));
     const QList<TargetResult> results
         = near.value()->translate({ "en", { "Relais" }, { "de" } }, {});
-    QCOMPARE(plain.requests().size(), 1);
+    QCOMPARE(TranslationRequests(plain).size(), 1);
     QVERIFY2(results.first().texts.ok(), qPrintable(Detail(results.first())));
     QCOMPARE(results.first().texts.value(), QStringList { translation });
 }
