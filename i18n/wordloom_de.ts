@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ApertiumEntryText</name>
+    <message>
+        <location filename="../domain/services/apertium/apertium_entry.cpp" line="+21"/>
+        <source>Apertium does not translate into &quot;%1&quot;.</source>
+        <translation>Apertium übersetzt nicht nach &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ApertiumText</name>
+    <message>
+        <location filename="../domain/services/apertium/apertium_service.cpp" line="+40"/>
+        <source>Apertium does not translate into &quot;%1&quot;.</source>
+        <translation>Apertium übersetzt nicht nach &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of pairs is not readable.</source>
+        <translation>Die Liste der Sprachpaare ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The answer holds no translation.</source>
+        <translation>Die Antwort enthält keine Übersetzung.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Apertium does not translate from &quot;%1&quot;.</source>
+        <translation>Apertium übersetzt nicht aus &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>AzureText</name>
     <message>
         <location filename="../domain/services/azure/azure_service.cpp" line="+54"/>
@@ -14,7 +45,7 @@
         <translation>Für „%1“ kam keine Übersetzung zurück.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+136"/>
         <source>Azure needs a key.</source>
         <translation>Azure braucht einen Schlüssel.</translation>
     </message>
@@ -590,7 +621,7 @@
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>DeepL needs a key.</source>
         <translation>DeepL braucht einen Schlüssel.</translation>
     </message>
@@ -981,7 +1012,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Eine Übersetzung ist kein Text.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>LibreTranslate does not translate from &quot;%1&quot;.</source>
         <translation>LibreTranslate übersetzt nicht aus „%1“.</translation>
     </message>
@@ -1313,6 +1344,14 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
 </context>
 <context>
+    <name>OfferedText</name>
+    <message>
+        <location filename="../domain/services/offered_languages.cpp" line="+66"/>
+        <source>The list of languages is empty.</source>
+        <translation>Die Liste der Sprachen ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>QetText</name>
     <message>
         <location filename="../domain/qet/collection_fill.cpp" line="+159"/>
@@ -1337,7 +1376,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+993"/>
+        <location line="+998"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1372,12 +1411,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-586"/>
+        <location line="-590"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>Not asked.</source>
         <translation>Nicht angefragt.</translation>
     </message>
@@ -1387,7 +1426,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+152"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
@@ -1418,7 +1457,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-708"/>
+        <location line="-713"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1723,7 +1762,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+64"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+70"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL übersetzt nicht aus „%1“.</translation>
     </message>
@@ -1764,7 +1803,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Der Schlüssel für %1 ginge unverschlüsselt über http:// an %2. Verwenden Sie eine https://-Adresse oder einen Server auf diesem Computer.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Es gibt keinen Übersetzungsdienst namens „%1“. Wählen Sie einen von: %2.</translation>
     </message>

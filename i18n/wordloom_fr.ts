@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ApertiumEntryText</name>
+    <message>
+        <location filename="../domain/services/apertium/apertium_entry.cpp" line="+21"/>
+        <source>Apertium does not translate into &quot;%1&quot;.</source>
+        <translation>Apertium ne traduit pas vers « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>ApertiumText</name>
+    <message>
+        <location filename="../domain/services/apertium/apertium_service.cpp" line="+40"/>
+        <source>Apertium does not translate into &quot;%1&quot;.</source>
+        <translation>Apertium ne traduit pas vers « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of pairs is not readable.</source>
+        <translation>La liste des paires de langues est illisible.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The answer holds no translation.</source>
+        <translation>La réponse ne contient aucune traduction.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Apertium does not translate from &quot;%1&quot;.</source>
+        <translation>Apertium ne traduit pas depuis « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>AzureText</name>
     <message>
         <location filename="../domain/services/azure/azure_service.cpp" line="+54"/>
@@ -14,7 +45,7 @@
         <translation>Aucune traduction vers «&#xa0;%1&#xa0;» n’est revenue.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+136"/>
         <source>Azure needs a key.</source>
         <translation>Azure a besoin d’une clé.</translation>
     </message>
@@ -590,7 +621,7 @@
         <translation>Une traduction n’est pas du texte.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>DeepL needs a key.</source>
         <translation>DeepL a besoin d’une clé.</translation>
     </message>
@@ -981,7 +1012,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Une traduction n’est pas du texte.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>LibreTranslate does not translate from &quot;%1&quot;.</source>
         <translation>LibreTranslate ne traduit pas depuis «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1313,6 +1344,14 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
 </context>
 <context>
+    <name>OfferedText</name>
+    <message>
+        <location filename="../domain/services/offered_languages.cpp" line="+66"/>
+        <source>The list of languages is empty.</source>
+        <translation>La liste des langues est vide.</translation>
+    </message>
+</context>
+<context>
     <name>QetText</name>
     <message>
         <location filename="../domain/qet/collection_fill.cpp" line="+159"/>
@@ -1337,7 +1376,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+993"/>
+        <location line="+998"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1372,12 +1411,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-586"/>
+        <location line="-590"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>Not asked.</source>
         <translation>Non demandé.</translation>
     </message>
@@ -1387,7 +1426,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+152"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
@@ -1418,7 +1457,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-708"/>
+        <location line="-713"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1723,7 +1762,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
 <context>
     <name>ServiceCodesText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+64"/>
+        <location filename="../domain/services/deepl/deepl_entry.cpp" line="+70"/>
         <source>DeepL does not translate from &quot;%1&quot;.</source>
         <translation>DeepL ne traduit pas depuis «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1764,7 +1803,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La clé de %1 circulerait sans chiffrement par http:// vers %2. Utilisez une adresse https:// ou un serveur sur cet ordinateur.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>There is no translation service named &quot;%1&quot;. Choose one of: %2.</source>
         <translation>Il n’existe aucun service de traduction nommé «&#xa0;%1&#xa0;». Choisissez parmi&#xa0;: %2.</translation>
     </message>

@@ -7,7 +7,8 @@ PACKAGES="cmake make ninja-build g++ lld pkg-config qt6-base-dev qt6-base-dev-to
 libcurl4-openssl-dev libssl-dev openssl ca-certificates libcpp-httplib-dev \
 qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon \
 clang-format fonts-dejavu-core xvfb xauth x11-utils xdotool imagemagick poppler-utils qpdf \
-desktop-file-utils xdg-utils dpkg-dev lintian appstream $*"
+desktop-file-utils xdg-utils dpkg-dev lintian appstream \
+apertium-apy apertium-eng-spa apertium-eng-cat $*"
 
 missing=""
 for p in $PACKAGES; do

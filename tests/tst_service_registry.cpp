@@ -81,8 +81,9 @@ void TestServiceRegistry::entries()
     QVERIFY(!entry.displayName.isEmpty());
     QVERIFY(entry.make);
     QVERIFY(entry.targetCode);
-    // An address the Setup page asks for has a public default, reached over TLS.
-    if (entry.reads(kUrlSetting))
+    // An address the Setup page asks for has a public default, reached over TLS; a service
+    // that sends no key may default to a server on this computer.
+    if (entry.reads(kUrlSetting) && entry.key != KeyUse::None)
         QVERIFY2(
             entry.publicUrl.startsWith(QLatin1String("https://")), qPrintable(entry.publicUrl));
     QCOMPARE(ServiceNames().count(entry.id), 1);
@@ -168,12 +169,12 @@ void TestServiceRegistry::settingsFromOwnSection()
 
 void TestServiceRegistry::helpNamesTheServices()
 {
-    QCOMPARE(ServiceChoices(), QStringLiteral("google, libretranslate, deepl or azure"));
+    QCOMPARE(ServiceChoices(), QStringLiteral("google, libretranslate, deepl, azure or apertium"));
     for (const char* command : { "translate", "fill" }) {
         const CommandLine line = ParseCommandLine({ "wordloom", command, "--help" });
         QCOMPARE(line.mode, CommandLine::Mode::Help);
         QVERIFY2(line.output.simplified().contains(
-                     "The translation service: google, libretranslate, deepl or azure."),
+                     "The translation service: google, libretranslate, deepl, azure or apertium."),
             qPrintable(line.output));
     }
 }

@@ -1158,7 +1158,7 @@ void TestServices::wireRequests()
     const QList<TargetResult> results
         = wire.service->translate({ "en", { kPhrase }, { target } }, {});
 
-    const QList<TestServer::Request> seen = wire.server.requests();
+    const QList<TestServer::Request> seen = TranslationRequests(wire.server);
     QCOMPARE(seen.size(), 1);
     const TestServer::Request& request = seen.first();
     QCOMPARE(request.method, QByteArray("POST"));
@@ -1211,7 +1211,7 @@ void TestServices::wireRetryAfter()
         = wire.service->translate({ "en", { "Relais" }, { "de" } }, {});
     const qint64 elapsed = clock.elapsed();
 
-    QCOMPARE(wire.server.requests().size(), 2);
+    QCOMPARE(TranslationRequests(wire.server).size(), 2);
     QVERIFY2(elapsed >= 950 && elapsed < 5000, qPrintable(QString::number(elapsed)));
     QVERIFY2(results.first().texts.ok(), qPrintable(Detail(results.first())));
     QCOMPARE(results.first().texts.value(), QStringList { translation });
@@ -1241,7 +1241,7 @@ void TestServices::wireBadKey()
         = wire.service->translate({ "en", { "Relais" }, { "de", "fr" } }, {});
 
     // Refused at once: no retry, and the second target is not asked.
-    QCOMPARE(wire.server.requests().size(), 1);
+    QCOMPARE(TranslationRequests(wire.server).size(), 1);
     QStringList shown;
     for (const TargetResult& result : results) {
         QVERIFY(!result.texts.ok());
@@ -1355,7 +1355,7 @@ void TestServices::keyOverPlainHttp()
     QVERIFY2(near.ok(), qPrintable(near.ok() ? QString() : near.failure().detail));
     const QList<TargetResult> results
         = near.value()->translate({ "en", { "Relais" }, { "de" } }, {});
-    QCOMPARE(plain.requests().size(), 1);
+    QCOMPARE(TranslationRequests(plain).size(), 1);
     QVERIFY2(results.first().texts.ok(), qPrintable(Detail(results.first())));
     QCOMPARE(results.first().texts.value(), QStringList { translation });
 }

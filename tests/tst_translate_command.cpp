@@ -268,7 +268,7 @@ void TestTranslateCommand::keyOnlyOverTls()
 
     if (loopback) {
         QVERIFY2(result.status == 0, result.err.constData());
-        QCOMPARE(plain.requests().size(), 1);
+        QCOMPARE(TranslationRequests(plain).size(), 1);
         if (command == "fill")
             QVERIFY2(in.contains("<name lang=\"de\">DE:Valves</name>"), qPrintable(in));
         else

@@ -273,7 +273,7 @@ void TestTranslationPage::ownServerWithoutInternet()
         QCOMPARE(w.rows(),
             QStringList(
                 { "1|de|German|de:Motor", "1|fr|French|fr:Motor", "1|es|Spanish|es:Motor" }));
-        QCOMPARE(own.requests().size(), 3);
+        QCOMPARE(TranslationRequests(own).size(), 3);
         QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
         return;
     }

@@ -670,6 +670,7 @@ Remembered WithCollectionNames(
 
 struct Answers {
     QHash<Pair, QString> answered;
+    QHash<Pair, QString> via; // of the answered: the language a pivot went through
     QHash<Pair, Failure> failures;
     std::optional<Failure> stop;
     int jobs = 0; // translate() calls
@@ -700,6 +701,8 @@ void TakeAnswer(const TranslationJob& job, const TargetResult& result, const QSt
             continue;
         }
         answers.answered.insert(pair, name);
+        if (!result.via.isEmpty())
+            answers.via.insert(pair, result.via);
         entries.append({ job.sourceCode, pair.first, code, name, MemoryOrigin::Service, serviceName,
             QDateTime() });
     }
@@ -867,6 +870,8 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
         else
             ++run.fromService;
         proposals.append({ file.path, code, file.source, name, origin, QString(), true });
+        if (origin == ProposalOrigin::Service)
+            proposals.last().via = answers.via.value(pair);
         filled.append(qet::NewName(code, name));
     }
     if (!filled.isEmpty())
@@ -1442,7 +1447,11 @@ QByteArray ReportCsv(const QList<Proposal>& rows)
     QString csv = QStringLiteral("path,lang,source,name,origin\r\n");
     for (const Proposal& row : rows) {
         csv += CsvField(row.path) + u',' + CsvField(row.lang) + u',' + CsvField(row.source) + u','
-            + CsvField(row.name) + u',' + ProposalOriginName(row.origin) + QStringLiteral("\r\n");
+            + CsvField(row.name) + u','
+            + CsvField(row.via.isEmpty()
+                    ? ProposalOriginName(row.origin)
+                    : QStringLiteral("%1 (via %2)").arg(ProposalOriginName(row.origin), row.via))
+            + QStringLiteral("\r\n");
     }
     return csv.toUtf8();
 }

@@ -105,6 +105,7 @@ struct Proposal {
     bool accepted = true; // only accepted names are written; at first, those without a warning
     QString renamedFrom {}; // Renamed: the wrong code the file has, to become `lang`
     QString replaces {}; // Unified: the file's text, trimmed, that `name` replaces
+    QString via {}; // Service: the language a pivot went through, in the service's code
 };
 
 struct FailedName {
@@ -224,7 +225,8 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control = 
 
 // The report: a header "path,lang,source,name,origin", then one row per proposal, as
 // RFC 4180 writes them (CR LF; a field with a comma, quote or line break quoted, quotes
-// doubled); UTF-8 without byte-order mark.
+// doubled); UTF-8 without byte-order mark. An answer through a pivot has the origin
+// "service (via spa)".
 QByteArray ReportCsv(const QList<Proposal>& rows);
 
 } // namespace qet

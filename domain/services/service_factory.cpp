@@ -101,6 +101,7 @@ WebServiceConfig WebConfig(const ServiceSettings& settings, const QString& servi
     config.transport = CurlTransport(settings.google.transport(), &session);
     config.abortTransport = [&session] { session.cancel(); };
     config.inFlight = RequestsInFlight(settings, service);
+    config.askLanguages = true;
     return config;
 }
 

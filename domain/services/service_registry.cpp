@@ -7,6 +7,7 @@ ServiceEntry GoogleEntry();
 ServiceEntry LibreTranslateEntry();
 ServiceEntry DeepLEntry();
 ServiceEntry AzureEntry();
+ServiceEntry ApertiumEntry();
 
 const QList<ServiceEntry>& Services()
 {
@@ -15,6 +16,7 @@ const QList<ServiceEntry>& Services()
         LibreTranslateEntry(),
         DeepLEntry(),
         AzureEntry(),
+        ApertiumEntry(),
     };
     return entries;
 }

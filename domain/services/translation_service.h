@@ -33,6 +33,7 @@ struct TranslationJob {
 struct TargetResult {
     int target = -1; // index into TranslationJob::targets
     Result<QStringList> texts = Failure::of(Failure::Kind::Cancelled);
+    QString via {}; // the language the texts went through on their way, in the service's code
 };
 
 // Reports on the calling thread as the requests go out and come back.

@@ -16,6 +16,9 @@ struct WebServiceConfig {
     std::function<bool(qint64 ms)> wait;
     RetryBounds retry;
     int inFlight = 1; // requests under way at once
+    // Whether the service asks the server for its list of languages once, before its first
+    // request; without it, its own table alone decides what it offers.
+    bool askLanguages = false;
 };
 
 // The address requests go to, without a trailing slash; the fallback when none is set.

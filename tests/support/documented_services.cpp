@@ -2,6 +2,7 @@
 
 #include "support/local_service.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,7 +64,93 @@ Response AzureError(int status, int detail, const QString& message)
             QJsonObject { { "code", status * 1000 + detail }, { "message", message } } } });
 }
 
+Response Listed(const QString& service)
+{
+    Response response;
+    response.body = LanguagesSample(service);
+    return response;
+}
+
+// APy's errors: {"status": "error", "code", "message", "explanation"}.
+Response ApertiumError(int status, const QString& message, const QString& explanation)
+{
+    return Json(status,
+        QJsonObject { { "status", "error" }, { "code", status }, { "message", message },
+            { "explanation", explanation } });
+}
+
 } // namespace
+
+QByteArray LanguagesSample(const QString& service)
+{
+    const char* name = service == "libretranslate" ? "libretranslate_languages.json"
+        : service == "deepl"                       ? "deepl_languages_target.json"
+        : service == "azure"                       ? "azure_languages.json"
+        : service == "apertium"                    ? "apertium_listPairs.json"
+                                                   : nullptr;
+    if (!name)
+        return {};
+    QFile file(QStringLiteral(WORDLOOM_FIXTURES "/service_languages/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool AsksForLanguages(const Request& request)
+{
+    const QByteArray path = Path(request);
+    return request.method == "GET"
+        && (path == "/languages" || path == "/v2/languages" || path == "/listPairs");
+}
+
+QList<Request> TranslationRequests(const TestServer& server)
+{
+    QList<Request> asked;
+    for (const Request& request : server.requests()) {
+        if (!AsksForLanguages(request))
+            asked.append(request);
+    }
+    return asked;
+}
+
+TestServer::Handler ApertiumHandler(const QByteArray& pairsJson)
+{
+    return [pairsJson](const Request& request) {
+        if (request.method == "GET" && Path(request) == "/listPairs") {
+            Response listed;
+            listed.body = pairsJson;
+            return listed;
+        }
+        if (Path(request) != "/translate") {
+            Response missing;
+            missing.status = 404;
+            missing.contentType = "text/html";
+            missing.body = "<html><title>404: Not Found</title><body>404: Not Found</body></html>";
+            return missing;
+        }
+        const QUrlQuery query(QString::fromUtf8(request.query));
+        const QString pair = query.queryItemValue("langpair", QUrl::FullyDecoded);
+        if (pair.isEmpty())
+            return ApertiumError(400, "Bad Request", "Missing argument langpair");
+        if (!query.hasQueryItem("q"))
+            return ApertiumError(400, "Bad Request", "Missing argument q");
+        const QStringList ends = pair.split('|');
+        if (ends.size() != 2)
+            return ApertiumError(400, "Bad Request", "That pair is invalid, use e.g. eng|spa");
+        bool installed = false;
+        for (const QJsonValue& item :
+            QJsonDocument::fromJson(pairsJson).object().value("responseData").toArray()) {
+            installed = installed
+                || (item.toObject().value("sourceLanguage").toString() == ends.at(0)
+                    && item.toObject().value("targetLanguage").toString() == ends.at(1));
+        }
+        if (!installed)
+            return ApertiumError(400, "Bad Request", "That pair is not installed");
+        const QString text = query.queryItemValue("q", QUrl::FullyDecoded);
+        return Json(200,
+            QJsonObject { { "responseData",
+                              QJsonObject { { "translatedText", Translated(ends.at(1), text) } } },
+                { "responseDetails", QJsonValue() }, { "responseStatus", 200 } });
+    };
+}
 
 TestServer::Handler GoogleHandler()
 {
@@ -84,6 +171,8 @@ TestServer::Handler GoogleHandler()
 TestServer::Handler LibreTranslateHandler(const QByteArray& key)
 {
     return [key](const Request& request) {
+        if (request.method == "GET" && Path(request) == "/languages")
+            return Listed(QStringLiteral("libretranslate"));
         if (request.method != "POST" || Path(request) != "/translate")
             return LibreError(404, QStringLiteral("Not Found"));
         const QJsonObject in = QJsonDocument::fromJson(request.body).object();
@@ -190,6 +279,8 @@ TestServer::Handler DeepLHandler(const QByteArray& key)
         if (request.header("Authorization") != "DeepL-Auth-Key " + key)
             return DeepLError(403, QStringLiteral("Authorization failure, check auth_key"));
         const QByteArray path = Path(request);
+        if (path == "/v2/languages" && request.method == "GET")
+            return Listed(QStringLiteral("deepl"));
         if (path == "/v2/glossary-language-pairs" && request.method == "GET")
             return GlossaryPairs();
         if (path == "/v2/glossaries" && request.method == "POST")
@@ -241,6 +332,9 @@ TestServer::Handler DeepLHandler(const QByteArray& key)
 TestServer::Handler AzureHandler(const QByteArray& key, const QByteArray& region)
 {
     return [key, region](const Request& request) {
+        // The list needs no key.
+        if (request.method == "GET" && Path(request) == "/languages")
+            return Listed(QStringLiteral("azure"));
         if (request.method != "POST" || Path(request) != "/translate")
             return AzureError(404, 0, QStringLiteral("The requested resource was not found."));
         const QUrlQuery query(QString::fromUtf8(request.query));
@@ -311,6 +405,8 @@ TestServer::Handler DocumentedHandler(
         return DeepLHandler(key);
     if (service == "azure")
         return AzureHandler(key, region);
+    if (service == "apertium")
+        return ApertiumHandler(LanguagesSample(service));
     return GoogleHandler();
 }
 
@@ -319,7 +415,7 @@ TestServer::Handler RateLimitedFirst(
 {
     auto seen = std::make_shared<std::atomic<int>>(0);
     return [service, count, seconds, next, seen](const Request& request) {
-        if (seen->fetch_add(1) >= count)
+        if (AsksForLanguages(request) || seen->fetch_add(1) >= count)
             return next(request);
         if (service == "google") {
             Response blocked;

@@ -18,11 +18,25 @@ TestServer::Handler DeepLHandler(const QByteArray& key);
 // dictionary markup is resolved to its translation.
 TestServer::Handler AzureHandler(const QByteArray& key, const QByteArray& region);
 
-// The handler for one of "google", "libretranslate", "deepl" and "azure".
+// Apertium APy with the pairs of `pairsJson` (a /listPairs answer); a pair it lacks is the
+// documented 400 "That pair is not installed".
+TestServer::Handler ApertiumHandler(const QByteArray& pairsJson);
+
+// The service's recorded list of languages (tests/fixtures/service_languages/), as its list
+// request answers it; empty for a service without one.
+QByteArray LanguagesSample(const QString& service);
+
+// Whether the request asks for the service's list of languages, not for a translation.
+bool AsksForLanguages(const TestServer::Request& request);
+
+// The requests the server saw, without those for its list of languages.
+QList<TestServer::Request> TranslationRequests(const TestServer& server);
+
+// The handler for one of "google", "libretranslate", "deepl", "azure" and "apertium".
 TestServer::Handler DocumentedHandler(
     const QString& service, const QByteArray& key, const QByteArray& region = {});
 
-// Answers the first `count` requests with 429 and "Retry-After: <seconds>" in the service's
-// error shape, then hands every later request to `next`.
+// Answers the first `count` translation requests with 429 and "Retry-After: <seconds>" in the
+// service's error shape, then hands every later request to `next`.
 TestServer::Handler RateLimitedFirst(
     const QString& service, int count, int seconds, TestServer::Handler next);

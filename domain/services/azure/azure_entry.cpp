@@ -1,4 +1,5 @@
 #include "domain/services/azure/azure_service.h"
+#include "domain/services/offered_languages.h"
 #include "domain/services/service_codes.h"
 #include "domain/services/service_factory.h"
 
@@ -34,6 +35,11 @@ const CodeTable& Table()
 } // namespace
 
 Result<QString> AzureCode(const QString& storedCode) { return TableCode(Table(), storedCode); }
+
+Result<QString> AzureListedCode(const QString& storedCode, const QStringList* offered)
+{
+    return CodeFromListOrTable(Table(), offered, storedCode);
+}
 
 // Azure AI Translator: a key, and a region for regional resources; many targets and many
 // texts go in one request.

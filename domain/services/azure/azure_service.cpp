@@ -129,6 +129,11 @@ AzureService::AzureService(WebServiceConfig config, QString region, AzureLimits 
     , region_(std::move(region))
     , limits_(limits)
     , sender_(config_)
+    , languages_(config_.askLanguages ? OfferedLanguages::Ask([this] {
+        return AskLanguages(
+            config_.transport, AzureLanguagesRequest(config_.url), AzureLanguagesParse);
+    })
+                                      : OfferedLanguages::Ask())
 {
     config_.url = ServiceBaseUrl(config_.url, QString::fromLatin1(publicUrl));
 }
@@ -146,14 +151,15 @@ struct AzureSend {
 // share one of Azure's are asked for once, and answered together.
 class AzureTargets {
 public:
-    AzureTargets(const QStringList& targets, const TranslationProgress& progress)
+    AzureTargets(const QStringList& targets, const TranslationProgress& progress,
+        const std::function<Result<QString>(const QString&)>& codeOf)
         : progress_(progress)
         , targets_(targets)
         , codeOf_(targets.size(), -1)
         , results_(targets.size())
     {
         for (int i = 0; i < targets.size(); ++i) {
-            const Result<QString> code = AzureCode(targets.at(i));
+            const Result<QString> code = codeOf(targets.at(i));
             if (!code.ok()) {
                 finishTarget(i, code.failure());
                 continue;
@@ -346,8 +352,11 @@ QList<TargetResult> AzureService::translate(
     const TranslationJob& job, const TranslationProgress& progress)
 {
     const RetryingSender::JobScope scope(sender_);
-    AzureTargets targets(job.targets, progress);
-    const Result<QString> source = AzureCode(job.sourceCode);
+    const LanguageOffer* offer = languages_.offer();
+    const QStringList* offered = offer ? &offer->targets : nullptr;
+    AzureTargets targets(job.targets, progress,
+        [offered](const QString& stored) { return AzureListedCode(stored, offered); });
+    const Result<QString> source = AzureListedCode(job.sourceCode, offered);
     const Result<QList<AzurePart>> parts
         = AzureParts(job.texts, int(targets.codes().size()), limits_);
     if (const std::optional<Failure> failure

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/services/offered_languages.h"
 #include "domain/services/request_parts.h"
 #include "domain/services/retrying_sender.h"
 #include "domain/services/translation_service.h"
@@ -27,6 +28,12 @@ Result<QList<AzurePart>> AzureParts(
 // "pt_BR" is "pt" (Azure's "pt" is Brazilian), "pt" is "pt-pt", "zh" is "zh-Hans"; NotOffered
 // for a language Azure does not translate into.
 Result<QString> AzureCode(const QString& storedCode);
+// The same among the codes the server listed; the table when `offered` is null.
+Result<QString> AzureListedCode(const QString& storedCode, const QStringList* offered);
+
+// GET <url>/languages?api-version=3.0&scope=translation, no key: {"translation": {code: ...}}.
+HttpRequest AzureLanguagesRequest(const QString& baseUrl);
+Result<LanguageOffer> AzureLanguagesParse(const QByteArray& body);
 
 // Per target of the request, in its order: one translation per text, from
 // [{"translations": [{"text", "to"}, ...]}, ...], or the failure the answer stands for.
@@ -54,4 +61,5 @@ private:
     QString region_;
     AzureLimits limits_;
     RetryingSender sender_;
+    OfferedLanguages languages_;
 };

@@ -1,5 +1,6 @@
 #include "domain/services/curl_transport.h"
 #include "domain/services/deepl/deepl_service.h"
+#include "domain/services/offered_languages.h"
 #include "domain/services/service_codes.h"
 #include "domain/services/service_factory.h"
 
@@ -52,6 +53,11 @@ const CodeTable& SourceTable()
 Result<QString> DeepLTargetCode(const QString& storedCode)
 {
     return TableCode(TargetTable(), storedCode);
+}
+
+Result<QString> DeepLListedTargetCode(const QString& storedCode, const QStringList* offered)
+{
+    return CodeFromListOrTable(TargetTable(), offered, storedCode);
 }
 
 Result<QString> DeepLSourceCode(const QString& storedCode)

@@ -108,6 +108,11 @@ DeepLService::DeepLService(WebServiceConfig config, DeepLLimits limits, HttpTran
     , cleanup_(std::move(cleanup))
     , sender_(config_)
     , glossaries_(ServiceBaseUrl(config_.url, DeepLDefaultUrl(config_.key)), config_.key)
+    , languages_(config_.askLanguages ? OfferedLanguages::Ask([this] {
+        return AskLanguages(config_.transport, DeepLLanguagesRequest(config_.url, config_.key),
+            DeepLLanguagesParse);
+    })
+                                      : OfferedLanguages::Ask())
 {
     config_.url = ServiceBaseUrl(config_.url, DeepLDefaultUrl(config_.key));
 }
@@ -137,14 +142,19 @@ QList<TargetResult> DeepLService::translate(
         jobFailure = Failure::of(Failure::Kind::BadKey, DeepLText::tr("DeepL needs a key."));
     else if (!source.ok())
         jobFailure = source.failure();
+    // Without a key the list is not asked for: the job fails as it is.
+    const LanguageOffer* offer = jobFailure ? nullptr : languages_.offer();
+    const auto targetCode = [offer](const QString& stored) {
+        return DeepLListedTargetCode(stored, offer ? &offer->targets : nullptr);
+    };
     // Targets that share DeepL's code are sent once; the first of them picks the terms' names.
     QHash<QString, QString> storedTargets;
     for (const QString& stored : job.targets) {
-        const Result<QString> code = DeepLTargetCode(stored);
+        const Result<QString> code = targetCode(stored);
         if (code.ok() && !storedTargets.contains(code.value()))
             storedTargets.insert(code.value(), stored);
     }
-    return RunPerTarget(job, progress, DeepLTargetCode, jobFailure,
+    return RunPerTarget(job, progress, targetCode, jobFailure,
         [&](const QString& target) {
             return translateInto(job, source.value(), storedTargets.value(target), target);
         },

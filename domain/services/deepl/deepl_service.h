@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/services/deepl/deepl_glossaries.h"
+#include "domain/services/offered_languages.h"
 #include "domain/services/retrying_sender.h"
 #include "domain/services/translation_service.h"
 
@@ -8,6 +9,12 @@
 // "zh" is "ZH-HANS", "en" is "EN-GB". Sources have none: "pt_BR" is "PT", "zh" is "ZH".
 Result<QString> DeepLTargetCode(const QString& storedCode);
 Result<QString> DeepLSourceCode(const QString& storedCode);
+// A target's code among those the server listed; the table when `offered` is null.
+Result<QString> DeepLListedTargetCode(const QString& storedCode, const QStringList* offered);
+
+// GET <url>/v2/languages?type=target with the key: [{"language", "name"}, ...].
+HttpRequest DeepLLanguagesRequest(const QString& baseUrl, const QString& key);
+Result<LanguageOffer> DeepLLanguagesParse(const QByteArray& body);
 
 // DeepL's address for a key: API Free keys end in ":fx".
 QString DeepLDefaultUrl(const QString& key);
@@ -64,4 +71,5 @@ private:
     HttpTransport cleanup_;
     RetryingSender sender_;
     DeepLGlossaries glossaries_;
+    OfferedLanguages languages_;
 };

@@ -31,6 +31,11 @@ Result<QString> LibreTranslateCode(const QString& storedCode)
     return TableCode(Table(), storedCode);
 }
 
+Result<QString> LibreTranslateListedCode(const QString& storedCode, const QStringList* offered)
+{
+    return CodeFromListOrTable(Table(), offered, storedCode);
+}
+
 // A server of one's own or the public one; own servers often need no key. A request that
 // cannot connect says so, so no probe goes before a run.
 ServiceEntry LibreTranslateEntry()

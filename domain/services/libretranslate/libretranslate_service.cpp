@@ -65,6 +65,11 @@ Result<QStringList> LibreTranslateParse(const HttpAnswer& answer, int textCount,
 LibreTranslateService::LibreTranslateService(WebServiceConfig config)
     : config_(std::move(config))
     , sender_(config_)
+    , languages_(config_.askLanguages ? OfferedLanguages::Ask([this] {
+        return AskLanguages(config_.transport, LibreTranslateLanguagesRequest(config_.url),
+            LibreTranslateLanguagesParse);
+    })
+                                      : OfferedLanguages::Ask())
 {
     config_.url = ServiceBaseUrl(config_.url, QString::fromLatin1(publicUrl));
 }
@@ -74,14 +79,23 @@ QList<TargetResult> LibreTranslateService::translate(
 {
     const RetryingSender::JobScope scope(sender_);
     std::optional<Failure> jobFailure;
-    const Result<QString> source = LibreTranslateCode(job.sourceCode);
+    const LanguageOffer* offer = languages_.offer();
+    const Result<QString> source
+        = LibreTranslateListedCode(job.sourceCode, offer ? &offer->sources : nullptr);
+    QStringList targets;
+    if (offer && source.ok())
+        // Into the source itself the server is still asked, as before it had a list.
+        targets = offer->targetsFrom(source.value()) << source.value();
     if (!source.ok()) {
         jobFailure = Failure::of(Failure::Kind::NotOffered,
             LibreTranslateText::tr("LibreTranslate does not translate from \"%1\".")
                 .arg(job.sourceCode));
     }
-    return RunPerTarget(job, progress, LibreTranslateCode, jobFailure,
-        [&](const QString& target) -> Result<QStringList> {
+    const auto targetCode = [&](const QString& stored) {
+        return LibreTranslateListedCode(stored, offer && source.ok() ? &targets : nullptr);
+    };
+    return RunPerTarget(
+        job, progress, targetCode, jobFailure, [&](const QString& target) -> Result<QStringList> {
             if (job.texts.isEmpty())
                 return QStringList();
             const RetryingSender::Outcome outcome = sender_.send(

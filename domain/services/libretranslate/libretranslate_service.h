@@ -1,11 +1,18 @@
 #pragma once
 
+#include "domain/services/offered_languages.h"
 #include "domain/services/retrying_sender.h"
 #include "domain/services/translation_service.h"
 
 // LibreTranslate's code for a stored one: "pt_BR" is "pt-BR", "zh" is "zh-Hans", "nb" is "nb";
 // NotOffered for a language the public model index lacks.
 Result<QString> LibreTranslateCode(const QString& storedCode);
+// The same among the codes a server listed; the table when `offered` is null.
+Result<QString> LibreTranslateListedCode(const QString& storedCode, const QStringList* offered);
+
+// GET <url>/languages: [{"code", "name", "targets": [...]}, ...].
+HttpRequest LibreTranslateLanguagesRequest(const QString& baseUrl);
+Result<LanguageOffer> LibreTranslateLanguagesParse(const QByteArray& body);
 
 // POST <url>/translate with {"q": [texts], "source", "target", "format": "text", "api_key"};
 // the key goes only when there is one. Codes are the service's own.
@@ -34,4 +41,5 @@ public:
 private:
     WebServiceConfig config_;
     RetryingSender sender_;
+    OfferedLanguages languages_;
 };
