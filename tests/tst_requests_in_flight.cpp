@@ -146,7 +146,8 @@ void TestRequestsInFlight::fillInFlight()
             SetupFor(wire, session, work.path()));
 
     QVERIFY2(output.status == kExitOk, qPrintable(Why(output)));
-    QCOMPARE(wire.server.requests().size(), requests);
+    // The list of languages the server offers is asked once before, on the run's connection.
+    QCOMPARE(TranslationRequests(wire.server).size(), requests);
     QCOMPARE(wire.server.mostAtOnce(), atOnce);
     // HTTP/1.1 at this server: a connection per request in flight, each kept for the run.
     QCOMPARE(wire.server.acceptedConnections(), atOnce);
@@ -211,7 +212,7 @@ void TestRequestsInFlight::cancelEndsEveryRequest()
     auto seen = std::make_shared<std::atomic<int>>(0);
     const TestServer::Handler documented = DocumentedHandler(QStringLiteral("deepl"), kKey);
     wire.server.setHandler([=](const TestServer::Request& request) {
-        if (seen->fetch_add(1) == 0)
+        if (!request.target.startsWith("/v2/translate") || seen->fetch_add(1) == 0)
             return documented(request);
         released.wait_for(std::chrono::seconds(20));
         TestServer::Response late;
@@ -229,7 +230,7 @@ void TestRequestsInFlight::cancelEndsEveryRequest()
     CollectionRunResult result;
     std::thread worker([&] { result = engine.propose(plan, nullptr); });
     // The first request goes alone; once it is answered, four are in flight.
-    QTRY_COMPARE_WITH_TIMEOUT(wire.server.requests().size(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(TranslationRequests(wire.server).size(), 5, 5000);
     QElapsedTimer sinceCancel;
     sinceCancel.start();
     session.cancel();
@@ -242,7 +243,7 @@ void TestRequestsInFlight::cancelEndsEveryRequest()
     QCOMPARE(result.proposed.stoppedBy->kind, Failure::Kind::Cancelled);
     // The first target's names came; the others' did not, and the last one was never sent.
     QCOMPARE(result.proposed.failed.size(), 2 * (targets.size() - 1));
-    QCOMPARE(wire.server.requests().size(), 5);
+    QCOMPARE(TranslationRequests(wire.server).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestRequestsInFlight)

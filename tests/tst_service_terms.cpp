@@ -443,7 +443,7 @@ void TestServiceTerms::azureDictionary()
     QVERIFY(run.service);
     QCOMPARE(Texts(run.translate(source, texts, targets)), translations);
     QStringList seen;
-    for (const Request& request : run.server.requests()) {
+    for (const Request& request : TranslationRequests(run.server)) {
         const QUrlQuery query(QString::fromUtf8(request.query));
         QCOMPARE(query.queryItemValue("from"), source);
         seen.append(
