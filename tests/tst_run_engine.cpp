@@ -56,6 +56,9 @@ QString Describe(const TextPlan& plan)
         case AnswerOrigin::Open:
             state = QStringLiteral("open");
             break;
+        case AnswerOrigin::Source:
+            state = QStringLiteral("source:") + answer.text;
+            break;
         case AnswerOrigin::Memory:
             state = QStringLiteral("memory:") + answer.text;
             break;
