@@ -89,9 +89,13 @@ bool MemoryOpenSection(const QList<int>& sizes, const QString& program, const QS
             process.waitForFinished(60000);
             runs.append(double(clock.nsecsElapsed()) / 1e6);
             const QByteArray out = process.readAllStandardOutput();
-            // Every language answered, so no request went out.
+            // Every language answered, so no request went out: from the memory, but English,
+            // the source, which holds the text itself.
+            const bool source = codes.contains(QStringLiteral("en"));
             answered = answered && process.exitCode() == 0 && out.count('\n') == codes.size()
-                && out.count(" (") == codes.size();
+                && out.count(" (") == codes.size() - (source ? 1 : 0)
+                && (!source || out.contains("\nen\t" + kText.toUtf8() + '\n')
+                    || out.startsWith("en\t" + kText.toUtf8() + '\n'));
         }
         const double open = Median(opens);
         const double run = Median(runs);

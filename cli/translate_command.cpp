@@ -74,8 +74,7 @@ int PrintAnswers(const TextPlan& plan, QTextStream& out, QTextStream& err)
     bool failed = false;
     bool refused = false;
     for (const TargetAnswer& answer : plan.answers) {
-        const bool answered = answer.origin == AnswerOrigin::Memory
-            || answer.origin == AnswerOrigin::Terms || answer.origin == AnswerOrigin::Service;
+        const bool answered = HasText(answer);
         out << answer.target << '\t' << (answered ? answer.text : QString()) << '\n';
         if (answered)
             continue;

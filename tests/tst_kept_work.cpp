@@ -140,21 +140,20 @@ void TestKeptWork::saveReplacingFileNames_data()
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QByteArray>("written"); // on Yes
 
-    // The memory holds the file's names, and gives pt and zh back; only the source's own row
-    // comes from the service.
-    const QString one = QStringLiteral(
-        "question: 1 name of the file will be replaced: fr\n\nShould it be replaced?");
-    const QString three = QStringLiteral(
-        "question: 3 names of the file will be replaced: fr, pt, zh\n\nShould they be replaced?");
+    // The memory holds the file's names, and gives pt and zh back, and the source's own row
+    // holds the file's name itself: only the overwrite is asked. Sent again ignoring the
+    // memory, pt and zh come from the service, and the source's row still asks nothing.
+    const QString two = QStringLiteral(
+        "question: 2 names of the file will be replaced: pt, zh\n\nShould they be replaced?");
     const QByteArray all = "<qet-directory>\n    <names>\n"
                            "        <name lang=\"en\">Raccords PVC [en]</name>\n"
-                           "        <name lang=\"fr\">Raccords PVC [fr]</name>\n"
+                           "        <name lang=\"fr\">Raccords PVC</name>\n"
                            "        <name lang=\"pt\">Raccords PVC [pt]</name>\n"
                            "        <name lang=\"zh\">Raccords PVC [zh-CN]</name>\n"
                            "    </names>\n</qet-directory>\n";
-    QTest::newRow("clean, translate, No") << false << false << one << QByteArray();
-    QTest::newRow("sent again ignoring memory, No") << true << false << three << QByteArray();
-    QTest::newRow("sent again ignoring memory, Yes") << true << true << three << all;
+    QTest::newRow("clean, translate, No") << false << false << kOverwrite << QByteArray();
+    QTest::newRow("sent again ignoring memory, No") << true << false << two << QByteArray();
+    QTest::newRow("sent again ignoring memory, Yes") << true << true << two << all;
 }
 
 // A save that would put a text the user did not type over a name of the file names them first;
@@ -179,12 +178,15 @@ void TestKeptWork::saveReplacingFileNames()
         o.w.translate();
     }
     const QStringList before = o.w.rows();
-    QVERIFY2(before.value(0) == "1|fr|French|Raccords PVC [fr]", qPrintable(before.join('\n')));
+    QVERIFY2(before.value(0) == "1|fr|French|Raccords PVC", qPrintable(before.join('\n')));
 
     o.w.f.dialogs().expect("question", answer);
     if (answer)
         o.w.f.dialogs().expect("question", true);
     o.w.f.trigger("cmd_tb00_copy_file");
+    QVERIFY(!o.w.queries().isEmpty());
+    for (const LocalService::Query& query : o.w.queries())
+        QVERIFY2(query.target != "fr", qPrintable(query.target));
     const QStringList transcript = o.w.f.dialogs().transcript();
     QCOMPARE(transcript.value(0), asked);
     QCOMPARE(o.w.rows(), before);

@@ -56,6 +56,9 @@ QString Describe(const TextPlan& plan)
         case AnswerOrigin::Open:
             state = QStringLiteral("open");
             break;
+        case AnswerOrigin::Source:
+            state = QStringLiteral("source:") + answer.text;
+            break;
         case AnswerOrigin::Memory:
             state = QStringLiteral("memory:") + answer.text;
             break;
@@ -150,6 +153,7 @@ private Q_SLOTS:
     void serviceOnlyWhenNeeded();
     void fillServiceOnlyWhenNeeded_data();
     void fillServiceOnlyWhenNeeded();
+    void fillNeverAsksTheSource();
     void serviceMadeOnTheWindowsThread();
     void collectionNames_data();
     void collectionNames();
@@ -187,6 +191,13 @@ void TestRunEngine::split_data()
         << QStringList { "de", "de" } << false << QStringList { "", "" }
         << QStringList { "de", "de" } << "de=open de=open" << QStringList { "de", "de" }
         << QList<int> { 0, 1 };
+    QTest::newRow("the source's own target takes the text: not looked up, not asked")
+        << QStringList { "de", "en", "fr" } << false << QStringList { "", "" }
+        << QStringList { "de", "fr" } << "de=open en=source:Motor fr=open"
+        << QStringList { "de", "fr" } << QList<int> { 0, 2 };
+    QTest::newRow("ignoring the memory, the source's own target still not asked")
+        << QStringList { "en" } << true << QStringList() << QStringList() << "en=source:Motor"
+        << QStringList() << QList<int>();
     QTest::newRow("no targets") << QStringList() << false << QStringList() << QStringList() << ""
                                 << QStringList() << QList<int>();
 }
@@ -420,6 +431,37 @@ void TestRunEngine::fillServiceOnlyWhenNeeded()
     QCOMPARE(int(run.proposed.failed.size()), failed);
     QCOMPARE(run.noService.has_value(), serviceFails);
     QCOMPARE(factory.translator.requests() > 0, fromService > 0);
+}
+
+// A fill asks only for missing names, and a file it fills from always has its source's name;
+// the source among the targets, even twice, makes no job for it.
+void TestRunEngine::fillNeverAsksTheSource()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.filePath("tree");
+    WriteBytes(QDir(root).filePath("Motor/qet_directory"),
+        "<qet-directory>\n    <names>\n        <name lang=\"en\">Motor</name>\n"
+        "    </names>\n</qet-directory>\n");
+    WriteBytes(QDir(root).filePath("Pump/qet_directory"),
+        "<qet-directory>\n    <names>\n        <name lang=\"de\">Pumpe</name>\n"
+        "        <name lang=\"en\">Pump</name>\n    </names>\n</qet-directory>\n");
+    Factory factory;
+    FillRequest request;
+    request.folder = root;
+    request.targets = QStringList { "en", "de", "en", "fr" };
+    const qet::FillPlan plan = qet::PlanFill(ScanForFill(request, {}), "en", request.targets);
+    QCOMPARE(plan.targets, QStringList({ "de", "fr" }));
+    CollectionRun engine(factory.make());
+    const CollectionRunResult run = engine.propose(plan, nullptr);
+    QCOMPARE(run.proposed.fromService, 3);
+    QVERIFY(run.proposed.failed.isEmpty());
+    QStringList asked;
+    for (const ScriptedTranslator::Sent& sent : factory.translator.sent())
+        asked += sent.targets;
+    QVERIFY2(!asked.isEmpty() && !asked.contains("en"), qPrintable(asked.join(u' ')));
+    for (const qet::Proposal& proposal : run.proposed.proposals)
+        QVERIFY2(proposal.lang != "en", qPrintable(proposal.path));
 }
 
 // A worker's run has its service made on the thread that owns the factory's context, as the

@@ -1,3 +1,4 @@
+#include "domain/memory/translation_memory.h"
 #include "domain/runs/source_fields.h"
 #include "domain/runs/status_texts.h"
 #include "domain/services/google/google_service.h"
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void checks();
     void noNetworkKeepsGrid();
     void failedLanguage();
+    void sourceRowAsTyped_data();
+    void sourceRowAsTyped();
     void runRebuildsEveryRow();
     void compositionThroughService();
     void enterInAnyField();
@@ -215,25 +218,112 @@ void TestTranslate::failedLanguage()
     w.f.dialogs().expect("information");
     w.translate();
 
-    QCOMPARE(w.rows(),
-        QStringList({ "1|de|German|Motor [de]", "0|fr|French|", "1|es|Spanish|Motor [es]" }));
+    QCOMPARE(
+        w.rows(), QStringList({ "1|de|German|Motor", "0|fr|French|", "1|es|Spanish|Motor [es]" }));
     QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3"));
     QVERIFY2(w.f.panel(2).startsWith("Duration:  ") && w.f.panel(2).endsWith("s"),
         qPrintable(w.f.panel(2)));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
     QVERIFY(w.f.window()->findChild<QTimer*>("messageTimer_")->isActive());
 
-    // One request per language in list order, the source language's own row included; the
-    // text to translate is trimmed.
+    // One request per language in list order but the source language's own, whose row holds
+    // the text itself; the text to translate is trimmed.
     const auto queries = w.queries();
-    QCOMPARE(queries.size(), 3);
+    QCOMPARE(queries.size(), 2);
     QStringList targets;
     for (const auto& q : queries) {
         QCOMPARE(q.text, QStringLiteral("Motor"));
         QCOMPARE(q.source, QStringLiteral("de"));
         targets.append(q.target);
     }
-    QCOMPARE(targets, QStringList({ "de", "fr", "es" }));
+    QCOMPARE(targets, QStringList({ "fr", "es" }));
+}
+
+void TestTranslate::sourceRowAsTyped_data()
+{
+    QTest::addColumn<QString>("typed"); // field 1, translated
+    QTest::addColumn<QString>("second"); // field 2, used when not empty
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("row"); // the source's own Translation
+
+    QTest::newRow("plain") << "Motor"
+                           << ""
+                           << "Motor"
+                           << "Motor";
+    QTest::newRow("trimmed at the ends, inner spaces kept") << " \t Motor  3~ "
+                                                            << ""
+                                                            << "Motor  3~"
+                                                            << "Motor  3~";
+    QTest::newRow("markup, accents and CJK")
+        << QStringLiteral("Ventile & <Hähne> \u5F01") << ""
+        << QStringLiteral("Ventile & <Hähne> \u5F01") << QStringLiteral("Ventile & <Hähne> \u5F01");
+    // Decomposed, as some systems type it; a service would give it back composed.
+    QTest::newRow("decomposed accent")
+        << QStringLiteral("Pumpe\u0301") << "" << QStringLiteral("Pumpe\u0301")
+        << QStringLiteral("Pumpe\u0301");
+    QTest::newRow("sort prefix: sent without it, kept in the row") << "10_Motor"
+                                                                   << ""
+                                                                   << "Motor"
+                                                                   << "10_Motor";
+    QTest::newRow("composed with the used fields") << "Motor"
+                                                   << " 3~"
+                                                   << "Motor"
+                                                   << "Motor 3~";
+}
+
+// The source language's own row holds the text as typed and is never asked for, wherever it
+// stands in the list, even when the service would answer it with something else.
+void TestTranslate::sourceRowAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, second);
+    QFETCH(QString, sent);
+    QFETCH(QString, row);
+
+    TranslateWindow w(kLanguages, [](LocalService& service) {
+        return service.iniSection() + "[memory]\nfile=memory.sqlite\n";
+    });
+    w.combo()->setCurrentIndex(2); // es, the last
+    w.service.translateWith([](const LocalService::Query& q) {
+        TestServer::Response r;
+        r.body = LocalService::answer(
+            q.target == q.source ? QStringLiteral("changed") : QStringLiteral("other ") + q.target);
+        return r;
+    });
+    w.edit(0)->setText(typed);
+    if (!second.isEmpty()) {
+        w.useit(1)->setChecked(true);
+        w.edit(1)->setText(second);
+    }
+    w.translate();
+
+    const QString tail = second;
+    QCOMPARE(w.rows(),
+        QStringList({ "1|de|German|other de" + tail, "1|fr|French|other fr" + tail,
+            "1|es|Spanish|" + row }));
+    QCOMPARE(CellText(w.f.transGrid(), 2, kColTranslation).toUtf8(), row.toUtf8());
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3"));
+    QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
+    QStringList targets;
+    for (const LocalService::Query& q : w.queries()) {
+        QCOMPARE(q.source, QStringLiteral("es"));
+        QCOMPARE(q.text, sent);
+        targets.append(q.target);
+    }
+    QCOMPARE(targets, QStringList({ "de", "fr" }));
+
+    // Nothing of the source's own row went into the memory, so the next run asks it nothing
+    // either.
+    {
+        TranslationMemory memory;
+        QVERIFY(memory.open(w.f.path("memory.sqlite")));
+        QVERIFY(!memory.lookup("es", sent, "es"));
+        QVERIFY(memory.lookup("es", sent, "fr"));
+    }
+    w.service.service().clearRequests();
+    w.translate();
+    QCOMPARE(w.service.service().requests().size(), 0);
+    QCOMPARE(CellText(w.f.transGrid(), 2, kColTranslation), row);
 }
 
 void TestTranslate::runRebuildsEveryRow()
@@ -257,13 +347,13 @@ void TestTranslate::runRebuildsEveryRow()
     w.f.dialogs().expect("warning");
     w.translate();
     QCOMPARE(
-        w.rows(), QStringList({ "1|de|German|Pumpe de", "1|fr|French|Pumpe fr", "0|es|Spanish|" }));
+        w.rows(), QStringList({ "1|de|German|Pumpe", "1|fr|French|Pumpe fr", "0|es|Spanish|" }));
     QCOMPARE(grid->rowCount(), 3);
 }
 
 void TestTranslate::compositionThroughService()
 {
-    TranslateWindow w({ "fr;French;Français" });
+    TranslateWindow w({ "en;English;English", "fr;French;Français" });
     w.service.translateWith([](const LocalService::Query& q) {
         TestServer::Response r;
         r.body = LocalService::answer(q.text == "Motor" ? "Moteur" : "?");
@@ -274,13 +364,13 @@ void TestTranslate::compositionThroughService()
     w.edit(1)->setText(" 3~");
     w.edit(2)->setText(" unused");
     w.translate();
-    QCOMPARE(w.rows(), QStringList({ "1|fr|French|Moteur 3~" }));
-    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  1"));
+    QCOMPARE(w.rows(), QStringList({ "1|en|English|Motor 3~", "1|fr|French|Moteur 3~" }));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  2"));
 }
 
 void TestTranslate::enterInAnyField()
 {
-    TranslateWindow w({ "de;German;Deutsch" });
+    TranslateWindow w({ "en;English;English", "de;German;Deutsch" });
     w.service.translateEcho();
     w.edit(0)->setText("Motor");
     w.useit(2)->setChecked(true);
@@ -290,7 +380,7 @@ void TestTranslate::enterInAnyField()
     QCOMPARE(w.service.service().requests().size(), 0);
 
     QTest::keyClick(w.edit(2), Qt::Key_Return);
-    QCOMPARE(w.rows(), QStringList({ "1|de|German|Motor [de] X!" }));
+    QCOMPARE(w.rows(), QStringList({ "1|en|English|Motor X!", "1|de|German|Motor [de] X!" }));
     QCOMPARE(w.queries().at(0).text, QStringLiteral("Motor"));
 
     // A new text, as the memory knows the last one.

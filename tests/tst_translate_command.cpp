@@ -19,6 +19,8 @@ private Q_SLOTS:
     void initTestCase();
     void outcomes_data();
     void outcomes();
+    void sourceRowNotAsked_data();
+    void sourceRowNotAsked();
     void usage_data();
     void usage();
     void memoryAnswersTheSecondRun();
@@ -144,6 +146,50 @@ void TestTranslateCommand::outcomes()
         QVERIFY2(result.err.contains(part.toUtf8()), result.err.constData());
     if (errHas.isEmpty())
         QCOMPARE(result.err, QByteArray());
+}
+
+void TestTranslateCommand::sourceRowNotAsked_data()
+{
+    QTest::addColumn<QStringList>("to"); // empty: the list's languages
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QStringList>("asked");
+
+    QTest::newRow("the list's languages")
+        << QStringList() << QByteArray("de\tother de\nfr\tValves  & <taps>\npt_BR\tother pt\n")
+        << QStringList { "de", "pt" };
+    // Nothing is left to ask, so no service is made and no request goes out.
+    QTest::newRow("the source alone")
+        << QStringList { "--to", "fr" } << QByteArray("fr\tValves  & <taps>\n") << QStringList();
+}
+
+// The source's own language takes the text, trimmed and otherwise as given; the service, which
+// would answer it with something else, is not asked for it.
+void TestTranslateCommand::sourceRowNotAsked()
+{
+    QFETCH(QStringList, to);
+    QFETCH(QByteArray, out);
+    QFETCH(QStringList, asked);
+
+    service_.translateWith([](const LocalService::Query& query) {
+        TestServer::Response response;
+        response.body = LocalService::answer(query.target == query.source
+                ? QStringLiteral("changed")
+                : QStringLiteral("other ") + query.target);
+        return response;
+    });
+    service_.service().clearRequests();
+    QTemporaryDir dir;
+    prepare(dir, service_.iniSection());
+    const Run result = run(dir,
+        QStringList { "translate", "--from", "fr", "--no-memory" } + to
+            + QStringList { " Valves  & <taps>\t" });
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, out);
+    QStringList targets;
+    for (const TestServer::Request& request : service_.service().requests())
+        targets.append(LocalService::decode(request).target);
+    QCOMPARE(targets, asked);
 }
 
 void TestTranslateCommand::usage_data()

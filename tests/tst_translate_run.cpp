@@ -66,12 +66,23 @@ QString failedRow(const QString& line)
     return QStringLiteral("0|%1|%2|").arg(parts[0], parts[1]);
 }
 
-// The first `done` languages translated, the rest failed.
+// The source language's row, which holds the text itself.
+QString sourceRow(const QString& line, const QString& text)
+{
+    const QStringList parts = line.split(u';');
+    return QStringLiteral("1|%1|%2|%3").arg(parts[0], parts[1], text);
+}
+
+// The first language is the source, whose row holds the text; of the first `done` rows the
+// others are translated, and the rest failed.
 QStringList expectedRows(const QStringList& languages, int done, const QString& text)
 {
     QStringList rows;
-    for (int i = 0; i < languages.size(); ++i)
-        rows.append(i < done ? translatedRow(languages[i], text) : failedRow(languages[i]));
+    for (int i = 0; i < languages.size(); ++i) {
+        rows.append(i == 0 ? sourceRow(languages[i], text)
+                : i < done ? translatedRow(languages[i], text)
+                           : failedRow(languages[i]));
+    }
     return rows;
 }
 
@@ -175,8 +186,8 @@ void TestTranslateRun::escapeCancels()
     const int done = tickedCount(rows);
     QVERIFY2(done >= 2 && done < kTen.size(), qPrintable(rows.join('\n')));
     QCOMPARE(rows, expectedRows(kTen, done, "Motor"));
-    // The request under way is abandoned; none follows it.
-    QVERIFY(w.service.service().requests().size() <= done + 1);
+    // The request under way is abandoned; none follows it. The source's row asked nothing.
+    QVERIFY(w.service.service().requests().size() <= done);
     QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  10"));
     QVERIFY(w.f.panel(2).startsWith("Duration:  "));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation cancelled"));
@@ -191,16 +202,17 @@ void TestTranslateRun::refusedStopsRun_data()
     QTest::addColumn<QStringList>("rows");
     const QString warning = "warning: The translation service is refusing requests for now, so "
                             "the remaining languages were not translated. Please try again later.";
-    QStringList partway = expectedRows(kTen, 3, "Motor");
+    // The fourth request is the fifth language's: the source's own row is not asked.
+    QStringList partway = expectedRows(kTen, 4, "Motor");
     QTest::newRow("429") << 429 << QByteArray() << 4 << partway;
     QTest::newRow("redirect to the sorry page")
         << 302 << QByteArray("https://www.google.com/sorry/index?continue=x") << 4 << partway;
     // Other failures leave the run going.
     QStringList oneFailed = expectedRows(kTen, 10, "Motor");
-    oneFailed[3] = failedRow(kTen[3]);
-    QTest::newRow("server error") << 500 << QByteArray() << 10 << oneFailed;
+    oneFailed[4] = failedRow(kTen[4]);
+    QTest::newRow("server error") << 500 << QByteArray() << 9 << oneFailed;
     QTest::newRow("plain redirect")
-        << 301 << QByteArray("https://127.0.0.1/elsewhere") << 10 << oneFailed;
+        << 301 << QByteArray("https://127.0.0.1/elsewhere") << 9 << oneFailed;
 }
 
 void TestTranslateRun::refusedStopsRun()
@@ -226,16 +238,17 @@ void TestTranslateRun::refusedStopsRun()
         return r;
     });
     w.edit(0)->setText("Motor");
-    const bool refused = requests < kTen.size();
+    const bool refused = requests < kTen.size() - 1;
     // A failure that leaves the run going is listed, with its reason, in one box at the end.
     w.f.dialogs().expect(refused ? "warning" : "information");
     w.translate();
 
     QCOMPARE(w.rows(), rows);
     QCOMPARE(w.service.service().requests().size(), requests);
-    // After a refusal the count is of what was translated, not of the list.
+    // After a refusal the count is of the rows that hold a text, the source's own with them,
+    // not of the list.
     QCOMPARE(w.f.panel(1),
-        refused ? QStringLiteral("Translated:  3") : QStringLiteral("Translated:  10"));
+        refused ? QStringLiteral("Translated:  4") : QStringLiteral("Translated:  10"));
     if (refused) {
         QCOMPARE(w.f.dialogs().transcript().size(), 1);
         QVERIFY(w.f.dialogs().transcript().first().contains("refusing requests for now"));
@@ -244,7 +257,7 @@ void TestTranslateRun::refusedStopsRun()
         QCOMPARE(w.f.dialogs().transcript().size(), 1);
         QVERIFY2(w.f.dialogs().transcript().first().startsWith(
                      "information: These languages were not translated:\n\n"
-                     + kTen[3].section(u';', 1, 1) + " (" + kTen[3].section(u';', 0, 0) + "): "),
+                     + kTen[4].section(u';', 1, 1) + " (" + kTen[4].section(u';', 0, 0) + "): "),
             qPrintable(w.f.dialogs().transcript().first()));
         QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
     }
@@ -314,7 +327,7 @@ void TestTranslateRun::noInputDuringRun()
     w.translate();
     QVERIFY(poke.done());
 
-    QCOMPARE(w.service.service().requests().size(), kTen.size());
+    QCOMPARE(w.service.service().requests().size(), kTen.size() - 1);
     QCOMPARE(w.rows(), expectedRows(kTen, kTen.size(), "Motor"));
     QCOMPARE(w.edit(0)->text(), QStringLiteral("Motor"));
     QCOMPARE(pages->currentIndex(), 0);
@@ -374,7 +387,7 @@ void TestTranslateRun::oneConnectionPerRun()
     w.service.translateEcho();
     w.edit(0)->setText("Motor");
     w.translate();
-    QCOMPARE(w.service.service().requests().size(), kTen.size());
+    QCOMPARE(w.service.service().requests().size(), kTen.size() - 1);
     QCOMPARE(w.service.service().connectionCount(), 1);
     // The next run opens its own connection; a new text, as the memory knows the last one.
     w.edit(0)->setText("Pumpe");
@@ -430,12 +443,14 @@ void TestTranslateRun::eventLoopStall()
           "(at tick %d of %d of a 10 ms timer, in %lld ms)",
         count, longest, longestAt, ticks, wall);
     QCOMPARE(tickedCount(w.rows()), count);
-    // Progress names the language under way: "12 / 30  French".
-    const QRegularExpression form(QStringLiteral("^\\d+ / %1  \\S").arg(count));
+    // Progress names the language under way: "12 / 29  French", of every language but the
+    // source's own.
+    const int asked = count - 1;
+    const QRegularExpression form(QStringLiteral("^\\d+ / %1  \\S").arg(asked));
     int progressTexts = 0;
     for (const QString& text : std::as_const(progress))
         progressTexts += form.match(text).hasMatch() ? 1 : 0;
-    QVERIFY2(progressTexts >= count * 2 / 3, qPrintable(progress.join(" | ")));
+    QVERIFY2(progressTexts >= asked * 2 / 3, qPrintable(progress.join(" | ")));
     // A blocked loop would miss every tick of a whole answer; the goal itself is the benchmark's.
     QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
 }

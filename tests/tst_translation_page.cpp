@@ -94,7 +94,7 @@ private Q_SLOTS:
 // Each failed row says why in its tooltip, and one box lists them all after the run.
 void TestTranslationPage::failureReasonsAndSummary()
 {
-    TranslateWindow w(kThree, WithMemory);
+    TranslateWindow w(QStringList(kThree) << "it;Italian;Italiano", WithMemory);
     w.service.translateWith([](const LocalService::Query& q) {
         TestServer::Response r = LocalService::echo(q);
         if (q.target == "fr")
@@ -107,8 +107,11 @@ void TestTranslationPage::failureReasonsAndSummary()
     w.f.dialogs().expect("information");
     w.translate();
 
-    QCOMPARE(w.rows(), QStringList({ "1|de|German|Motor [de]", "0|fr|French|", "0|es|Spanish|" }));
-    QCOMPARE(ToolTip(w, 0), QStringLiteral("from google"));
+    QCOMPARE(w.rows(),
+        QStringList(
+            { "1|de|German|Motor", "0|fr|French|", "0|es|Spanish|", "1|it|Italian|Motor [it]" }));
+    QCOMPARE(ToolTip(w, 0), QString()); // the source's own row, asked of no one
+    QCOMPARE(ToolTip(w, 3), QStringLiteral("from google"));
     QVERIFY2(ToolTip(w, 1).startsWith("The service's answer cannot be used.")
             && ToolTip(w, 1).contains("500"),
         qPrintable(ToolTip(w, 1)));
@@ -120,10 +123,11 @@ void TestTranslationPage::failureReasonsAndSummary()
                  + ToolTip(w, 1) + "\nSpanish (es): " + ToolTip(w, 2)),
         qPrintable(summary));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
-    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3"));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  4"));
 }
 
-// HTTPS fails for every language while the plain-HTTP probe works: one message names the cause.
+// HTTPS fails for every language while the plain-HTTP probe works: one message names the cause;
+// the source's own row, which needs no request, still holds its text.
 void TestTranslationPage::wholeFailureNamesCause()
 {
     TestCertificates other; // a CA that did not sign the server's certificate
@@ -146,12 +150,13 @@ void TestTranslationPage::wholeFailureNamesCause()
                                            "connection to the service failed."),
         qPrintable(transcript.first()));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation failed"));
-    QCOMPARE(w.rows(), QStringList({ "0|de|German|", "0|fr|French|", "0|es|Spanish|" }));
+    QCOMPARE(w.rows(), QStringList({ "1|de|German|Motor", "0|fr|French|", "0|es|Spanish|" }));
     QCOMPARE(w.service.probe().requests().size(), 1);
 }
 
-// Run 1 fails French; run 2 takes the others from the memory and asks French alone, which fails
-// again. The run translated four of five rows: it names French, and did not fail.
+// Run 1 fails French; run 2 takes the others from the memory, but the source's own row, and asks
+// French alone, which fails again. Four of five rows hold a text: it names French, and did not
+// fail.
 void TestTranslationPage::memoryRowsCountAsTranslated()
 {
     TranslateWindow w(QStringList(kThree) << "it;Italian;Italiano"
@@ -173,14 +178,14 @@ void TestTranslationPage::memoryRowsCountAsTranslated()
     w.translate();
     QCOMPARE(Targets(w), QStringList { "fr" });
     QCOMPARE(w.rows(),
-        QStringList({ "1|de|German|Motor [de]", "0|fr|French|", "1|es|Spanish|Motor [es]",
+        QStringList({ "1|de|German|Motor", "0|fr|French|", "1|es|Spanish|Motor [es]",
             "1|it|Italian|Motor [it]", "1|nl|Dutch|Motor [nl]" }));
     const QStringList transcript = w.f.dialogs().transcript();
     QCOMPARE(transcript.size(), 1);
     QCOMPARE(transcript.first(),
         "information: These languages were not translated:\n\nFrench (fr): " + ToolTip(w, 1));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
-    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  5 (4 from memory)"));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  5 (3 from memory)"));
 }
 
 // A keyed service whose address is plain HTTP to another host is refused before the probe or
@@ -213,7 +218,7 @@ void TestTranslationPage::keyOnlyOverTls()
     w.translate();
     QCOMPARE(w.f.dialogs().transcript(), QStringList());
     QCOMPARE(w.rows(),
-        QStringList({ "1|de|German|DE:Motor", "1|fr|French|FR:Motor", "1|es|Spanish|ES:Motor" }));
+        QStringList({ "1|de|German|Motor", "1|fr|French|FR:Motor", "1|es|Spanish|ES:Motor" }));
     QVERIFY(!plain.requests().isEmpty());
 }
 
@@ -225,7 +230,7 @@ void TestTranslationPage::settingsReadAtEachRun()
     w.service.translateEcho();
     w.edit(0)->setText("Motor");
     w.translate();
-    QCOMPARE(w.service.service().requests().size(), 3);
+    QCOMPARE(w.service.service().requests().size(), 2);
 
     qunsetenv("WORDLOOM_DEEPL_KEY");
     // No secret service to ask for a key, so the keychain answers at once.
@@ -271,9 +276,8 @@ void TestTranslationPage::ownServerWithoutInternet()
     if (serverUp) {
         QCOMPARE(w.f.dialogs().transcript(), QStringList());
         QCOMPARE(w.rows(),
-            QStringList(
-                { "1|de|German|de:Motor", "1|fr|French|fr:Motor", "1|es|Spanish|es:Motor" }));
-        QCOMPARE(TranslationRequests(own).size(), 3);
+            QStringList({ "1|de|German|Motor", "1|fr|French|fr:Motor", "1|es|Spanish|es:Motor" }));
+        QCOMPARE(TranslationRequests(own).size(), 2);
         QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
         return;
     }
@@ -305,8 +309,8 @@ void TestTranslationPage::memoryNeedsNoKey()
     w.translate();
     QCOMPARE(w.f.dialogs().transcript(), QStringList());
     QCOMPARE(w.rows(), answered);
-    QCOMPARE(ToolTip(w, 0), QStringLiteral("from memory (service)"));
-    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3 (3 from memory)"));
+    QCOMPARE(ToolTip(w, 1), QStringLiteral("from memory (service)"));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3 (2 from memory)"));
     QCOMPARE(w.service.service().requests().size(), 0);
 
     Page(w)->translateSelectedAgain(false); // nothing selected: no run
@@ -359,10 +363,10 @@ void TestTranslationPage::memoryHitsSendNothing()
     w.service.translateEcho();
     w.edit(0)->setText("Motor");
     w.translate();
-    QCOMPARE(Targets(w), QStringList({ "de", "es" }));
+    QCOMPARE(Targets(w), QStringList({ "es" }));
     QCOMPARE(w.rows(),
         QStringList(
-            { "1|de|German|Motor [de]", "1|fr|French|Moteur (revu)", "1|es|Spanish|Motor [es]" }));
+            { "1|de|German|Motor", "1|fr|French|Moteur (revu)", "1|es|Spanish|Motor [es]" }));
     QCOMPARE(ToolTip(w, 1), QStringLiteral("from memory (reviewed)"));
     QVERIFY(w.f.transGrid()->item(1, kColTranslation)->font().italic());
     QVERIFY(!w.f.transGrid()->item(0, kColTranslation)->font().italic());
@@ -372,8 +376,8 @@ void TestTranslationPage::memoryHitsSendNothing()
     w.service.service().clearRequests();
     w.translate();
     QCOMPARE(w.service.service().requests().size(), 0);
-    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3 (3 from memory)"));
-    QCOMPARE(ToolTip(w, 0), QStringLiteral("from memory (service)"));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3 (2 from memory)"));
+    QCOMPARE(ToolTip(w, 2), QStringLiteral("from memory (service)"));
     QCOMPARE(w.f.panel(3), QStringLiteral("translation finished"));
 }
 
@@ -394,12 +398,14 @@ void TestTranslationPage::ignoringMemory()
     Page(w)->translateSelectedAgain(false);
     QCOMPARE(w.service.service().requests().size(), 0); // the memory answers
 
+    // Ignoring the memory still asks nothing for the source's own row.
+    SelectRows(w.f.transGrid(), { 0, 1, 2 });
     Page(w)->translateSelectedAgain(true);
-    QCOMPARE(Targets(w), QStringList({ "de", "es" }));
+    QCOMPARE(Targets(w), QStringList({ "fr", "es" }));
     QCOMPARE(w.rows(),
-        QStringList({ "1|de|German|fresh de", "1|fr|French|Motor [fr]", "1|es|Spanish|fresh es" }));
-    QCOMPARE(ToolTip(w, 0), QStringLiteral("from google"));
-    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  2"));
+        QStringList({ "1|de|German|Motor", "1|fr|French|fresh fr", "1|es|Spanish|fresh es" }));
+    QCOMPARE(ToolTip(w, 1), QStringLiteral("from google"));
+    QCOMPARE(w.f.panel(1), QStringLiteral("Translated:  3"));
 }
 
 // An export stores each ticked row as it stands as reviewed; an unticked row is not stored.
@@ -418,7 +424,7 @@ void TestTranslationPage::exportStoresReviewed()
     SetRowTicked(grid, 2, false);
     w.f.trigger("cmd_tb00_copy_clipboard");
     QCOMPARE(QGuiApplication::clipboard()->text(),
-        QStringLiteral("        <name lang=\"de\">Motor [de] 3~</name>\r\n"
+        QStringLiteral("        <name lang=\"de\">Motor 3~</name>\r\n"
                        "        <name lang=\"fr\">Moteur 3~</name>"));
 
     TranslationMemory memory;
@@ -452,7 +458,7 @@ void TestTranslationPage::damagedMemoryWarnsOnce()
     f.child<QLineEdit>("txt_pn00_source_text_00")->setText("Motor");
     f.trigger("cmd_tb00_translate");
     QCOMPARE(f.panel(3), QStringLiteral("translation finished"));
-    QCOMPARE(service.service().requests().size(), 3);
+    QCOMPARE(service.service().requests().size(), 2);
     QCOMPARE(f.dialogs().transcript().size(), 1); // not shown again
 }
 
@@ -533,7 +539,8 @@ void TestTranslationPage::ticksSurviveRestart()
 // window takes no other input.
 void TestTranslationPage::progressWithCancel()
 {
-    TranslateWindow w(kThree, WithMemory);
+    // Three requests: the source's own row is not asked.
+    TranslateWindow w(QStringList(kThree) << "it;Italian;Italiano", WithMemory);
     w.service.translateEcho(400);
     w.edit(0)->setText("Motor");
     auto* bar = w.f.child<QProgressBar>("pb_run_progress");

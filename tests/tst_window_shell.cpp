@@ -92,8 +92,8 @@ void TestWindowShell::translateKey()
     w.service.translateEcho();
     typeText(w.f.window(), QStringLiteral("Motor"));
     press(w.f.window(), key, Qt::ControlModifier);
-    QCOMPARE(w.queries().size(), 2);
-    QCOMPARE(w.rows(), QStringList({ "1|en|English|Motor [en]", "1|de|German|Motor [de]" }));
+    QCOMPARE(w.queries().size(), 1);
+    QCOMPARE(w.rows(), QStringList({ "1|en|English|Motor", "1|de|German|Motor [de]" }));
 }
 
 void TestWindowShell::exportKeys()

@@ -11,12 +11,23 @@ int TextPlan::count(AnswerOrigin origin) const
     return n;
 }
 
+bool HasText(const TargetAnswer& answer)
+{
+    return answer.origin == AnswerOrigin::Source || answer.origin == AnswerOrigin::Memory
+        || answer.origin == AnswerOrigin::Terms || answer.origin == AnswerOrigin::Service;
+}
+
 TextPlan PlanText(const TextRequest& request)
 {
     TextPlan plan;
     plan.request = request;
-    for (const QString& target : request.targets)
-        plan.answers.append({ target, AnswerOrigin::Open, {}, {}, {} });
+    for (const QString& target : request.targets) {
+        // Asking for the source's own language would only send the text back, perhaps changed.
+        if (!request.sourceCode.isEmpty() && target == request.sourceCode)
+            plan.answers.append({ target, AnswerOrigin::Source, request.text, {}, {} });
+        else
+            plan.answers.append({ target, AnswerOrigin::Open, {}, {}, {} });
+    }
     return plan;
 }
 

@@ -29,6 +29,7 @@ struct TextRequest {
 // Where a target's name came from.
 enum class AnswerOrigin {
     Open, // no source has answered yet
+    Source, // the source language's own row: the text as the user gave it, never asked for
     Memory,
     Terms, // a terms list's fixed name; only a reviewed memory entry comes before it
     Service,
@@ -38,7 +39,7 @@ enum class AnswerOrigin {
 struct TargetAnswer {
     QString target;
     AnswerOrigin origin = AnswerOrigin::Open;
-    QString text; // for Memory and Service
+    QString text; // for Source, Memory, Terms and Service
     std::optional<MemoryHit> hit; // for Memory: the entry that answered
     std::optional<Failure> failure; // for Failed
 };
@@ -59,7 +60,10 @@ struct ServiceRequests {
     bool isEmpty() const { return job.targets.isEmpty(); }
 };
 
-// Every target open.
+// A text stands in the target's row: from the source, the memory, the terms or the service.
+bool HasText(const TargetAnswer& answer);
+
+// Every target open, but the source language's own, which takes the request's text.
 TextPlan PlanText(const TextRequest& request);
 
 // The memory keys of the open targets, in the plan's order; none when the request ignores the

@@ -809,9 +809,9 @@ TranslationPage::RunOutcome TranslationPage::probeAndRun(
         clock.start();
         lastRun_ = source;
         fillRows(run, request, scope.guard(), outcome);
-        // After a refusal, what was translated; else every language the run processed.
-        const int count = outcome.end == RunEnd::Refused ? outcome.fromMemory + outcome.answered
-                                                         : int(request.rows.size());
+        // After a refusal, the rows that hold a text; else every language the run processed.
+        const int count
+            = outcome.end == RunEnd::Refused ? outcome.filled : int(request.rows.size());
         QString translated = TranslatedText(count);
         if (outcome.fromMemory > 0)
             translated += tr(" (%1 from memory)").arg(outcome.fromMemory);
@@ -835,6 +835,8 @@ void TranslationPage::fillRows(
     outcome.fromMemory = plan.count(AnswerOrigin::Memory);
     if (run.needsService())
         askService(run, request, guard, outcome);
+    for (const TargetAnswer& answer : run.current().answers)
+        outcome.filled += HasText(answer) ? 1 : 0;
 }
 
 void TranslationPage::rebuildGrid()
@@ -853,10 +855,12 @@ void TranslationPage::showAnswer(int row, const TargetAnswer& answer, const QStr
     QTableWidget* grid = ui->sg_pn00_trans;
     const Language language { CellText(grid, row, kColLang), CellText(grid, row, kColLanguage),
         QString() };
-    const bool answered = answer.origin == AnswerOrigin::Memory
-        || answer.origin == AnswerOrigin::Terms || answer.origin == AnswerOrigin::Service;
+    const bool answered = HasText(answer);
+    // The source's own row holds the text as typed, a sort prefix included.
+    const QString text
+        = answer.origin == AnswerOrigin::Source ? TextToTranslate(lastRun_.fields) : answer.text;
     const Result<QStringList> texts = answered
-        ? Result<QStringList>(QStringList { answer.text })
+        ? Result<QStringList>(QStringList { text })
         : Result<QStringList>(answer.failure.value_or(Failure::of(Failure::Kind::Cancelled)));
     const TransRow shown = RunRow(language, lastRun_.fields, texts);
     SetTransRow(grid, row, shown.ticked, shown.code, shown.englishName, shown.translation);

@@ -101,6 +101,7 @@ private:
         int asked = 0; // targets sent to the service
         int answered = 0; // of those, translated
         int fromMemory = 0;
+        int filled = 0; // rows that hold a text: the source's own, terms, memory and service
         QList<RowFailure> failures; // in grid order
     };
     // The source of the rows that the last run filled, for storing exported rows.
