@@ -1846,12 +1846,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     <message>
         <location line="+8"/>
         <location line="+29"/>
-        <location line="+122"/>
+        <location line="+135"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-163"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Wählen Sie den Pfad zum Ordner .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -1867,7 +1867,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+583"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+656"/>
         <source>Choose the terms file</source>
         <translation>Terminologiedatei wählen</translation>
     </message>
@@ -1882,12 +1882,22 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Dienst:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The translation service that the Translation page asks</source>
         <translation>Der Übersetzungsdienst, den die Seite Übersetzung anfragt</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Languages…</source>
+        <translation>Sprachen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the service which languages of the list it translates into</source>
+        <translation>Den Dienst fragen, in welche Sprachen der Liste er übersetzt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Region:</source>
         <translation>Region:</translation>
     </message>
@@ -1947,7 +1957,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="-154"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-222"/>
         <source>Choose the translation memory file</source>
         <translation>Die Datei des Übersetzungsgedächtnisses wählen</translation>
     </message>
@@ -2002,7 +2012,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Geprüfte Namen aus einer tabulatorgetrennten Datei lesen</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-405"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-406"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -2047,7 +2057,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Wählen Sie den Ort des Ordners der QET-Elemente.</translation>
     </message>
@@ -2181,7 +2191,51 @@ In Verwendung: %1</translation>
         <translation>SQLite-Datenbank (*.sqlite)|*.sqlite</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
+        <source>The language list could not be read: %1</source>
+        <translation>Die Sprachliste konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 does not translate from %2.</source>
+        <translation>%1 übersetzt nicht aus %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 translates from %2 into all %3 other languages of the list.</source>
+        <translation>%1 übersetzt aus %2 in alle %3 anderen Sprachen der Liste.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 translates from %2 into %3 of the %4 other languages of the list.
+
+Not offered: %5</source>
+        <translation>%1 übersetzt aus %2 in %3 der %4 anderen Sprachen der Liste.
+
+Nicht angeboten: %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This is the server&apos;s own list.</source>
+        <translation>Das ist die eigene Liste des Servers.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s list could not be had (%1); this is wordloom&apos;s table.</source>
+        <translation>Die Liste des Servers war nicht zu bekommen (%1); das ist die Tabelle von wordloom.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service gives no list; this is wordloom&apos;s table.</source>
+        <translation>Der Dienst gibt keine Liste; das ist die Tabelle von wordloom.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The translation memory was checked and is sound.</source>
         <translation>Das Übersetzungsgedächtnis wurde geprüft und ist in Ordnung.</translation>
     </message>
@@ -2703,13 +2757,13 @@ Trotzdem schreiben?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+421"/>
+        <location line="+425"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Die Datei existiert bereits. Soll die Datei überschrieben werden?</translation>
     </message>
     <message>
-        <location line="-417"/>
-        <location line="+423"/>
+        <location line="-421"/>
+        <location line="+427"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2718,13 +2772,13 @@ Trotzdem schreiben?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-418"/>
-        <location line="+424"/>
+        <location line="-422"/>
+        <location line="+428"/>
         <source>copied to file</source>
         <translation>in die Datei kopiert</translation>
     </message>
     <message>
-        <location line="-403"/>
+        <location line="-407"/>
         <source>1 name of the file will be replaced: %1
 
 Should it be replaced?</source>
@@ -2747,7 +2801,7 @@ Sollen sie ersetzt werden?</translation>
         <translation> (%1 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>from the terms list</source>
         <translation>aus der Terminologieliste</translation>
     </message>

@@ -1846,12 +1846,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     <message>
         <location line="+8"/>
         <location line="+29"/>
-        <location line="+122"/>
+        <location line="+135"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-163"/>
         <source>Select the path to the folder .&apos;./QElectroTech/elements/&apos;</source>
         <translation>Choisissez le chemin du dossier .&apos;./QElectroTech/elements/&apos;</translation>
     </message>
@@ -1867,7 +1867,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ui/setup/setup_page.cpp" line="+583"/>
+        <location filename="../ui/setup/setup_page.cpp" line="+656"/>
         <source>Choose the terms file</source>
         <translation>Choisir le fichier de terminologie</translation>
     </message>
@@ -1882,12 +1882,22 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Service&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The translation service that the Translation page asks</source>
         <translation>Le service de traduction qu’interroge la page Traduction</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Languages…</source>
+        <translation>Langues…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask the service which languages of the list it translates into</source>
+        <translation>Demander au service vers quelles langues de la liste il traduit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Region:</source>
         <translation>Région&#xa0;:</translation>
     </message>
@@ -1947,7 +1957,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../ui/setup/setup_page.cpp" line="-154"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-222"/>
         <source>Choose the translation memory file</source>
         <translation>Choisir le fichier de la mémoire de traduction</translation>
     </message>
@@ -2002,7 +2012,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Lire des noms révisés depuis un fichier à valeurs séparées par des tabulations</translation>
     </message>
     <message>
-        <location filename="../ui/setup/setup_page.cpp" line="-405"/>
+        <location filename="../ui/setup/setup_page.cpp" line="-406"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -2047,7 +2057,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Select location of the folder QET-Elements.</source>
         <translation>Choisissez l’emplacement du dossier des éléments QET.</translation>
     </message>
@@ -2181,7 +2191,51 @@ En cours d’utilisation&#xa0;: %1</translation>
         <translation>Base de données SQLite (*.sqlite)|*.sqlite</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
+        <source>The language list could not be read: %1</source>
+        <translation>La liste des langues n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is empty</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 does not translate from %2.</source>
+        <translation>%1 ne traduit pas depuis %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 translates from %2 into all %3 other languages of the list.</source>
+        <translation>%1 traduit depuis %2 vers les %3 autres langues de la liste.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 translates from %2 into %3 of the %4 other languages of the list.
+
+Not offered: %5</source>
+        <translation>%1 traduit depuis %2 vers %3 des %4 autres langues de la liste.
+
+Non proposées : %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This is the server&apos;s own list.</source>
+        <translation>C’est la liste du serveur lui-même.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s list could not be had (%1); this is wordloom&apos;s table.</source>
+        <translation>La liste du serveur n’a pas pu être obtenue (%1) ; c’est la table de wordloom.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service gives no list; this is wordloom&apos;s table.</source>
+        <translation>Le service ne donne pas de liste ; c’est la table de wordloom.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The translation memory was checked and is sound.</source>
         <translation>La mémoire de traduction a été vérifiée et elle est saine.</translation>
     </message>
@@ -2703,13 +2757,13 @@ L’écrire quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+421"/>
+        <location line="+425"/>
         <source>The file already exists. Should the file be overwritten?</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location line="-417"/>
-        <location line="+423"/>
+        <location line="-421"/>
+        <location line="+427"/>
         <source>An error occurred while writing the file.
 
 %1</source>
@@ -2718,13 +2772,13 @@ L’écrire quand même&#xa0;?</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-418"/>
-        <location line="+424"/>
+        <location line="-422"/>
+        <location line="+428"/>
         <source>copied to file</source>
         <translation>copié dans le fichier</translation>
     </message>
     <message>
-        <location line="-403"/>
+        <location line="-407"/>
         <source>1 name of the file will be replaced: %1
 
 Should it be replaced?</source>
@@ -2747,7 +2801,7 @@ Faut-il les remplacer&#xa0;?</translation>
         <translation> (%1 de la mémoire)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>from the terms list</source>
         <translation>de la liste terminologique</translation>
     </message>

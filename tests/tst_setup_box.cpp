@@ -2,7 +2,9 @@
 #include "domain/memory/translation_memory.h"
 #include "domain/services/service_factory.h"
 #include "domain/services/service_keys.h"
+#include "support/documented_services.h"
 #include "support/secret_service.h"
+#include "support/test_server.h"
 #include "support/window_fixture.h"
 #include "ui/setup/setup_page.h"
 
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -104,6 +107,8 @@ private Q_SLOTS:
     void keyFromTheEnvironment();
     void lockedKeychainIsNotUnlockedForTheState();
 
+    void offeredLanguages_data();
+    void offeredLanguages();
     void checkTheMemory_data();
     void checkTheMemory();
     void forgetMachineAnswersKeepsReviewed();
@@ -416,6 +421,54 @@ void TestSetupBox::keyFromTheEnvironment()
     QCOMPARE(f.child<QLabel>(QStringLiteral("lbl_pn02_key_state"))->text(),
         QStringLiteral("The key comes from WORDLOOM_DEEPL_KEY."));
     checkKeyNowhere(f, key);
+}
+
+void TestSetupBox::offeredLanguages_data()
+{
+    QTest::addColumn<bool>("serverUp");
+    QTest::addColumn<QString>("said");
+    // The sample server lists no Croatian; the source is the Collection page's.
+    QTest::newRow("the server's list")
+        << true
+        << "information: libretranslate translates from de into 2 of the 3 other languages of "
+           "the list.\n\nNot offered: hr (Croatian)\n\nThis is the server's own list.";
+    QTest::newRow("no server: the table")
+        << false << "information: libretranslate translates from de into";
+}
+
+// Before a run the user sees which languages of the list the service leaves out, from its
+// server's own list where it gives one.
+void TestSetupBox::offeredLanguages()
+{
+    QFETCH(bool, serverUp);
+    QFETCH(QString, said);
+    TestServer server;
+    server.setHandler(LibreTranslateHandler({}));
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QByteArray down = QByteArray::number(closed.serverPort());
+    closed.close();
+    const QByteArray url = serverUp ? server.url(QString()).toUtf8() : "http://127.0.0.1:" + down;
+    WindowFixture f;
+    openSetup(f,
+        "[memory]\nfile=memory.sqlite\n[collection]\nsource=de\n[service]\nname=libretranslate\n"
+        "[libretranslate]\nurl="
+            + url + "\n");
+    f.writeLanguages({ "de;German;Deutsch", "fr;French;français", "hr;Croatian;hrvatski",
+        "it;Italian;italiano" });
+    f.dialogs().expect(QStringLiteral("information"));
+    QTest::mouseClick(f.child<QPushButton>(QStringLiteral("cmd_pn02_offered")), Qt::LeftButton);
+    QCOMPARE(f.dialogs().calls().size(), 1);
+    const QString text = f.dialogs().transcript().last();
+    if (serverUp) {
+        QCOMPARE(text, said);
+        // Only the list was asked for: nothing was translated.
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(server.requests().first().target, QByteArray("/languages"));
+    } else {
+        QVERIFY2(text.startsWith(said), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("could not be had")), qPrintable(text));
+    }
 }
 
 void TestSetupBox::checkTheMemory_data()

@@ -42,6 +42,15 @@ struct TranslationProgress {
     std::function<void(const TargetResult&)> finished;
 };
 
+// What a service translates, as far as it can tell before a run: for the Setup page, so that
+// the user sees the gaps first.
+struct ServiceOffer {
+    bool fromServer = false; // the server's own list decided; false: the service's table
+    QString listProblem; // why the server's list could not be had, when it was asked for
+    bool sourceOffered = true;
+    QStringList notOffered; // of the targets asked about, as stored codes
+};
+
 // A translation service. translate() blocks and may run on a worker thread; cancel() may be
 // called from any thread and ends the request under way. A service that is refused stops its
 // job, because further requests would only lengthen the block: every target not reached then
@@ -67,4 +76,13 @@ public:
     // How many requests it keeps in flight at once, so that a fill runs that many jobs together;
     // translate() may then be called from as many threads at once.
     virtual int requestsInFlight() const { return 1; }
+    // Of `targets` (stored codes), those it does not translate into from `sourceCode`: by the
+    // server's own list where the service asks one (once, as its first job does), else by its
+    // table. Blocks while the list is asked for.
+    virtual ServiceOffer offer(const QString& sourceCode, const QStringList& targets)
+    {
+        (void)sourceCode;
+        (void)targets;
+        return {};
+    }
 };

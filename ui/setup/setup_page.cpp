@@ -3,9 +3,13 @@
 #include "core/dialogs.h"
 #include "core/ini_file.h"
 #include "core/text.h"
+#include "domain/languages/language_list.h"
 #include "domain/memory/memory_opening.h"
 #include "domain/memory/translation_memory.h"
+#include "domain/runs/translation_run.h"
+#include "domain/services/curl_transport.h"
 #include "domain/services/keychain_probe.h"
+#include "domain/services/service_factory.h"
 #include "domain/services/service_keys.h"
 #include "domain/services/service_registry.h"
 #include "domain/settings/settings.h"
@@ -93,6 +97,7 @@ SetupPage::SetupPage(WindowServices& services, const ProgramFiles& files, const 
     connect(
         ui->cmd_pn02_forget_machine, &QPushButton::clicked, this, &SetupPage::forgetMachineAnswers);
     connect(ui->cmd_pn02_check_memory, &QPushButton::clicked, this, &SetupPage::checkMemory);
+    connect(ui->cmd_pn02_offered, &QPushButton::clicked, this, &SetupPage::showOfferedLanguages);
     connect(ui->cmd_pn02_forget_all, &QPushButton::clicked, this, &SetupPage::forgetAll);
     connect(ui->cmd_pn02_export_reviewed, &QPushButton::clicked, this, &SetupPage::exportReviewed);
     connect(ui->cmd_pn02_import, &QPushButton::clicked, this, &SetupPage::importReviewed);
@@ -434,6 +439,74 @@ void SetupPage::chooseMemoryFile()
         return;
     ui->txt_pn02_memory_file->setText(QDir::cleanPath(*chosen));
     txt_pn02_memory_fileEditingFinished();
+}
+
+// What the chosen service translates of the list, as its server says where it has a list:
+// the gaps are seen before a run, not row by row after it.
+void SetupPage::showOfferedLanguages()
+{
+    Dialogs& dialogs = services_.dialogs();
+    const Result<LanguageList> list = LoadLanguageFile(files_.languageList);
+    if (!list || list.value().isEmpty()) {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle,
+            tr("The language list could not be read: %1")
+                .arg(list ? tr("it is empty") : list.failure().detail));
+        return;
+    }
+    QStringList codes;
+    QHash<QString, QString> names;
+    for (const Language& language : list.value()) {
+        codes.append(language.code);
+        names.insert(language.code, language.englishName);
+    }
+    // The source the Collection page fills from; English where none is set.
+    IniFile ini;
+    ini.load(iniPath_);
+    QString source = TrimControl(ini.value(kCollectionSection, kCollectionSourceKey));
+    if (source.isEmpty())
+        source = QStringLiteral("en");
+    codes.removeAll(source);
+
+    HttpSession session;
+    Result<std::unique_ptr<TranslationService>> made
+        = MakeService(ReadServiceSettings(ini), QString(), session);
+    if (!made) {
+        dialogs.message(Dialogs::Kind::Warning, kMessageTitle, made.failure().detail);
+        return;
+    }
+    ServiceOffer offer;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RunWhileResponsive([&] { offer = made.value()->offer(source, codes); });
+    QApplication::restoreOverrideCursor();
+
+    const QString service = made.value()->name();
+    QString text;
+    if (!offer.sourceOffered) {
+        text = tr("%1 does not translate from %2.").arg(service, source);
+    } else if (offer.notOffered.isEmpty()) {
+        text = tr("%1 translates from %2 into all %3 other languages of the list.")
+                   .arg(service, source)
+                   .arg(codes.size());
+    } else {
+        QStringList missing;
+        for (const QString& code : std::as_const(offer.notOffered))
+            missing.append(QStringLiteral("%1 (%2)").arg(code, names.value(code)));
+        text = tr("%1 translates from %2 into %3 of the %4 other languages of the list.\n\n"
+                  "Not offered: %5")
+                   .arg(service, source)
+                   .arg(codes.size() - offer.notOffered.size())
+                   .arg(codes.size())
+                   .arg(missing.join(QStringLiteral(", ")));
+    }
+    if (offer.fromServer)
+        text += QStringLiteral("\n\n") + tr("This is the server's own list.");
+    else if (!offer.listProblem.isEmpty())
+        text += QStringLiteral("\n\n")
+            + tr("The server's list could not be had (%1); this is wordloom's table.")
+                  .arg(offer.listProblem);
+    else
+        text += QStringLiteral("\n\n") + tr("The service gives no list; this is wordloom's table.");
+    dialogs.message(Dialogs::Kind::Information, kMessageTitle, text);
 }
 
 void SetupPage::checkMemory()

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void removeKey();
     void txt_pn02_memory_fileEditingFinished();
     void chooseMemoryFile();
+    void showOfferedLanguages();
     void checkMemory();
     void forgetMachineAnswers();
     void forgetAll();

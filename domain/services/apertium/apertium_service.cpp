@@ -246,3 +246,27 @@ QList<TargetResult> ApertiumService::translate(
     }
     return results;
 }
+
+ServiceOffer ApertiumService::offer(const QString& sourceCode, const QStringList& targets)
+{
+    ServiceOffer offered;
+    const LanguageOffer* list = pairs_.offer();
+    offered.fromServer = list != nullptr;
+    if (const std::optional<Failure> failure = pairs_.failure(); !list && failure)
+        offered.listProblem = failure->detail;
+    // Without its list, Apertium has no table: it cannot tell before it is asked.
+    if (!list)
+        return offered;
+    QString source = ApertiumOfferedCode(sourceCode, list->sources);
+    if (source.isEmpty())
+        source = ApertiumLanguage(sourceCode);
+    offered.sourceOffered = !source.isEmpty() && list->hasSource(source);
+    for (const QString& target : targets) {
+        const Result<ApertiumRoute> route
+            = offered.sourceOffered ? ApertiumRouteTo(*list, source, target, pivot_)
+                                    : Result<ApertiumRoute>(Failure::of(Failure::Kind::NotOffered));
+        if (!route.ok() || route.value().target.isEmpty())
+            offered.notOffered.append(target);
+    }
+    return offered;
+}

@@ -209,3 +209,19 @@ Result<HttpAnswer> DeepLService::sendCleanup(const HttpRequest& request)
         return cleanup_(request);
     return Failure::of(Failure::Kind::Cancelled);
 }
+
+ServiceOffer DeepLService::offer(const QString& sourceCode, const QStringList& targets)
+{
+    ServiceOffer offered;
+    offered.sourceOffered = DeepLSourceCode(sourceCode).ok();
+    // Without a key the server gives no list: the table tells.
+    const LanguageOffer* list = config_.key.isEmpty() ? nullptr : languages_.offer();
+    offered.fromServer = list != nullptr;
+    if (const std::optional<Failure> failure = languages_.failure(); !list && failure)
+        offered.listProblem = failure->detail;
+    for (const QString& target : targets) {
+        if (!DeepLListedTargetCode(target, list ? &list->targets : nullptr).ok())
+            offered.notOffered.append(target);
+    }
+    return offered;
+}

@@ -57,6 +57,7 @@ public:
     QList<TargetResult> translate(
         const TranslationJob& job, const TranslationProgress& progress) override;
     void cancel() override { sender_.cancel(); }
+    ServiceOffer offer(const QString& sourceCode, const QStringList& targets) override;
     QStringList endRun() override;
     int requestsInFlight() const override { return config_.inFlight; }
 

@@ -110,3 +110,24 @@ QList<TargetResult> LibreTranslateService::translate(
         },
         { config_.inFlight, {} });
 }
+
+ServiceOffer LibreTranslateService::offer(const QString& sourceCode, const QStringList& targets)
+{
+    ServiceOffer offered;
+    const LanguageOffer* list = languages_.offer();
+    offered.fromServer = list != nullptr;
+    if (const std::optional<Failure> failure = languages_.failure(); !list && failure)
+        offered.listProblem = failure->detail;
+    const Result<QString> source
+        = LibreTranslateListedCode(sourceCode, list ? &list->sources : nullptr);
+    offered.sourceOffered = source.ok();
+    QStringList into;
+    if (list && source.ok())
+        into = list->targetsFrom(source.value()) << source.value();
+    for (const QString& target : targets) {
+        if (!source.ok()
+            || !LibreTranslateListedCode(target, list && source.ok() ? &into : nullptr).ok())
+            offered.notOffered.append(target);
+    }
+    return offered;
+}
