@@ -37,7 +37,12 @@
         <translation>Ordner:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
+        <source>The folder of the collection; Choose... picks another</source>
+        <translation>Der Ordner der Sammlung; „Auswählen...“ wählt einen anderen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Choose...</source>
         <translation>Auswählen...</translation>
     </message>
@@ -118,43 +123,63 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows the rows whose path, language, source or name contains this text</source>
+        <translation>Zeigt die Zeilen, deren Pfad, Sprache, Quelle oder Name diesen Text enthält</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows the rows of one language</source>
+        <translation>Zeigt die Zeilen einer Sprache</translation>
+    </message>
+    <message>
+        <location filename="../ui/collection/review_model.cpp" line="+40"/>
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Path</source>
         <translation>Pfad</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+122"/>
+        <location filename="../ui/collection/collection_page.ui" line="-140"/>
+        <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Proposed name</source>
         <translation>Vorschlag</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Origin</source>
         <translation>Herkunft</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Checks</source>
         <translation>Prüfungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../ui/collection/collection_page.ui" line="+161"/>
         <source>Accept all</source>
         <translation>Alle annehmen</translation>
     </message>
@@ -174,7 +199,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+61"/>
+        <location filename="../ui/collection/review_model.cpp" line="-29"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -204,18 +229,17 @@
         <translation>behalten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>reviewed</source>
         <translation>geprüft</translation>
     </message>
     <message>
-        <location line="+123"/>
-        <location line="+15"/>
+        <location filename="../ui/collection/language_names.cpp" line="+73"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+296"/>
         <source>Please choose the elements folder first.</source>
         <translation>Bitte wählen Sie zuerst den Elementordner.</translation>
     </message>
@@ -235,7 +259,7 @@
         <translation>Wählen Sie den Ordner der Sammlung.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+80"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
     </message>
@@ -245,7 +269,7 @@
         <translation>Durchsuchen abgebrochen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Files:  %1</source>
         <translation>Dateien:  %1</translation>
     </message>
@@ -255,34 +279,51 @@
         <translation>Fehlend:  %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>scan finished: %1, %2 missing</source>
         <translation>Durchsuchen beendet: %1, %2 fehlend</translation>
     </message>
     <message>
+        <location line="-84"/>
+        <source>The review holds %1 not written yet.
+Switch to %2 and drop the review?</source>
+        <translation>Noch nicht geschrieben: %1.
+Zu %2 wechseln und die Prüfung verwerfen?</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <location line="+31"/>
-        <location line="+255"/>
+        <source>accepted proposal</source>
+        <translation>angenommener Vorschlag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>accepted proposals</source>
+        <translation>angenommene Vorschläge</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+85"/>
+        <location line="+251"/>
         <location line="+4"/>
-        <location line="+134"/>
-        <location line="+41"/>
+        <location line="+85"/>
+        <location line="+40"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
         <location line="-474"/>
-        <location line="+31"/>
-        <location line="+255"/>
+        <location line="+85"/>
+        <location line="+251"/>
         <location line="+4"/>
-        <location line="+134"/>
-        <location line="+41"/>
+        <location line="+85"/>
+        <location line="+40"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-405"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -307,13 +348,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+259"/>
+        <location line="+255"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+259"/>
+        <location line="-255"/>
+        <location line="+255"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
@@ -328,7 +369,7 @@
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>fill cancelled</source>
         <translation>Ergänzen abgebrochen</translation>
     </message>
@@ -338,7 +379,7 @@
         <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
@@ -391,13 +432,13 @@
     <message>
         <location line="-118"/>
         <location line="+119"/>
-        <location line="+158"/>
-        <location line="+17"/>
+        <location line="+109"/>
+        <location line="+15"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-819"/>
+        <location line="-822"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -407,25 +448,30 @@
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+522"/>
+        <location line="+576"/>
         <location line="+119"/>
-        <location line="+158"/>
-        <location line="+17"/>
+        <location line="+109"/>
+        <location line="+15"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-117"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+54"/>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Wrote %1 in %2.</source>
         <translation>%1 in %2 geschrieben.</translation>
     </message>
@@ -460,12 +506,12 @@
         <translation>„Rückgängig“ stellt die Dateien so wieder her, wie sie waren.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>wrote %1</source>
         <translation>%1 geschrieben</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Restored %1 of the fill of %2.</source>
         <translation>%1 aus dem Ergänzen vom %2 wiederhergestellt.</translation>
     </message>
@@ -704,6 +750,169 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <location line="+1"/>
         <source>An error occurred while reading the language file.</source>
         <translation>Beim Lesen der Sprachdatei ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <location filename="../ui/collection/language_names.cpp" line="-62"/>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Catalan</source>
+        <translation>Katalanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mongolian</source>
+        <translation>Mongolisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegian Bokmål</source>
+        <translation>Norwegisch (Bokmål)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romanian</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serbian</source>
+        <translation>Serbisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch (Belgium)</source>
+        <translation>Niederländisch (Belgien)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
     </message>
 </context>
 <context>
@@ -1185,7 +1394,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+144"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1207,7 +1416,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+944"/>
+        <location line="+929"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1288,7 +1497,7 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-646"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>

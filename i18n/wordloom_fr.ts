@@ -37,7 +37,12 @@
         <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
+        <source>The folder of the collection; Choose... picks another</source>
+        <translation>Le dossier de la collection&#xa0;; «&#xa0;Choisir...&#xa0;» en choisit un autre</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Choose...</source>
         <translation>Choisir...</translation>
     </message>
@@ -118,43 +123,63 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
+        <source>Filter:</source>
+        <translation>Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows the rows whose path, language, source or name contains this text</source>
+        <translation>Affiche les lignes dont le chemin, la langue, la source ou le nom contient ce texte</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows the rows of one language</source>
+        <translation>Affiche les lignes d’une langue</translation>
+    </message>
+    <message>
+        <location filename="../ui/collection/review_model.cpp" line="+40"/>
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Path</source>
         <translation>Chemin</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+122"/>
+        <location filename="../ui/collection/collection_page.ui" line="-140"/>
+        <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Proposed name</source>
         <translation>Nom proposé</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Checks</source>
         <translation>Vérifications</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../ui/collection/collection_page.ui" line="+161"/>
         <source>Accept all</source>
         <translation>Tout accepter</translation>
     </message>
@@ -174,7 +199,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+61"/>
+        <location filename="../ui/collection/review_model.cpp" line="-29"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -204,18 +229,17 @@
         <translation>conservé</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>reviewed</source>
         <translation>révisé</translation>
     </message>
     <message>
-        <location line="+123"/>
-        <location line="+15"/>
+        <location filename="../ui/collection/language_names.cpp" line="+73"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+296"/>
         <source>Please choose the elements folder first.</source>
         <translation>Veuillez d’abord choisir le dossier des éléments.</translation>
     </message>
@@ -235,7 +259,7 @@
         <translation>Choisissez le dossier de la collection.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+80"/>
         <source>%1: %2 of %3</source>
         <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
@@ -245,7 +269,7 @@
         <translation>analyse annulée</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Files:  %1</source>
         <translation>Fichiers&#xa0;:  %1</translation>
     </message>
@@ -255,34 +279,51 @@
         <translation>Manquants&#xa0;:  %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>scan finished: %1, %2 missing</source>
         <translation>analyse terminée&#xa0;: %1, noms manquants&#xa0;: %2</translation>
     </message>
     <message>
+        <location line="-84"/>
+        <source>The review holds %1 not written yet.
+Switch to %2 and drop the review?</source>
+        <translation>Pas encore écrit dans les fichiers&#xa0;: %1.
+Passer à %2 et abandonner la revue&#xa0;?</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <location line="+31"/>
-        <location line="+255"/>
+        <source>accepted proposal</source>
+        <translation>proposition acceptée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>accepted proposals</source>
+        <translation>propositions acceptées</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+85"/>
+        <location line="+251"/>
         <location line="+4"/>
-        <location line="+134"/>
-        <location line="+41"/>
+        <location line="+85"/>
+        <location line="+40"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
         <location line="-474"/>
-        <location line="+31"/>
-        <location line="+255"/>
+        <location line="+85"/>
+        <location line="+251"/>
         <location line="+4"/>
-        <location line="+134"/>
-        <location line="+41"/>
+        <location line="+85"/>
+        <location line="+40"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-405"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -307,13 +348,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+259"/>
+        <location line="+255"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+259"/>
+        <location line="-255"/>
+        <location line="+255"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
@@ -328,7 +369,7 @@
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>fill cancelled</source>
         <translation>remplissage annulé</translation>
     </message>
@@ -338,7 +379,7 @@
         <translation>Le remplissage a été annulé&#xa0;; rien n’a été écrit. Les noms reçus sont dans la mémoire, le prochain remplissage ne les redemandera donc pas.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>%1 could not be read.</source>
         <translation>Impossible de lire %1.</translation>
     </message>
@@ -391,13 +432,13 @@
     <message>
         <location line="-118"/>
         <location line="+119"/>
-        <location line="+158"/>
-        <location line="+17"/>
+        <location line="+109"/>
+        <location line="+15"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-819"/>
+        <location line="-822"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -407,25 +448,30 @@
         <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+522"/>
+        <location line="+576"/>
         <location line="+119"/>
-        <location line="+158"/>
-        <location line="+17"/>
+        <location line="+109"/>
+        <location line="+15"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location line="-117"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+54"/>
+        <source>all</source>
+        <translation>toutes</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Wrote %1 in %2.</source>
         <translation>Écriture terminée&#xa0;: %1 dans %2.</translation>
     </message>
@@ -460,12 +506,12 @@
         <translation>«&#xa0;Défaire&#xa0;» remet les fichiers dans leur état d’avant.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>wrote %1</source>
         <translation>écriture terminée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Restored %1 of the fill of %2.</source>
         <translation>Le remplissage du %2 a été défait pour %1.</translation>
     </message>
@@ -704,6 +750,169 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <location line="+1"/>
         <source>An error occurred while reading the language file.</source>
         <translation>Une erreur s’est produite lors de la lecture du fichier de langues.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <location filename="../ui/collection/language_names.cpp" line="-62"/>
+        <source>Arabic</source>
+        <translation>arabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Catalan</source>
+        <translation>catalan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chinese</source>
+        <translation>chinois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Croatian</source>
+        <translation>croate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czech</source>
+        <translation>tchèque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Danish</source>
+        <translation>danois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch</source>
+        <translation>néerlandais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finnish</source>
+        <translation>finnois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Greek</source>
+        <translation>grec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hungarian</source>
+        <translation>hongrois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italian</source>
+        <translation>italien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Japanese</source>
+        <translation>japonais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Korean</source>
+        <translation>coréen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mongolian</source>
+        <translation>mongol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegian Bokmål</source>
+        <translation>norvégien bokmål</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polish</source>
+        <translation>polonais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese</source>
+        <translation>portugais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese (Brazil)</source>
+        <translation>portugais (Brésil)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romanian</source>
+        <translation>roumain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Russian</source>
+        <translation>russe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serbian</source>
+        <translation>serbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slovak</source>
+        <translation>slovaque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slovenian</source>
+        <translation>slovène</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swedish</source>
+        <translation>suédois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>turc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ukrainian</source>
+        <translation>ukrainien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch (Belgium)</source>
+        <translation>néerlandais (Belgique)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegian</source>
+        <translation>norvégien</translation>
     </message>
 </context>
 <context>
@@ -1185,7 +1394,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+144"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+157"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1207,7 +1416,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+944"/>
+        <location line="+929"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1288,7 +1497,7 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-646"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
