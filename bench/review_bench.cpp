@@ -87,10 +87,10 @@ int RunOne(int scale, int directories)
     }
     fixture.writeLanguages(lines);
     fixture.writeFile(QStringLiteral("wordloom.ini"),
-        "[qet_cad]\nelements=" + tree.toUtf8() + "\n[service]\nname=azure\nca_file="
-            + certs.caFile().toUtf8() + "\n[azure]\nurl=https://" + server.hostPort().toUtf8()
-            + "\nregion=" + kRegion + "\n[memory]\nfile="
-            + fixture.path(QStringLiteral("memory.sqlite")).toUtf8() + "\n");
+        "[qet_cad]\nelements=" + tree.toUtf8()
+            + "\n[service]\nname=azure\nca_file=" + certs.caFile().toUtf8()
+            + "\n[azure]\nurl=https://" + server.hostPort().toUtf8() + "\nregion=" + kRegion
+            + "\n[memory]\nfile=" + fixture.path(QStringLiteral("memory.sqlite")).toUtf8() + "\n");
     // The fill's notes (languages the service lacks) are answered as a person would.
     fixture.dialogs().allowUnscripted(true);
     fixture.open();

@@ -139,8 +139,8 @@ struct CollectionWindow {
     {
         QStringList lines;
         for (int row = 0; row < reviewRows(); ++row)
-            lines.append(QStringList { cell(row, 1), code(row), cell(row, 4), cell(row, 5) }.join(
-                u' '));
+            lines.append(
+                QStringList { cell(row, 1), code(row), cell(row, 4), cell(row, 5) }.join(u' '));
         return lines;
     }
     int rowOf(const QString& path, const QString& lang)
@@ -166,8 +166,8 @@ struct CollectionWindow {
     {
         QStringList lines;
         for (QTreeWidgetItemIterator it(tree_()); *it; ++it)
-            lines.append(QStringList { (*it)->data(0, Qt::UserRole).toString(), (*it)->text(1),
-                (*it)->text(2) }
+            lines.append(QStringList {
+                (*it)->data(0, Qt::UserRole).toString(), (*it)->text(1), (*it)->text(2) }
                              .join(u' '));
         for (const CoverageChart::Bar& bar : child<CoverageChart>("ch_coll_coverage")->bars())
             lines.append(QStringLiteral("%1 %2/%3").arg(bar.code).arg(bar.named).arg(bar.total));
@@ -681,14 +681,22 @@ void TestCollectionPage::filtersNarrowTheReview_data()
     QTest::addColumn<QString>("language"); // empty: all
     QTest::addColumn<QList<int>>("shown"); // of kFilled
     QTest::newRow("path") << QDir::toNativeSeparators("a/b/") << "" << QList<int> { 0, 1, 2 };
-    QTest::newRow("language name, any case") << "dUTCH" << "" << QList<int> { 2, 4 };
-    QTest::newRow("source or name") << "relays" << "" << QList<int> { 3, 4 };
-    QTest::newRow("name only") << "[nl]" << "" << QList<int> { 2, 4 };
-    QTest::newRow("blanks around") << "  [nl] " << "" << QList<int> { 2, 4 };
-    QTest::newRow("language") << "" << "fr" << QList<int> { 1, 3 };
-    QTest::newRow("a rename's target") << "" << "zh" << QList<int> { 5 };
-    QTest::newRow("both") << "Switches" << "nl" << QList<int> { 2 };
-    QTest::newRow("none") << "Ventile" << "" << QList<int> {};
+    QTest::newRow("language name, any case") << "dUTCH"
+                                             << "" << QList<int> { 2, 4 };
+    QTest::newRow("source or name") << "relays"
+                                    << "" << QList<int> { 3, 4 };
+    QTest::newRow("name only") << "[nl]"
+                               << "" << QList<int> { 2, 4 };
+    QTest::newRow("blanks around") << "  [nl] "
+                                   << "" << QList<int> { 2, 4 };
+    QTest::newRow("language") << ""
+                              << "fr" << QList<int> { 1, 3 };
+    QTest::newRow("a rename's target") << ""
+                                       << "zh" << QList<int> { 5 };
+    QTest::newRow("both") << "Switches"
+                          << "nl" << QList<int> { 2 };
+    QTest::newRow("none") << "Ventile"
+                          << "" << QList<int> {};
 }
 
 void TestCollectionPage::filtersNarrowTheReview()
@@ -703,8 +711,8 @@ void TestCollectionPage::filtersNarrowTheReview()
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
         items.append(box->itemText(i));
-    QCOMPARE(items,
-        (QStringList { "all", "de  German", "fr  French", "nl  Dutch", "zh  Chinese" }));
+    QCOMPARE(
+        items, (QStringList { "all", "de  German", "fr  French", "nl  Dutch", "zh  Chinese" }));
     QTest::keyClicks(w.filterBox(), text);
     if (!language.isEmpty())
         box->setCurrentIndex(box->findData(language));
@@ -753,12 +761,14 @@ void TestCollectionPage::acceptOrRejectAllThenWrite_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("accept"); // the button pressed under the filters
     QTest::addColumn<QList<int>>("written"); // of kFilled
-    QTest::newRow("reject all, accept all") << true << "" << "" << true << QList<int> { 0, 1, 2, 3, 4 };
-    QTest::newRow("accept one language") << true << "" << "fr" << true << QList<int> { 1, 3 };
-    QTest::newRow("reject one folder") << false << QDir::toNativeSeparators("a/b/") << ""
-                                       << false << QList<int> { 3, 4 };
-    QTest::newRow("reject a name in one language")
-        << false << "switches" << "nl" << false << QList<int> { 0, 1, 3, 4 };
+    QTest::newRow("reject all, accept all") << true << ""
+                                            << "" << true << QList<int> { 0, 1, 2, 3, 4 };
+    QTest::newRow("accept one language") << true << ""
+                                         << "fr" << true << QList<int> { 1, 3 };
+    QTest::newRow("reject one folder")
+        << false << QDir::toNativeSeparators("a/b/") << "" << false << QList<int> { 3, 4 };
+    QTest::newRow("reject a name in one language") << false << "switches"
+                                                   << "nl" << false << QList<int> { 0, 1, 3, 4 };
 }
 
 // The buttons act on the rows in view; a write writes exactly the accepted rows, hidden or not.
@@ -795,10 +805,9 @@ void TestCollectionPage::acceptOrRejectAllThenWrite()
     for (int i : written)
         ++perFile[kFilled.at(i).section(u' ', 0, 0)];
     QCOMPARE(w.fixture.dialogs().calls().size(), 1);
-    QVERIFY2(w.fixture.dialogs().calls().first().text.startsWith(
-                 QStringLiteral("Wrote %1 names in %2 file")
-                     .arg(written.size())
-                     .arg(perFile.size())),
+    QVERIFY2(
+        w.fixture.dialogs().calls().first().text.startsWith(
+            QStringLiteral("Wrote %1 names in %2 file").arg(written.size()).arg(perFile.size())),
         qPrintable(w.fixture.dialogs().transcript().join('\n')));
     for (int i = 0; i < 5; ++i) {
         const QStringList parts = kFilled.at(i).split(u' ');
@@ -880,7 +889,8 @@ void TestCollectionPage::folderSwitchAsksFirst()
     QCOMPARE(w.rows(), rows);
     w.fixture.dialogs().expect("information");
     w.click("btn_coll_write");
-    QVERIFY(ReadBytes(w.tree + "/a/qet_directory").contains("<name lang=\"nl\">Relais (nl)</name>"));
+    QVERIFY(
+        ReadBytes(w.tree + "/a/qet_directory").contains("<name lang=\"nl\">Relais (nl)</name>"));
 }
 
 void TestCollectionPage::coverageAfterWriteAndUndo_data()
@@ -922,8 +932,7 @@ void TestCollectionPage::languageNamesInTheInterfaceLanguage_data()
     QTest::addColumn<QString>("all");
     QTest::newRow("en") << "en" << QStringList { "de  German", "zn → zh  Chinese" } << "all";
     QTest::newRow("de") << "de" << QStringList { "de  Deutsch", "zn → zh  Chinesisch" } << "alle";
-    QTest::newRow("fr") << "fr" << QStringList { "de  allemand", "zn → zh  chinois" }
-                        << "toutes";
+    QTest::newRow("fr") << "fr" << QStringList { "de  allemand", "zn → zh  chinois" } << "toutes";
 }
 
 void TestCollectionPage::languageNamesInTheInterfaceLanguage()

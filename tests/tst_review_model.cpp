@@ -27,7 +27,8 @@ QList<qet::Proposal> Proposals()
     return { Made("/c/a/qet_directory", "zh", "继电器", qet::ProposalOrigin::Renamed),
         Made("/c/a/qet_directory", "de", "Relais"), Made("/c/a/qet_directory", "fr", "Relais"),
         Made("/c/b/qet_directory", "zh", "开关", qet::ProposalOrigin::Renamed, "clash"),
-        Made("/c/b/qet_directory", "de", "Schalter"), Made("/c/b/qet_directory", "nl", "Schakelaars") };
+        Made("/c/b/qet_directory", "de", "Schalter"),
+        Made("/c/b/qet_directory", "nl", "Schakelaars") };
 }
 
 QString Code(const QString& code) { return code; }
@@ -48,10 +49,14 @@ void TestReviewModel::allAcceptedInOneChange_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QList<int>>("changed"); // the rows the reject reaches
-    QTest::newRow("every row") << "" << "" << QList<int> { 0, 1, 2, 4, 5 };
-    QTest::newRow("one language") << "" << "de" << QList<int> { 1, 4 };
-    QTest::newRow("one file") << "b/" << "" << QList<int> { 4, 5 };
-    QTest::newRow("none shown") << "nothing" << "" << QList<int> {};
+    QTest::newRow("every row") << ""
+                               << "" << QList<int> { 0, 1, 2, 4, 5 };
+    QTest::newRow("one language") << ""
+                                  << "de" << QList<int> { 1, 4 };
+    QTest::newRow("one file") << "b/"
+                              << "" << QList<int> { 4, 5 };
+    QTest::newRow("none shown") << "nothing"
+                                << "" << QList<int> {};
 }
 
 void TestReviewModel::allAcceptedInOneChange()
@@ -94,7 +99,8 @@ void TestReviewModel::reviewedAsLeft()
     QCOMPARE(at(3, ReviewModel::Language).data().toString(), QString("zn \u2192 zh"));
     QStringList reviewed;
     for (const qet::Proposal& proposal : model.reviewed())
-        reviewed.append(QStringLiteral("%1 %2 %3").arg(proposal.lang, proposal.name).arg(proposal.accepted));
+        reviewed.append(
+            QStringLiteral("%1 %2 %3").arg(proposal.lang, proposal.name).arg(proposal.accepted));
     QCOMPARE(reviewed,
         (QStringList { "zh 继电器 1", "de Relaisse 1", "fr Relais 1", "zh 开关 0", "de  0",
             "nl Schakelaars 1" }));

@@ -184,8 +184,8 @@ void CollectionPage::showLanguages()
 {
     ui->lst_coll_languages->clear();
     for (const Language& record : languages_) {
-        auto* item = new QListWidgetItem(
-            ShownLanguage(record.code, languages_), ui->lst_coll_languages);
+        auto* item
+            = new QListWidgetItem(ShownLanguage(record.code, languages_), ui->lst_coll_languages);
         item->setData(Qt::UserRole, record.code);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -610,7 +610,8 @@ void CollectionPage::unifySelectedForm()
             return proposal.origin == qet::ProposalOrigin::Unified && proposal.lang == term.lang
                 && proposal.source == term.source;
         },
-        unified, reviewRoot(), [this](const QString& code) { return ShownLanguage(code, languages_); });
+        unified, reviewRoot(),
+        [this](const QString& code) { return ShownLanguage(code, languages_); });
     if (kept == 0) {
         fillRoot_ = scannedRoot_;
         fillFinishes_ = true;
@@ -708,7 +709,7 @@ std::optional<FillRequest> CollectionPage::fillRequest()
 }
 
 // The proposals for review, and what the user should know of them.
-void CollectionPage::showFill(const QString& folder, const FillProposal& found, const RunEnd& end)
+void CollectionPage::showFill(const QString& folder, FillProposal& found, const RunEnd& end)
 {
     const qet::ProposalRun& proposed = found.run.proposed;
     fillRoot_ = folder;
@@ -724,13 +725,19 @@ void CollectionPage::showFill(const QString& folder, const FillProposal& found, 
         services_.finishPendingClose(end.pendingClose);
         return;
     }
-    QList<qet::Proposal> proposals = found.renames;
-    for (const qet::Proposal& proposal : proposed.proposals) {
+    const QStringList notes = fillNotes(found);
+    const int fromMemory = proposed.fromMemory;
+    QList<qet::Proposal> proposals = std::move(found.renames);
+    for (qet::Proposal& proposal : found.run.proposed.proposals) {
         // A copy of the source is not offered: it is never written.
         if (proposal.origin != qet::ProposalOrigin::Kept
             && proposal.origin != qet::ProposalOrigin::Same)
-            proposals.append(proposal);
+            proposals.append(std::move(proposal));
     }
+    // What the review does not need goes before its rows are made, for a large collection.
+    found.run.proposed.proposals = {};
+    found.scan.files = {};
+    found.plan.files = {};
     // A file's renames stand before its new names, as they are done first.
     std::stable_sort(proposals.begin(), proposals.end(),
         [](const qet::Proposal& a, const qet::Proposal& b) { return a.path < b.path; });
@@ -739,8 +746,7 @@ void CollectionPage::showFill(const QString& folder, const FillProposal& found, 
     services_.setPanelText(1, tr("Proposed:  %1").arg(count));
     services_.showStatusMessage(tr("fill proposed %1 (%2 from the memory)")
                                     .arg(Plural(count, tr("name"), tr("names")))
-                                    .arg(proposed.fromMemory));
-    const QStringList notes = fillNotes(found);
+                                    .arg(fromMemory));
     if (!notes.isEmpty())
         services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, notes.join(u'\n'));
     else if (count == 0)

@@ -74,7 +74,7 @@ private:
     void scanFolder(bool quiet = false);
     void fillMissing();
     std::optional<FillRequest> fillRequest();
-    void showFill(const QString& folder, const FillProposal& found, const RunEnd& end);
+    void showFill(const QString& folder, FillProposal& found, const RunEnd& end);
     QStringList fillNotes(const FillProposal& found) const;
     void writeReviewed();
     void undoLastFill();

@@ -3,8 +3,6 @@
 #include "core/text.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -31,10 +29,7 @@ QString OriginText(qet::ProposalOrigin origin)
 }
 
 // A name the person changed has the origin a person's names have in the memory.
-QString EditedOriginText()
-{
-    return QCoreApplication::translate("CollectionPage", "reviewed");
-}
+QString EditedOriginText() { return QCoreApplication::translate("CollectionPage", "reviewed"); }
 
 const char* const kHeaders[] = {
     QT_TRANSLATE_NOOP("CollectionPage", "Accept"),
@@ -54,101 +49,150 @@ ReviewModel::ReviewModel(QObject* parent)
 {
 }
 
-bool ReviewModel::isRename(const Row& row)
+bool ReviewModel::isRename(const Row& row) const
 {
-    return row.proposal.origin == qet::ProposalOrigin::Renamed;
+    return originOf(row) == qet::ProposalOrigin::Renamed;
+}
+
+const QString& ReviewModel::warningOf(const Row& row) const
+{
+    static const QString none;
+    return row.extra < 0 ? none : extras_[size_t(row.extra)].warning;
+}
+
+const QString& ReviewModel::shownLanguage(const Row& row) const
+{
+    if (row.extra >= 0 && !extras_[size_t(row.extra)].shownLanguage.isNull())
+        return extras_[size_t(row.extra)].shownLanguage;
+    return tables_.languages[row.language].shown;
 }
 
 // A rename that clashes cannot be done; its row only tells why.
-bool ReviewModel::canTick(const Row& row) { return !isRename(row) || row.proposal.warning.isEmpty(); }
-
-QString ReviewModel::name(const Row& row)
+bool ReviewModel::canTick(const Row& row) const
 {
-    return row.edited.isNull() ? row.proposal.name : row.edited;
+    return !isRename(row) || warningOf(row).isEmpty();
+}
+
+const QString& ReviewModel::name(const Row& row)
+{
+    return row.edited.isNull() ? row.name : row.edited;
 }
 
 bool ReviewModel::isEdited(const Row& row)
 {
-    return !row.edited.isNull() && TrimControl(row.edited) != row.proposal.name;
+    return !row.edited.isNull() && TrimControl(row.edited) != row.name;
 }
 
-bool ReviewModel::writes(const Row& row)
+bool ReviewModel::writes(const Row& row) const
 {
     if (!row.ticked || !canTick(row))
         return false;
     return isRename(row) || !TrimControl(name(row)).isEmpty();
 }
 
+// The proposal of a row as it was made.
+qet::Proposal ReviewModel::proposalAt(const Row& row) const
+{
+    qet::Proposal proposal;
+    proposal.path = tables_.files[row.file].path;
+    proposal.lang = tables_.languages[row.language].code;
+    proposal.source = row.source;
+    proposal.name = row.name;
+    proposal.origin = originOf(row);
+    proposal.accepted = row.ticked;
+    if (row.extra >= 0) {
+        const Extra& extra = extras_[size_t(row.extra)];
+        proposal.warning = extra.warning;
+        proposal.renamedFrom = extra.renamedFrom;
+        proposal.replaces = extra.replaces;
+    }
+    return proposal;
+}
+
+ReviewModel::Row ReviewModel::makeRow(
+    qet::Proposal&& proposal, const QDir& root, const LanguageText& languageText)
+{
+    Row row;
+    auto file = tables_.fileIndex.constFind(proposal.path);
+    if (file == tables_.fileIndex.constEnd()) {
+        tables_.files.push_back(
+            { proposal.path, QDir::toNativeSeparators(root.relativeFilePath(proposal.path)) });
+        file = tables_.fileIndex.insert(proposal.path, quint32(tables_.files.size() - 1));
+    }
+    row.file = *file;
+    auto language = tables_.languageIndex.constFind(proposal.lang);
+    if (language == tables_.languageIndex.constEnd()) {
+        tables_.languages.push_back({ proposal.lang, languageText(proposal.lang) });
+        language
+            = tables_.languageIndex.insert(proposal.lang, quint16(tables_.languages.size() - 1));
+    }
+    row.language = *language;
+    row.source = std::move(proposal.source);
+    row.name = std::move(proposal.name);
+    row.origin = quint8(proposal.origin);
+    row.ticked = proposal.accepted;
+    const bool rename = proposal.origin == qet::ProposalOrigin::Renamed;
+    if (rename || !proposal.warning.isEmpty() || !proposal.replaces.isEmpty()) {
+        Extra extra;
+        extra.warning = std::move(proposal.warning);
+        extra.renamedFrom = std::move(proposal.renamedFrom);
+        extra.replaces = std::move(proposal.replaces);
+        if (rename)
+            extra.shownLanguage
+                = QStringLiteral("%1 \u2192 %2")
+                      .arg(extra.renamedFrom, tables_.languages[row.language].shown);
+        extras_.push_back(std::move(extra));
+        row.extra = qint32(extras_.size() - 1);
+    }
+    return row;
+}
+
 void ReviewModel::setProposals(
     QList<qet::Proposal> proposals, const QString& root, const LanguageText& languageText)
 {
+    beginResetModel();
+    rows_ = {};
+    tables_ = {};
+    extras_ = {};
+    const QDir base(root);
     std::vector<Row> rows;
     rows.reserve(size_t(proposals.size()));
-    for (qet::Proposal& proposal : proposals) {
-        Row row;
-        row.ticked = proposal.accepted;
-        row.proposal = std::move(proposal);
-        rows.push_back(std::move(row));
-    }
+    for (qet::Proposal& proposal : proposals)
+        rows.push_back(makeRow(std::move(proposal), base, languageText));
     proposals = {};
-    showRows(std::move(rows), root, languageText);
+    rows_ = std::move(rows);
+    endResetModel();
 }
 
 int ReviewModel::replaceProposals(const std::function<bool(const qet::Proposal&)>& drop,
     QList<qet::Proposal> added, const QString& root, const LanguageText& languageText)
 {
+    beginResetModel();
     std::vector<Row> rows;
     rows.reserve(rows_.size() + size_t(added.size()));
     for (Row& row : rows_) {
-        if (!drop(row.proposal))
+        if (!drop(proposalAt(row)))
             rows.push_back(std::move(row));
     }
     const int kept = int(rows.size());
-    for (qet::Proposal& proposal : added) {
-        Row row;
-        row.ticked = proposal.accepted;
-        row.proposal = std::move(proposal);
-        rows.push_back(std::move(row));
-    }
-    // A file's renames stand before its new names, as they are done first.
-    std::stable_sort(rows.begin(), rows.end(),
-        [](const Row& a, const Row& b) { return a.proposal.path < b.proposal.path; });
-    showRows(std::move(rows), root, languageText);
-    return kept;
-}
-
-void ReviewModel::showRows(
-    std::vector<Row> rows, const QString& root, const LanguageText& languageText)
-{
     const QDir base(root);
-    QHash<QString, QString> languages;
-    const auto shownLanguage = [&](const QString& code) {
-        auto found = languages.constFind(code);
-        if (found == languages.constEnd())
-            found = languages.insert(code, languageText(code));
-        return *found;
-    };
-    const QString* previousPath = nullptr;
-    QString previousShown;
-    for (Row& row : rows) {
-        const qet::Proposal& proposal = row.proposal;
-        if (!previousPath || *previousPath != proposal.path)
-            previousShown = QDir::toNativeSeparators(base.relativeFilePath(proposal.path));
-        previousPath = &proposal.path;
-        row.shownPath = previousShown;
-        row.shownLanguage = isRename(row)
-            ? QStringLiteral("%1 \u2192 %2").arg(proposal.renamedFrom, shownLanguage(proposal.lang))
-            : shownLanguage(proposal.lang);
-    }
-    beginResetModel();
+    for (qet::Proposal& proposal : added)
+        rows.push_back(makeRow(std::move(proposal), base, languageText));
+    // A file's renames stand before its new names, as they are done first.
+    std::stable_sort(rows.begin(), rows.end(), [this](const Row& a, const Row& b) {
+        return tables_.files[a.file].path < tables_.files[b.file].path;
+    });
     rows_ = std::move(rows);
     endResetModel();
+    return kept;
 }
 
 void ReviewModel::clear()
 {
     beginResetModel();
     rows_ = {};
+    tables_ = {};
+    extras_ = {};
     endResetModel();
 }
 
@@ -157,7 +201,7 @@ QList<qet::Proposal> ReviewModel::reviewed() const
     QList<qet::Proposal> reviewed;
     reviewed.reserve(qsizetype(rows_.size()));
     for (const Row& row : rows_) {
-        qet::Proposal proposal = row.proposal;
+        qet::Proposal proposal = proposalAt(row);
         if (!isRename(row))
             proposal.name = TrimControl(name(row));
         proposal.accepted = writes(row);
@@ -168,7 +212,8 @@ QList<qet::Proposal> ReviewModel::reviewed() const
 
 int ReviewModel::acceptedCount() const
 {
-    return int(std::count_if(rows_.cbegin(), rows_.cend(), &ReviewModel::writes));
+    return int(std::count_if(
+        rows_.cbegin(), rows_.cend(), [this](const Row& row) { return writes(row); }));
 }
 
 void ReviewModel::setAllAccepted(bool accepted)
@@ -179,8 +224,8 @@ void ReviewModel::setAllAccepted(bool accepted)
         if (canTick(row))
             row.ticked = accepted;
     }
-    Q_EMIT dataChanged(index(0, Accept), index(int(rows_.size()) - 1, Accept),
-        { Qt::CheckStateRole });
+    Q_EMIT dataChanged(
+        index(0, Accept), index(int(rows_.size()) - 1, Accept), { Qt::CheckStateRole });
 }
 
 void ReviewModel::setAccepted(const std::vector<int>& rows, bool accepted)
@@ -201,13 +246,13 @@ void ReviewModel::setAccepted(const std::vector<int>& rows, bool accepted)
 
 QStringList ReviewModel::languageCodes() const
 {
+    std::vector<bool> used(tables_.languages.size(), false);
+    for (const Row& row : rows_)
+        used[row.language] = true;
     QStringList codes;
-    QString previous;
-    for (const Row& row : rows_) {
-        // Most neighbours share a file, not a language; the set is small.
-        if (row.proposal.lang != previous && !codes.contains(row.proposal.lang))
-            codes.append(row.proposal.lang);
-        previous = row.proposal.lang;
+    for (size_t i = 0; i < used.size(); ++i) {
+        if (used[i])
+            codes.append(tables_.languages[i].code);
     }
     codes.sort();
     return codes;
@@ -216,31 +261,48 @@ QStringList ReviewModel::languageCodes() const
 bool ReviewModel::rowContains(int r, const QString& text) const
 {
     const Row& row = rows_[size_t(r)];
-    return row.shownPath.contains(text, Qt::CaseInsensitive)
-        || row.shownLanguage.contains(text, Qt::CaseInsensitive)
-        || row.proposal.source.contains(text, Qt::CaseInsensitive)
+    return tables_.files[row.file].shown.contains(text, Qt::CaseInsensitive)
+        || shownLanguage(row).contains(text, Qt::CaseInsensitive)
+        || row.source.contains(text, Qt::CaseInsensitive)
         || name(row).contains(text, Qt::CaseInsensitive);
+}
+
+const QString& ReviewModel::cellText(const Row& row, int column) const
+{
+    static const QString none;
+    switch (column) {
+    case Path:
+        return tables_.files[row.file].shown;
+    case Language:
+        return shownLanguage(row);
+    case Source:
+        return row.source;
+    case Name:
+        return name(row);
+    case Checks:
+        return warningOf(row);
+    default:
+        return none;
+    }
 }
 
 QString ReviewModel::sortText(int r, int column) const
 {
     const Row& row = rows_[size_t(r)];
-    switch (column) {
-    case Path:
-        return row.shownPath;
-    case Language:
-        return row.shownLanguage;
-    case Source:
-        return row.proposal.source;
-    case Name:
-        return name(row);
-    case Origin:
-        return isEdited(row) ? EditedOriginText() : OriginText(row.proposal.origin);
-    case Checks:
-        return row.proposal.warning;
-    default:
-        return {};
-    }
+    if (column == Origin)
+        return isEdited(row) ? EditedOriginText() : OriginText(originOf(row));
+    return cellText(row, column);
+}
+
+bool ReviewModel::lessThan(int left, int right, int column) const
+{
+    const Row& a = rows_[size_t(left)];
+    const Row& b = rows_[size_t(right)];
+    if (column == Accept)
+        return a.ticked < b.ticked;
+    if (column == Origin)
+        return sortText(left, column).compare(sortText(right, column), Qt::CaseInsensitive) < 0;
+    return cellText(a, column).compare(cellText(b, column), Qt::CaseInsensitive) < 0;
 }
 
 int ReviewModel::rowCount(const QModelIndex& parent) const
@@ -260,7 +322,7 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     const Row& row = rows_[size_t(index.row())];
     const int column = index.column();
     if (role == kCodeRole)
-        return row.proposal.lang;
+        return tables_.languages[row.language].code;
     if (column == Accept)
         return role == Qt::CheckStateRole ? QVariant(row.ticked ? Qt::Checked : Qt::Unchecked)
                                           : QVariant();
@@ -271,7 +333,7 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         // The cells are cut in the middle; the whole text is a hover away.
         if (column == Path)
-            return QDir::toNativeSeparators(row.proposal.path);
+            return QDir::toNativeSeparators(tables_.files[row.file].path);
         return sortText(index.row(), column);
     default:
         return {};
@@ -377,9 +439,5 @@ bool ReviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
 
 bool ReviewFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    if (left.column() == ReviewModel::Accept)
-        return model_->isTicked(left.row()) < model_->isTicked(right.row());
-    return model_->sortText(left.row(), left.column())
-               .compare(model_->sortText(right.row(), right.column()), Qt::CaseInsensitive)
-        < 0;
+    return model_->lessThan(left.row(), right.row(), left.column());
 }

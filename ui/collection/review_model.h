@@ -3,6 +3,8 @@
 #include "domain/qet/collection_fill.h"
 
 #include <QAbstractTableModel>
+#include <QDir>
+#include <QHash>
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -48,9 +50,14 @@ public:
 
     // What the filter box matches against: path, language, source and name as shown.
     bool rowContains(int row, const QString& text) const;
-    const QString& rowLanguage(int row) const { return rows_[size_t(row)].proposal.lang; }
-    // The text a column sorts by.
+    const QString& rowLanguage(int row) const
+    {
+        return tables_.languages[rows_[size_t(row)].language].code;
+    }
+    // The text a column shows and sorts by.
     QString sortText(int row, int column) const;
+    // Whether row `left` sorts before row `right` by `column`.
+    bool lessThan(int left, int right, int column) const;
     bool isTicked(int row) const { return rows_[size_t(row)].ticked; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -62,22 +69,54 @@ public:
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // Kept small: a fill of a large collection proposes hundreds of thousands of names.
     struct Row {
-        qet::Proposal proposal;
-        QString shownPath; // shared by the rows of one file
-        QString shownLanguage; // shared by the rows of one language
-        QString edited; // the name as typed; null while the row is as proposed
+        QString source;
+        QString name; // as proposed
+        QString edited; // as typed; null while the row is as proposed
+        quint32 file = 0; // of files_
+        qint32 extra = -1; // of extras_, for the rare rows that need one
+        quint16 language = 0; // of languages_
+        quint8 origin = 0; // qet::ProposalOrigin
         bool ticked = false;
     };
+    struct File {
+        QString path;
+        QString shown; // relative to the root
+    };
+    struct Code {
+        QString code;
+        QString shown;
+    };
+    struct Extra {
+        QString warning;
+        QString renamedFrom;
+        QString replaces;
+        QString shownLanguage; // of a rename: its old code and its new one
+    };
+    // Tables of the files and languages of the rows, and where each is.
+    struct Tables {
+        std::vector<File> files;
+        std::vector<Code> languages;
+        QHash<QString, quint32> fileIndex;
+        QHash<QString, quint16> languageIndex;
+    };
 
-    static bool isRename(const Row& row);
-    static bool canTick(const Row& row);
-    static QString name(const Row& row);
+    qet::ProposalOrigin originOf(const Row& row) const { return qet::ProposalOrigin(row.origin); }
+    bool isRename(const Row& row) const;
+    bool canTick(const Row& row) const;
+    static const QString& name(const Row& row);
+    const QString& cellText(const Row& row, int column) const;
     static bool isEdited(const Row& row);
-    static bool writes(const Row& row);
-    void showRows(std::vector<Row> rows, const QString& root, const LanguageText& languageText);
+    bool writes(const Row& row) const;
+    const QString& warningOf(const Row& row) const;
+    const QString& shownLanguage(const Row& row) const;
+    qet::Proposal proposalAt(const Row& row) const;
+    Row makeRow(qet::Proposal&& proposal, const QDir& root, const LanguageText& languageText);
 
     std::vector<Row> rows_;
+    Tables tables_;
+    std::vector<Extra> extras_;
 };
 
 // The review's filters and order: a text that path, language, source or name contains, and one
