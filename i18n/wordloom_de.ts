@@ -57,7 +57,7 @@
         <translation>Die Sprache, aus der die fehlenden Namen übersetzt werden</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+43"/>
         <source>The languages to look for and to fill</source>
         <translation>Die Sprachen, nach denen gesucht wird und die ergänzt werden</translation>
     </message>
@@ -93,7 +93,7 @@
         <translation>Diese Form überall verwenden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+34"/>
         <source>Elements too</source>
         <translation>Auch Elemente</translation>
     </message>
@@ -143,7 +143,12 @@
         <translation>Zeigt die Zeilen einer Sprache</translation>
     </message>
     <message>
-        <location filename="../ui/collection/review_model.cpp" line="+40"/>
+        <location line="+25"/>
+        <source>Accepts every row that the filters show</source>
+        <translation>Nimmt jede Zeile an, die die Filter zeigen</translation>
+    </message>
+    <message>
+        <location filename="../ui/collection/review_model.cpp" line="+35"/>
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>
@@ -153,7 +158,7 @@
         <translation>Pfad</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.ui" line="-140"/>
+        <location filename="../ui/collection/collection_page.ui" line="-181"/>
         <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Language</source>
         <translation>Sprache</translation>
@@ -179,12 +184,17 @@
         <translation>Prüfungen</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.ui" line="+161"/>
+        <location filename="../ui/collection/collection_page.ui" line="+184"/>
         <source>Accept all</source>
         <translation>Alle annehmen</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Rejects every row that the filters show</source>
+        <translation>Lehnt jede Zeile ab, die die Filter zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Reject all</source>
         <translation>Alle ablehnen</translation>
     </message>
@@ -199,7 +209,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/review_model.cpp" line="-29"/>
+        <location filename="../ui/collection/review_model.cpp" line="-26"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -229,7 +239,7 @@
         <translation>behalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>reviewed</source>
         <translation>geprüft</translation>
     </message>
@@ -239,7 +249,7 @@
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+296"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+300"/>
         <source>Please choose the elements folder first.</source>
         <translation>Bitte wählen Sie zuerst den Elementordner.</translation>
     </message>
@@ -303,27 +313,27 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
     <message>
         <location line="+84"/>
         <location line="+85"/>
-        <location line="+251"/>
+        <location line="+257"/>
         <location line="+4"/>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+40"/>
         <location line="+9"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-485"/>
         <location line="+85"/>
-        <location line="+251"/>
+        <location line="+257"/>
         <location line="+4"/>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+40"/>
         <location line="+9"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-416"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -348,18 +358,18 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+255"/>
+        <location line="+261"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-255"/>
-        <location line="+255"/>
+        <location line="-261"/>
+        <location line="+261"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-152"/>
         <source>proposed %1 to unify</source>
         <translation>%1 zum Vereinheitlichen vorgeschlagen</translation>
     </message>
@@ -379,7 +389,7 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
@@ -419,8 +429,8 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+119"/>
+        <location line="-162"/>
+        <location line="+125"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -430,15 +440,15 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+119"/>
-        <location line="+109"/>
+        <location line="-124"/>
+        <location line="+125"/>
+        <location line="+113"/>
         <location line="+15"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-822"/>
+        <location line="-836"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -448,20 +458,20 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+576"/>
-        <location line="+119"/>
-        <location line="+109"/>
+        <location line="+580"/>
+        <location line="+125"/>
+        <location line="+113"/>
         <location line="+15"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-122"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>all</source>
         <translation>alle</translation>
     </message>

@@ -57,7 +57,7 @@
         <translation>La langue à partir de laquelle les noms manquants sont traduits</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+43"/>
         <source>The languages to look for and to fill</source>
         <translation>Les langues à rechercher et à remplir</translation>
     </message>
@@ -93,7 +93,7 @@
         <translation>Utiliser cette forme partout</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+34"/>
         <source>Elements too</source>
         <translation>Éléments aussi</translation>
     </message>
@@ -143,7 +143,12 @@
         <translation>Affiche les lignes d’une langue</translation>
     </message>
     <message>
-        <location filename="../ui/collection/review_model.cpp" line="+40"/>
+        <location line="+25"/>
+        <source>Accepts every row that the filters show</source>
+        <translation>Accepte chaque ligne que les filtres affichent</translation>
+    </message>
+    <message>
+        <location filename="../ui/collection/review_model.cpp" line="+35"/>
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
@@ -153,7 +158,7 @@
         <translation>Chemin</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.ui" line="-140"/>
+        <location filename="../ui/collection/collection_page.ui" line="-181"/>
         <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Language</source>
         <translation>Langue</translation>
@@ -179,12 +184,17 @@
         <translation>Vérifications</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.ui" line="+161"/>
+        <location filename="../ui/collection/collection_page.ui" line="+184"/>
         <source>Accept all</source>
         <translation>Tout accepter</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Rejects every row that the filters show</source>
+        <translation>Rejette chaque ligne que les filtres affichent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Reject all</source>
         <translation>Tout rejeter</translation>
     </message>
@@ -199,7 +209,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../ui/collection/review_model.cpp" line="-29"/>
+        <location filename="../ui/collection/review_model.cpp" line="-26"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -229,7 +239,7 @@
         <translation>conservé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>reviewed</source>
         <translation>révisé</translation>
     </message>
@@ -239,7 +249,7 @@
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+296"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+300"/>
         <source>Please choose the elements folder first.</source>
         <translation>Veuillez d’abord choisir le dossier des éléments.</translation>
     </message>
@@ -303,27 +313,27 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
     <message>
         <location line="+84"/>
         <location line="+85"/>
-        <location line="+251"/>
+        <location line="+257"/>
         <location line="+4"/>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+40"/>
         <location line="+9"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-485"/>
         <location line="+85"/>
-        <location line="+251"/>
+        <location line="+257"/>
         <location line="+4"/>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+40"/>
         <location line="+9"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-416"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -348,18 +358,18 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+255"/>
+        <location line="+261"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-255"/>
-        <location line="+255"/>
+        <location line="-261"/>
+        <location line="+261"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-152"/>
         <source>proposed %1 to unify</source>
         <translation>unification proposée pour %1</translation>
     </message>
@@ -379,7 +389,7 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>Le remplissage a été annulé&#xa0;; rien n’a été écrit. Les noms reçus sont dans la mémoire, le prochain remplissage ne les redemandera donc pas.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>%1 could not be read.</source>
         <translation>Impossible de lire %1.</translation>
     </message>
@@ -419,8 +429,8 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+119"/>
+        <location line="-162"/>
+        <location line="+125"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
@@ -430,15 +440,15 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>proposition de remplissage&#xa0;: %1 (dont %2 de la mémoire)</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+119"/>
-        <location line="+109"/>
+        <location line="-124"/>
+        <location line="+125"/>
+        <location line="+113"/>
         <location line="+15"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-822"/>
+        <location line="-836"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -448,20 +458,20 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+576"/>
-        <location line="+119"/>
-        <location line="+109"/>
+        <location line="+580"/>
+        <location line="+125"/>
+        <location line="+113"/>
         <location line="+15"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-122"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>all</source>
         <translation>toutes</translation>
     </message>

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableView>
 #include <QTreeWidget>
@@ -106,9 +107,8 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
     table->setModel(reviewFilter_);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
-    // The texts take the room the window gives; the short columns keep theirs.
-    for (int column :
-        { ReviewModel::Path, ReviewModel::Source, ReviewModel::Name, ReviewModel::Checks })
+    // Path and name take the room the window gives; the other columns keep theirs.
+    for (int column : { ReviewModel::Path, ReviewModel::Name })
         header->setSectionResizeMode(column, QHeaderView::Stretch);
     // Headers keep room for their text in every interface language.
     for (QHeaderView* view : { ui->tv_coll_tree->header(), header }) {
@@ -123,6 +123,10 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
                 view->resizeSection(c, wanted);
         }
     }
+    // The review gets the larger part of the height; the person may move the border.
+    ui->spl_coll_review->setStretchFactor(0, 1);
+    ui->spl_coll_review->setStretchFactor(1, 2);
+    ui->spl_coll_review->setCollapsible(1, false);
     table->verticalHeader()->hide();
     // Rows of one height need no measuring, however many there are.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -793,8 +797,13 @@ void CollectionPage::showProposals(QList<qet::Proposal> proposals)
 {
     review_->setProposals(std::move(proposals), reviewRoot(),
         [this](const QString& code) { return ShownLanguage(code, languages_); });
-    ui->sg_coll_review->resizeColumnToContents(ReviewModel::Accept);
-    ui->sg_coll_review->resizeColumnToContents(ReviewModel::Language);
+    QTableView* table = ui->sg_coll_review;
+    table->resizeColumnToContents(ReviewModel::Accept);
+    table->resizeColumnToContents(ReviewModel::Language);
+    // Long source texts are cut in the middle rather than crowd out the names.
+    table->resizeColumnToContents(ReviewModel::Source);
+    table->setColumnWidth(ReviewModel::Source,
+        std::min(table->columnWidth(ReviewModel::Source), table->viewport()->width() / 4));
     showLanguageFilter();
 }
 
