@@ -305,6 +305,17 @@ bool ReviewModel::lessThan(int left, int right, int column) const
     return cellText(a, column).compare(cellText(b, column), Qt::CaseInsensitive) < 0;
 }
 
+std::vector<QString> ReviewModel::sortKeys(int column) const
+{
+    std::vector<QString> keys;
+    if (column == Accept || column < 0 || column >= ColumnCount)
+        return keys;
+    keys.reserve(rows_.size());
+    for (int r = 0; r < int(rows_.size()); ++r)
+        keys.push_back(sortText(r, column).toCaseFolded());
+    return keys;
+}
+
 int ReviewModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());
@@ -437,7 +448,17 @@ bool ReviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
     return text_.isEmpty() || model_->rowContains(sourceRow, text_);
 }
 
+// The keys are made once, so that a sort of many rows compares texts that lie together.
+void ReviewFilter::sort(int column, Qt::SortOrder order)
+{
+    keys_ = model_->sortKeys(column);
+    QSortFilterProxyModel::sort(column, order);
+    keys_ = {};
+}
+
 bool ReviewFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    if (!keys_.empty())
+        return keys_[size_t(left.row())] < keys_[size_t(right.row())];
     return model_->lessThan(left.row(), right.row(), left.column());
 }

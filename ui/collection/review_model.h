@@ -58,6 +58,8 @@ public:
     QString sortText(int row, int column) const;
     // Whether row `left` sorts before row `right` by `column`.
     bool lessThan(int left, int right, int column) const;
+    // The texts of `column` in one case, row by row, to sort by; empty for the tick column.
+    std::vector<QString> sortKeys(int column) const;
     bool isTicked(int row) const { return rows_[size_t(row)].ticked; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -133,6 +135,7 @@ public:
     bool isFiltering() const { return !text_.isEmpty() || !language_.isEmpty(); }
     // Ticks or unticks the rows the filters show.
     void setShownAccepted(bool accepted);
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -140,6 +143,7 @@ protected:
 
 private:
     ReviewModel* model_;
+    std::vector<QString> keys_; // while sorting: each source row's key, side by side
     QString text_;
     QString language_;
 };
