@@ -60,6 +60,7 @@ layer-check:
 
 bench: build
 	./build/bench/wordloom_bench
+	./build/bench/wordloom_review_bench
 
 package: build
 	cd build && cpack

@@ -68,7 +68,12 @@
         <translation>Ordner:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
+        <source>The folder of the collection; Choose... picks another</source>
+        <translation>Der Ordner der Sammlung; „Auswählen...“ wählt einen anderen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Choose...</source>
         <translation>Auswählen...</translation>
     </message>
@@ -83,7 +88,7 @@
         <translation>Die Sprache, aus der die fehlenden Namen übersetzt werden</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+43"/>
         <source>The languages to look for and to fill</source>
         <translation>Die Sprachen, nach denen gesucht wird und die ergänzt werden</translation>
     </message>
@@ -119,7 +124,7 @@
         <translation>Diese Form überall verwenden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+34"/>
         <source>Elements too</source>
         <translation>Auch Elemente</translation>
     </message>
@@ -159,48 +164,78 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows the rows whose path, language, source or name contains this text</source>
+        <translation>Zeigt die Zeilen, deren Pfad, Sprache, Quelle oder Name diesen Text enthält</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows the rows of one language</source>
+        <translation>Zeigt die Zeilen einer Sprache</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Accepts every row that the filters show</source>
+        <translation>Nimmt jede Zeile an, die die Filter zeigen</translation>
+    </message>
+    <message>
+        <location filename="../ui/collection/review_model.cpp" line="+37"/>
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Path</source>
         <translation>Pfad</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+132"/>
+        <location filename="../ui/collection/collection_page.ui" line="-191"/>
+        <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Proposed name</source>
         <translation>Vorschlag</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Origin</source>
         <translation>Herkunft</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Checks</source>
         <translation>Prüfungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../ui/collection/collection_page.ui" line="+194"/>
         <source>Accept all</source>
         <translation>Alle annehmen</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Rejects every row that the filters show</source>
+        <translation>Lehnt jede Zeile ab, die die Filter zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Reject all</source>
         <translation>Alle ablehnen</translation>
     </message>
@@ -215,7 +250,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+63"/>
+        <location filename="../ui/collection/review_model.cpp" line="-28"/>
         <source>memory</source>
         <translation>Gedächtnis</translation>
     </message>
@@ -235,20 +270,20 @@
         <translation>vereinheitlicht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>collection</source>
         <translation>Sammlung</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+902"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+990"/>
         <location line="+6"/>
         <location line="+2"/>
+        <location filename="../ui/collection/review_model.cpp" line="-2"/>
         <source>terms</source>
         <translation>Terminologie</translation>
     </message>
     <message>
-        <location line="-905"/>
+        <location filename="../ui/collection/review_model.cpp" line="+7"/>
         <source>kept</source>
         <translation>behalten</translation>
     </message>
@@ -258,13 +293,12 @@
         <translation>geprüft</translation>
     </message>
     <message>
-        <location line="+124"/>
-        <location line="+15"/>
+        <location filename="../ui/collection/language_names.cpp" line="+73"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../ui/collection/collection_page.cpp" line="-695"/>
         <source>Please choose the elements folder first.</source>
         <translation>Bitte wählen Sie zuerst den Elementordner.</translation>
     </message>
@@ -284,7 +318,7 @@
         <translation>Wählen Sie den Ordner der Sammlung.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+80"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
     </message>
@@ -294,7 +328,7 @@
         <translation>Durchsuchen abgebrochen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Files:  %1</source>
         <translation>Dateien:  %1</translation>
     </message>
@@ -304,36 +338,53 @@
         <translation>Fehlend:  %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>scan finished: %1, %2 missing</source>
         <translation>Durchsuchen beendet: %1, %2 fehlend</translation>
     </message>
     <message>
+        <location line="-84"/>
+        <source>The review holds %1 not written yet.
+Switch to %2 and drop the review?</source>
+        <translation>Noch nicht geschrieben: %1.
+Zu %2 wechseln und die Prüfung verwerfen?</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <location line="+31"/>
-        <location line="+266"/>
+        <source>accepted proposal</source>
+        <translation>angenommener Vorschlag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>accepted proposals</source>
+        <translation>angenommene Vorschläge</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+85"/>
+        <location line="+268"/>
         <location line="+4"/>
-        <location line="+141"/>
-        <location line="+41"/>
+        <location line="+97"/>
+        <location line="+40"/>
         <location line="+9"/>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-537"/>
-        <location line="+31"/>
-        <location line="+266"/>
+        <location line="-547"/>
+        <location line="+85"/>
+        <location line="+268"/>
         <location line="+4"/>
-        <location line="+141"/>
-        <location line="+41"/>
+        <location line="+97"/>
+        <location line="+40"/>
         <location line="+9"/>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-522"/>
+        <location line="-478"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -358,18 +409,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-270"/>
-        <location line="+270"/>
+        <location line="-272"/>
+        <location line="+272"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-163"/>
         <source>proposed %1 to unify</source>
         <translation>%1 zum Vereinheitlichen vorgeschlagen</translation>
     </message>
@@ -379,7 +430,7 @@
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>fill cancelled</source>
         <translation>Ergänzen abgebrochen</translation>
     </message>
@@ -389,13 +440,13 @@
         <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+240"/>
+        <location line="+46"/>
+        <location line="+194"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-191"/>
         <source>%1 without a name in %2 left out.</source>
         <translation>%1 ohne Namen in %2 ausgelassen.</translation>
     </message>
@@ -430,7 +481,12 @@
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+30"/>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Make a terms list</source>
         <translation>Terminologieliste erstellen</translation>
     </message>
@@ -476,8 +532,8 @@
         <translation>Die Dateien benennen %1 unterschiedlich: Die anderen Formen stehen als Vermerk neben der häufigsten, damit Sie entscheiden.</translation>
     </message>
     <message>
-        <location line="-407"/>
-        <location line="+130"/>
+        <location line="-366"/>
+        <location line="+136"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -487,15 +543,15 @@
         <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+130"/>
-        <location line="+165"/>
-        <location line="+17"/>
+        <location line="-135"/>
+        <location line="+136"/>
+        <location line="+120"/>
+        <location line="+15"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-840"/>
+        <location line="-855"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -505,25 +561,25 @@
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+525"/>
-        <location line="+130"/>
-        <location line="+165"/>
-        <location line="+17"/>
+        <location line="+581"/>
+        <location line="+136"/>
+        <location line="+120"/>
+        <location line="+15"/>
         <source>names</source>
         <translation>Namen</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-129"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Es fehlt nichts: Jede Datei hat einen Namen für jede angekreuzte Sprache.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+88"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Kein Vorschlag ist angenommen, daher gibt es nichts zu schreiben.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Wrote %1 in %2.</source>
         <translation>%1 in %2 geschrieben.</translation>
     </message>
@@ -558,13 +614,13 @@
         <translation>„Rückgängig“ stellt die Dateien so wieder her, wie sie waren.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <location line="+97"/>
         <source>wrote %1</source>
         <translation>%1 geschrieben</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-72"/>
         <source>Restored %1 of the fill of %2.</source>
         <translation>%1 aus dem Ergänzen vom %2 wiederhergestellt.</translation>
     </message>
@@ -826,6 +882,169 @@ OHNE JEGLICHE GEWÄHRLEISTUNG.</translation>
         <location line="+1"/>
         <source>An error occurred while reading the language file.</source>
         <translation>Beim Lesen der Sprachdatei ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <location filename="../ui/collection/language_names.cpp" line="-62"/>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Catalan</source>
+        <translation>Katalanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mongolian</source>
+        <translation>Mongolisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegian Bokmål</source>
+        <translation>Norwegisch (Bokmål)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romanian</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serbian</source>
+        <translation>Serbisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch (Belgium)</source>
+        <translation>Niederländisch (Belgien)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,12 @@
         <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
+        <source>The folder of the collection; Choose... picks another</source>
+        <translation>Le dossier de la collection&#xa0;; «&#xa0;Choisir...&#xa0;» en choisit un autre</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Choose...</source>
         <translation>Choisir...</translation>
     </message>
@@ -83,7 +88,7 @@
         <translation>La langue à partir de laquelle les noms manquants sont traduits</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+43"/>
         <source>The languages to look for and to fill</source>
         <translation>Les langues à rechercher et à remplir</translation>
     </message>
@@ -119,7 +124,7 @@
         <translation>Utiliser cette forme partout</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+34"/>
         <source>Elements too</source>
         <translation>Éléments aussi</translation>
     </message>
@@ -159,48 +164,78 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
+        <source>Filter:</source>
+        <translation>Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows the rows whose path, language, source or name contains this text</source>
+        <translation>Affiche les lignes dont le chemin, la langue, la source ou le nom contient ce texte</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows the rows of one language</source>
+        <translation>Affiche les lignes d’une langue</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Accepts every row that the filters show</source>
+        <translation>Accepte chaque ligne que les filtres affichent</translation>
+    </message>
+    <message>
+        <location filename="../ui/collection/review_model.cpp" line="+37"/>
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Path</source>
         <translation>Chemin</translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+132"/>
+        <location filename="../ui/collection/collection_page.ui" line="-191"/>
+        <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Proposed name</source>
         <translation>Nom proposé</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Checks</source>
         <translation>Vérifications</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../ui/collection/collection_page.ui" line="+194"/>
         <source>Accept all</source>
         <translation>Tout accepter</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Rejects every row that the filters show</source>
+        <translation>Rejette chaque ligne que les filtres affichent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Reject all</source>
         <translation>Tout rejeter</translation>
     </message>
@@ -215,7 +250,7 @@
         <translation>Défaire</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+63"/>
+        <location filename="../ui/collection/review_model.cpp" line="-28"/>
         <source>memory</source>
         <translation>mémoire</translation>
     </message>
@@ -235,20 +270,20 @@
         <translation>unifié</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>collection</source>
         <translation>collection</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+902"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+990"/>
         <location line="+6"/>
         <location line="+2"/>
+        <location filename="../ui/collection/review_model.cpp" line="-2"/>
         <source>terms</source>
         <translation>terminologie</translation>
     </message>
     <message>
-        <location line="-905"/>
+        <location filename="../ui/collection/review_model.cpp" line="+7"/>
         <source>kept</source>
         <translation>conservé</translation>
     </message>
@@ -258,13 +293,12 @@
         <translation>révisé</translation>
     </message>
     <message>
-        <location line="+124"/>
-        <location line="+15"/>
+        <location filename="../ui/collection/language_names.cpp" line="+73"/>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../ui/collection/collection_page.cpp" line="-695"/>
         <source>Please choose the elements folder first.</source>
         <translation>Veuillez d’abord choisir le dossier des éléments.</translation>
     </message>
@@ -284,7 +318,7 @@
         <translation>Choisissez le dossier de la collection.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+80"/>
         <source>%1: %2 of %3</source>
         <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
@@ -294,7 +328,7 @@
         <translation>analyse annulée</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Files:  %1</source>
         <translation>Fichiers&#xa0;:  %1</translation>
     </message>
@@ -304,36 +338,53 @@
         <translation>Manquants&#xa0;:  %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>scan finished: %1, %2 missing</source>
         <translation>analyse terminée&#xa0;: %1, noms manquants&#xa0;: %2</translation>
     </message>
     <message>
+        <location line="-84"/>
+        <source>The review holds %1 not written yet.
+Switch to %2 and drop the review?</source>
+        <translation>Pas encore écrit dans les fichiers&#xa0;: %1.
+Passer à %2 et abandonner la revue&#xa0;?</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <location line="+31"/>
-        <location line="+266"/>
+        <source>accepted proposal</source>
+        <translation>proposition acceptée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>accepted proposals</source>
+        <translation>propositions acceptées</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+85"/>
+        <location line="+268"/>
         <location line="+4"/>
-        <location line="+141"/>
-        <location line="+41"/>
+        <location line="+97"/>
+        <location line="+40"/>
         <location line="+9"/>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-537"/>
-        <location line="+31"/>
-        <location line="+266"/>
+        <location line="-547"/>
+        <location line="+85"/>
+        <location line="+268"/>
         <location line="+4"/>
-        <location line="+141"/>
-        <location line="+41"/>
+        <location line="+97"/>
+        <location line="+40"/>
         <location line="+9"/>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>files</source>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-522"/>
+        <location line="-478"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -358,18 +409,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-270"/>
-        <location line="+270"/>
+        <location line="-272"/>
+        <location line="+272"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-163"/>
         <source>proposed %1 to unify</source>
         <translation>unification proposée pour %1</translation>
     </message>
@@ -379,7 +430,7 @@
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>fill cancelled</source>
         <translation>remplissage annulé</translation>
     </message>
@@ -389,13 +440,13 @@
         <translation>Le remplissage a été annulé&#xa0;; rien n’a été écrit. Les noms reçus sont dans la mémoire, le prochain remplissage ne les redemandera donc pas.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+240"/>
+        <location line="+46"/>
+        <location line="+194"/>
         <source>%1 could not be read.</source>
         <translation>Impossible de lire %1.</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-191"/>
         <source>%1 without a name in %2 left out.</source>
         <translation>%1 sans nom en «&#xa0;%2&#xa0;» mis de côté.</translation>
     </message>
@@ -430,7 +481,12 @@
         <translation>noms</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+30"/>
+        <source>all</source>
+        <translation>toutes</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Make a terms list</source>
         <translation>Créer une liste de termes</translation>
     </message>
@@ -476,8 +532,8 @@
         <translation>Les fichiers nomment %1 de façons différentes&#xa0;: les autres formes sont notées à côté de la plus fréquente, pour que vous décidiez.</translation>
     </message>
     <message>
-        <location line="-407"/>
-        <location line="+130"/>
+        <location line="-366"/>
+        <location line="+136"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
@@ -487,15 +543,15 @@
         <translation>proposition de remplissage&#xa0;: %1 (dont %2 de la mémoire)</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+130"/>
-        <location line="+165"/>
-        <location line="+17"/>
+        <location line="-135"/>
+        <location line="+136"/>
+        <location line="+120"/>
+        <location line="+15"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-840"/>
+        <location line="-855"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -505,25 +561,25 @@
         <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+525"/>
-        <location line="+130"/>
-        <location line="+165"/>
-        <location line="+17"/>
+        <location line="+581"/>
+        <location line="+136"/>
+        <location line="+120"/>
+        <location line="+15"/>
         <source>names</source>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-129"/>
         <source>Nothing is missing: every file names every ticked language.</source>
         <translation>Rien ne manque&#xa0;: chaque fichier a un nom dans chaque langue cochée.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+88"/>
         <source>No proposal is accepted, so there is nothing to write.</source>
         <translation>Aucune proposition n’est acceptée, il n’y a donc rien à écrire.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Wrote %1 in %2.</source>
         <translation>Écriture terminée&#xa0;: %1 dans %2.</translation>
     </message>
@@ -558,13 +614,13 @@
         <translation>«&#xa0;Défaire&#xa0;» remet les fichiers dans leur état d’avant.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <location line="+97"/>
         <source>wrote %1</source>
         <translation>écriture terminée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-72"/>
         <source>Restored %1 of the fill of %2.</source>
         <translation>Le remplissage du %2 a été défait pour %1.</translation>
     </message>
@@ -826,6 +882,169 @@ SANS AUCUNE GARANTIE D’AUCUNE SORTE.</translation>
         <location line="+1"/>
         <source>An error occurred while reading the language file.</source>
         <translation>Une erreur s’est produite lors de la lecture du fichier de langues.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <location filename="../ui/collection/language_names.cpp" line="-62"/>
+        <source>Arabic</source>
+        <translation>arabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Catalan</source>
+        <translation>catalan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chinese</source>
+        <translation>chinois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Croatian</source>
+        <translation>croate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czech</source>
+        <translation>tchèque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Danish</source>
+        <translation>danois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch</source>
+        <translation>néerlandais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finnish</source>
+        <translation>finnois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Greek</source>
+        <translation>grec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hungarian</source>
+        <translation>hongrois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italian</source>
+        <translation>italien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Japanese</source>
+        <translation>japonais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Korean</source>
+        <translation>coréen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mongolian</source>
+        <translation>mongol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegian Bokmål</source>
+        <translation>norvégien bokmål</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polish</source>
+        <translation>polonais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese</source>
+        <translation>portugais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese (Brazil)</source>
+        <translation>portugais (Brésil)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romanian</source>
+        <translation>roumain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Russian</source>
+        <translation>russe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serbian</source>
+        <translation>serbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slovak</source>
+        <translation>slovaque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slovenian</source>
+        <translation>slovène</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swedish</source>
+        <translation>suédois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>turc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ukrainian</source>
+        <translation>ukrainien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch (Belgium)</source>
+        <translation>néerlandais (Belgique)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegian</source>
+        <translation>norvégien</translation>
     </message>
 </context>
 <context>
@@ -2193,7 +2412,7 @@ En cours d’utilisation&#xa0;: %1</translation>
     <message>
         <location line="+16"/>
         <source>The language list could not be read: %1</source>
-        <translation>La liste des langues n’a pas pu être lue : %1</translation>
+        <translation>La liste des langues n’a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2217,7 +2436,7 @@ En cours d’utilisation&#xa0;: %1</translation>
 Not offered: %5</source>
         <translation>%1 traduit depuis %2 vers %3 des %4 autres langues de la liste.
 
-Non proposées : %5</translation>
+Non proposées&#xa0;: %5</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2227,12 +2446,12 @@ Non proposées : %5</translation>
     <message>
         <location line="+3"/>
         <source>The server&apos;s list could not be had (%1); this is wordloom&apos;s table.</source>
-        <translation>La liste du serveur n’a pas pu être obtenue (%1) ; c’est la table de wordloom.</translation>
+        <translation>La liste du serveur n’a pas pu être obtenue (%1)&#xa0;; c’est la table de wordloom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The service gives no list; this is wordloom&apos;s table.</source>
-        <translation>Le service ne donne pas de liste ; c’est la table de wordloom.</translation>
+        <translation>Le service ne donne pas de liste&#xa0;; c’est la table de wordloom.</translation>
     </message>
     <message>
         <location line="+16"/>

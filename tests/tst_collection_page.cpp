@@ -1,6 +1,8 @@
+#include "app/interface_language.h"
 #include "support/file_bytes.h"
 #include "support/local_service.h"
 #include "support/window_fixture.h"
+#include "ui/collection/collection_page.h"
 #include "ui/shell/coverage_chart.h"
 
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
@@ -18,7 +21,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +32,21 @@ Q_DECLARE_METATYPE(CoverageChart::Bar)
 namespace {
 
 const QString kFixtures = QStringLiteral(WORDLOOM_FIXTURES);
+
+// Opens the editor of a cell with F2, as a person does, and types `text` over its content;
+// the editor stays open. Null when the cell opens none.
+QLineEdit* TypeInto(QTableView* view, int row, int column, const QString& text)
+{
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+    if (!editor)
+        return nullptr;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    return editor;
+}
 
 QByteArray Directory(const QList<QPair<QString, QString>>& names)
 {
@@ -72,7 +90,25 @@ struct CollectionWindow {
             qFatal("no button %s", qPrintable(button));
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    QTableWidget* review() { return child<QTableWidget>("sg_coll_review"); }
+    QTableView* review() { return child<QTableView>("sg_coll_review"); }
+    int reviewRows() { return review()->model()->rowCount(); }
+    QString cell(int row, int column)
+    {
+        return review()->model()->index(row, column).data().toString();
+    }
+    // The Language column's code part: "de" of "de  German", "zn → zh" of a rename.
+    QString code(int row) { return cell(row, 2).section(QStringLiteral("  "), 0, 0); }
+    Qt::CheckState tick(int row)
+    {
+        return review()->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    }
+    // Ticks or unticks a row with the space key, as a person does.
+    void toggle(int row)
+    {
+        review()->setFocus();
+        review()->setCurrentIndex(review()->model()->index(row, 0));
+        QTest::keyClick(review(), Qt::Key_Space);
+    }
     QComboBox* source() { return child<QComboBox>("cbo_coll_source"); }
     QListWidget* languages() { return child<QListWidget>("lst_coll_languages"); }
     // Picks the source language with the arrow keys, as a person does.
@@ -102,18 +138,15 @@ struct CollectionWindow {
     QStringList rows()
     {
         QStringList lines;
-        QTableWidget* table = review();
-        for (int row = 0; row < table->rowCount(); ++row)
-            lines.append(QStringList { table->item(row, 1)->text(), table->item(row, 2)->text(),
-                table->item(row, 4)->text(), table->item(row, 5)->text() }
-                             .join(u' '));
+        for (int row = 0; row < reviewRows(); ++row)
+            lines.append(
+                QStringList { cell(row, 1), code(row), cell(row, 4), cell(row, 5) }.join(u' '));
         return lines;
     }
     int rowOf(const QString& path, const QString& lang)
     {
-        for (int row = 0; row < review()->rowCount(); ++row) {
-            if (review()->item(row, 1)->text() == QDir::toNativeSeparators(path)
-                && review()->item(row, 2)->text() == lang)
+        for (int row = 0; row < reviewRows(); ++row) {
+            if (cell(row, 1) == QDir::toNativeSeparators(path) && code(row) == lang)
                 return row;
         }
         return -1;
@@ -127,6 +160,29 @@ struct CollectionWindow {
                 return *it;
         }
         return nullptr;
+    }
+    // Every folder of the tree with its counts, the bars, and the scan's panels.
+    QStringList coverage()
+    {
+        QStringList lines;
+        for (QTreeWidgetItemIterator it(tree_()); *it; ++it)
+            lines.append(QStringList {
+                (*it)->data(0, Qt::UserRole).toString(), (*it)->text(1), (*it)->text(2) }
+                             .join(u' '));
+        for (const CoverageChart::Bar& bar : child<CoverageChart>("ch_coll_coverage")->bars())
+            lines.append(QStringLiteral("%1 %2/%3").arg(bar.code).arg(bar.named).arg(bar.total));
+        lines.append(fixture.panel(1));
+        lines.append(fixture.panel(2));
+        return lines;
+    }
+    QLineEdit* filterBox() { return child<QLineEdit>("txt_coll_filter"); }
+    QComboBox* languageFilter() { return child<QComboBox>("cbo_coll_filter_lang"); }
+    void clickHeader(int column)
+    {
+        QHeaderView* header = review()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                header->height() / 2));
     }
     QString treeLine(const QString& relative)
     {
@@ -158,6 +214,19 @@ private Q_SLOTS:
     void keyOnlyOverTls();
     void cancelLeavesFilesUntouched_data();
     void cancelLeavesFilesUntouched();
+    void filtersNarrowTheReview_data();
+    void filtersNarrowTheReview();
+    void sortByColumn_data();
+    void sortByColumn();
+    void acceptOrRejectAllThenWrite_data();
+    void acceptOrRejectAllThenWrite();
+    void editedRowWrittenAsTyped();
+    void folderSwitchAsksFirst_data();
+    void folderSwitchAsksFirst();
+    void coverageAfterWriteAndUndo_data();
+    void coverageAfterWriteAndUndo();
+    void languageNamesInTheInterfaceLanguage_data();
+    void languageNamesInTheInterfaceLanguage();
 };
 
 void TestCollectionPage::scanCountsAndCoverage_data()
@@ -230,16 +299,14 @@ void TestCollectionPage::fillReviewWriteUndo()
             "a/qet_directory nl Relays [nl] service", "c/qet_directory zn → zh 电气工程 rename" }));
     // The folder of QElectroTech's has "zh" already: its rename can only be read, not ticked.
     const int clash = w.rowOf("c/qet_directory", "zn → zh");
-    QCOMPARE(
-        w.review()->item(clash, 6)->text(), QString("\"zn\" not renamed: \"zh\" is already there"));
-    QVERIFY(!(w.review()->item(clash, 0)->flags() & Qt::ItemIsUserCheckable));
-    QCOMPARE(w.review()->item(clash, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(w.cell(clash, 6), QString("\"zn\" not renamed: \"zh\" is already there"));
+    QVERIFY(!(w.review()->model()->index(clash, 0).flags() & Qt::ItemIsUserCheckable));
+    QCOMPARE(w.tick(clash), Qt::Unchecked);
     QCOMPARE(Snapshot(w.tree), before);
 
     // Reject one, edit one, as a person does.
-    QTableWidget* table = w.review();
-    table->item(w.rowOf("a/qet_directory", "fr"), 0)->setCheckState(Qt::Unchecked);
-    TypeIntoOpenEditor(table, w.rowOf("a/b/qet_directory", "de"), 4, "Schalter");
+    w.toggle(w.rowOf("a/qet_directory", "fr"));
+    TypeInto(w.review(), w.rowOf("a/b/qet_directory", "de"), 4, "Schalter");
     w.fixture.dialogs().expect("information");
     w.click("btn_coll_write");
     QCOMPARE(w.fixture.dialogs().transcript(),
@@ -252,8 +319,8 @@ void TestCollectionPage::fillReviewWriteUndo()
     QCOMPARE(ReadBytes(w.tree + "/a/b/qet_directory"),
         Directory({ { "de", "Schalter" }, { "en", "Switches" }, { "fr", "Switches [fr]" },
             { "nl", "Switches [nl]" } }));
-    QCOMPARE(w.review()->rowCount(), 0);
-    // The tree was scanned again after the write.
+    QCOMPARE(w.reviewRows(), 0);
+    // The tree counts the files as written.
     QCOMPARE(w.treeLine("."), QString("3 1"));
 
     w.fixture.dialogs().clear();
@@ -426,18 +493,18 @@ void TestCollectionPage::editedNameIsReviewed()
     CollectionWindow w;
     w.click("btn_coll_fill");
     const int row = w.rowOf("a/b/qet_directory", "de");
-    QCOMPARE(w.review()->item(row, 5)->text(), "service");
+    QCOMPARE(w.cell(row, 5), "service");
     for (const auto& [typed, origin] : QList<QPair<QString, QString>> {
              { "Schalter", "reviewed" }, { "Switches [de]", "service" } }) {
-        QLineEdit* editor = TypeIntoOpenEditor(w.review(), row, 4, typed);
+        QLineEdit* editor = TypeInto(w.review(), row, 4, typed);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);
         // The delegate commits the edit from the event loop.
-        QTRY_COMPARE(w.review()->item(row, 4)->text(), typed);
-        QCOMPARE(w.review()->item(row, 5)->text(), origin);
+        QTRY_COMPARE(w.cell(row, 4), typed);
+        QCOMPARE(w.cell(row, 5), origin);
     }
     // The other rows keep theirs.
-    QCOMPARE(w.review()->item(w.rowOf("a/b/qet_directory", "fr"), 5)->text(), "service");
+    QCOMPARE(w.cell(w.rowOf("a/b/qet_directory", "fr"), 5), "service");
 }
 
 // The known wrong codes are offered as renames beside the new names, and written with them.
@@ -487,10 +554,9 @@ void TestCollectionPage::renamesInReview()
             "d/qet_directory fr Valves [fr] service", "d/qet_directory nl Valves [nl] service",
             "e/qet_directory cn → zh 熔断器 rename", "e/qet_directory de Fuses [de] service",
             "e/qet_directory fr Fuses [fr] service", "e/qet_directory nl Fuses [nl] service" }));
-    QTableWidget* table = w.review();
-    QCOMPARE(table->item(w.rowOf("d/qet_directory", "zn → zh"), 0)->checkState(), Qt::Checked);
+    QCOMPARE(w.tick(w.rowOf("d/qet_directory", "zn → zh")), Qt::Checked);
     // One rename declined; the other written with the names, only its code changed.
-    table->item(w.rowOf("e/qet_directory", "cn → zh"), 0)->setCheckState(Qt::Unchecked);
+    w.toggle(w.rowOf("e/qet_directory", "cn → zh"));
     w.fixture.dialogs().expect("information");
     w.click("btn_coll_write");
     QCOMPARE(w.fixture.dialogs().transcript(),
@@ -598,9 +664,292 @@ void TestCollectionPage::cancelLeavesFilesUntouched()
     QCOMPARE(otherClicks, 0);
     QCOMPARE(w.fixture.dialogs().calls().size(), 1);
     QVERIFY(w.fixture.dialogs().calls().first().text.startsWith("The fill was cancelled"));
-    QCOMPARE(w.review()->rowCount(), 0);
+    QCOMPARE(w.reviewRows(), 0);
     QCOMPARE(Snapshot(w.tree), before);
     QVERIFY(!w.child<QPushButton>("btn_coll_cancel")->isEnabled());
+}
+
+// The rows of the fill of the small collection, in file order.
+static const QStringList kFilled { "a/b/qet_directory de Switches [de] service",
+    "a/b/qet_directory fr Switches [fr] service", "a/b/qet_directory nl Switches [nl] service",
+    "a/qet_directory fr Relays [fr] service", "a/qet_directory nl Relays [nl] service",
+    "c/qet_directory zn → zh 电气工程 rename" };
+
+void TestCollectionPage::filtersNarrowTheReview_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("language"); // empty: all
+    QTest::addColumn<QList<int>>("shown"); // of kFilled
+    QTest::newRow("path") << QDir::toNativeSeparators("a/b/") << "" << QList<int> { 0, 1, 2 };
+    QTest::newRow("language name, any case") << "dUTCH"
+                                             << "" << QList<int> { 2, 4 };
+    QTest::newRow("source or name") << "relays"
+                                    << "" << QList<int> { 3, 4 };
+    QTest::newRow("name only") << "[nl]"
+                               << "" << QList<int> { 2, 4 };
+    QTest::newRow("blanks around") << "  [nl] "
+                                   << "" << QList<int> { 2, 4 };
+    QTest::newRow("language") << ""
+                              << "fr" << QList<int> { 1, 3 };
+    QTest::newRow("a rename's target") << ""
+                                       << "zh" << QList<int> { 5 };
+    QTest::newRow("both") << "Switches"
+                          << "nl" << QList<int> { 2 };
+    QTest::newRow("none") << "Ventile"
+                          << "" << QList<int> {};
+}
+
+void TestCollectionPage::filtersNarrowTheReview()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, language);
+    QFETCH(QList<int>, shown);
+    CollectionWindow w;
+    w.click("btn_coll_fill");
+    QCOMPARE(w.rows(), kFilled);
+    QComboBox* box = w.languageFilter();
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    QCOMPARE(
+        items, (QStringList { "all", "de  German", "fr  French", "nl  Dutch", "zh  Chinese" }));
+    QTest::keyClicks(w.filterBox(), text);
+    if (!language.isEmpty())
+        box->setCurrentIndex(box->findData(language));
+    QStringList expected;
+    for (int i : shown)
+        expected.append(kFilled.at(i));
+    QCOMPARE(w.rows(), expected);
+    // Cleared, every row is back.
+    w.filterBox()->clear();
+    box->setCurrentIndex(0);
+    QCOMPARE(w.rows(), kFilled);
+}
+
+void TestCollectionPage::sortByColumn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QList<int>>("order"); // of kFilled
+    QTest::newRow("name") << 4 << 1 << QList<int> { 3, 4, 0, 1, 2, 5 };
+    QTest::newRow("name, descending") << 4 << 2 << QList<int> { 5, 2, 1, 0, 4, 3 };
+    QTest::newRow("third click: file order") << 4 << 3 << QList<int> { 0, 1, 2, 3, 4, 5 };
+    // Equal keys keep the file order.
+    QTest::newRow("language") << 2 << 1 << QList<int> { 0, 1, 3, 2, 4, 5 };
+    QTest::newRow("path, descending") << 1 << 2 << QList<int> { 5, 3, 4, 0, 1, 2 };
+}
+
+void TestCollectionPage::sortByColumn()
+{
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QFETCH(QList<int>, order);
+    CollectionWindow w;
+    w.click("btn_coll_fill");
+    for (int i = 0; i < clicks; ++i)
+        w.clickHeader(column);
+    QStringList expected;
+    for (int i : order)
+        expected.append(kFilled.at(i));
+    QCOMPARE(w.rows(), expected);
+}
+
+void TestCollectionPage::acceptOrRejectAllThenWrite_data()
+{
+    QTest::addColumn<bool>("rejectFirst"); // every row, before the filters
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("accept"); // the button pressed under the filters
+    QTest::addColumn<QList<int>>("written"); // of kFilled
+    QTest::newRow("reject all, accept all") << true << ""
+                                            << "" << true << QList<int> { 0, 1, 2, 3, 4 };
+    QTest::newRow("accept one language") << true << ""
+                                         << "fr" << true << QList<int> { 1, 3 };
+    QTest::newRow("reject one folder")
+        << false << QDir::toNativeSeparators("a/b/") << "" << false << QList<int> { 3, 4 };
+    QTest::newRow("reject a name in one language") << false << "switches"
+                                                   << "nl" << false << QList<int> { 0, 1, 3, 4 };
+}
+
+// The buttons act on the rows in view; a write writes exactly the accepted rows, hidden or not.
+void TestCollectionPage::acceptOrRejectAllThenWrite()
+{
+    QFETCH(bool, rejectFirst);
+    QFETCH(QString, text);
+    QFETCH(QString, language);
+    QFETCH(bool, accept);
+    QFETCH(QList<int>, written);
+    CollectionWindow w;
+    const QMap<QString, QByteArray> before = Snapshot(w.tree);
+    w.click("btn_coll_fill");
+    auto* page = w.fixture.window()->findChild<CollectionPage*>();
+    QVERIFY(page);
+    QCOMPARE(page->unwrittenAcceptedCount(), 5);
+    if (rejectFirst) {
+        w.click("btn_coll_reject_all");
+        QCOMPARE(page->unwrittenAcceptedCount(), 0);
+    }
+    QTest::keyClicks(w.filterBox(), text);
+    if (!language.isEmpty())
+        w.languageFilter()->setCurrentIndex(w.languageFilter()->findData(language));
+    w.click(accept ? "btn_coll_accept_all" : "btn_coll_reject_all");
+    QCOMPARE(page->unwrittenAcceptedCount(), written.size());
+    // The clashing rename can never be ticked.
+    w.filterBox()->clear();
+    w.languageFilter()->setCurrentIndex(0);
+    QCOMPARE(w.tick(w.rowOf("c/qet_directory", "zn → zh")), Qt::Unchecked);
+
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_write");
+    QMap<QString, int> perFile;
+    for (int i : written)
+        ++perFile[kFilled.at(i).section(u' ', 0, 0)];
+    QCOMPARE(w.fixture.dialogs().calls().size(), 1);
+    QVERIFY2(
+        w.fixture.dialogs().calls().first().text.startsWith(
+            QStringLiteral("Wrote %1 names in %2 file").arg(written.size()).arg(perFile.size())),
+        qPrintable(w.fixture.dialogs().transcript().join('\n')));
+    for (int i = 0; i < 5; ++i) {
+        const QStringList parts = kFilled.at(i).split(u' ');
+        const QByteArray line = "<name lang=\"" + parts.at(1).toUtf8() + "\">"
+            + (parts.at(2) + u' ' + parts.at(3)).toUtf8() + "</name>";
+        QCOMPARE(ReadBytes(w.tree + u'/' + parts.at(0)).contains(line), written.contains(i));
+    }
+    QCOMPARE(ReadBytes(w.tree + "/c/qet_directory"), before.value("c/qet_directory"));
+}
+
+// An edit goes into the file as typed, also from a sorted view, and its origin is the
+// person's; sorting or filtering keeps it.
+void TestCollectionPage::editedRowWrittenAsTyped()
+{
+    CollectionWindow w;
+    w.click("btn_coll_fill");
+    w.clickHeader(4);
+    w.clickHeader(4);
+    const int row = w.rowOf("a/qet_directory", "nl");
+    QLineEdit* editor = TypeInto(w.review(), row, 4, "Relais (nl)");
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(w.cell(row, 4), "Relais (nl)");
+    QCOMPARE(w.cell(row, 5), "reviewed");
+    // The edited row sorts, filters and keeps its origin like any other.
+    w.clickHeader(4);
+    QTest::keyClicks(w.filterBox(), "(nl)");
+    QCOMPARE(w.rows(), QStringList { "a/qet_directory nl Relais (nl) reviewed" });
+    w.filterBox()->clear();
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_write");
+    QCOMPARE(ReadBytes(w.tree + "/a/qet_directory"),
+        Directory({ { "en", "Relays" }, { "de", "Relais" }, { "fr", "Relays [fr]" },
+            { "nl", "Relais (nl)" } }));
+}
+
+void TestCollectionPage::folderSwitchAsksFirst_data()
+{
+    QTest::addColumn<bool>("rejectFirst");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no keeps the review") << false << false;
+    QTest::newRow("yes drops it") << false << true;
+    QTest::newRow("nothing accepted: no question") << true << true;
+}
+
+void TestCollectionPage::folderSwitchAsksFirst()
+{
+    QFETCH(bool, rejectFirst);
+    QFETCH(bool, answer);
+    CollectionWindow w;
+    w.click("btn_coll_fill");
+    const int edited = w.rowOf("a/qet_directory", "nl");
+    QTest::keyClick(TypeInto(w.review(), edited, 4, "Relais (nl)"), Qt::Key_Return);
+    QTRY_COMPARE(w.cell(edited, 4), "Relais (nl)");
+    if (rejectFirst)
+        w.click("btn_coll_reject_all");
+    const QStringList rows = w.rows();
+    const QByteArray ini = w.fixture.readFile("wordloom.ini");
+    const QString other = w.fixture.path("other");
+    QVERIFY(QDir().mkpath(other));
+    w.fixture.dialogs().expect("folder", other);
+    if (!rejectFirst)
+        w.fixture.dialogs().expect("question", answer);
+    w.click("btn_coll_choose");
+    QStringList expected { "folder: Select the folder of the collection." };
+    if (!rejectFirst)
+        expected.append("question: The review holds 5 accepted proposals not written yet.\nSwitch "
+                        "to "
+            + QDir::toNativeSeparators(other) + " and drop the review?");
+    QCOMPARE(w.fixture.dialogs().transcript(), expected);
+    auto* folder = w.child<QLineEdit>("txt_coll_folder");
+    if (answer) {
+        QCOMPARE(folder->text(), other);
+        QCOMPARE(w.reviewRows(), 0);
+        return;
+    }
+    QCOMPARE(folder->text(), w.tree);
+    QCOMPARE(w.fixture.readFile("wordloom.ini"), ini);
+    QCOMPARE(w.rows(), rows);
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_write");
+    QVERIFY(
+        ReadBytes(w.tree + "/a/qet_directory").contains("<name lang=\"nl\">Relais (nl)</name>"));
+}
+
+void TestCollectionPage::coverageAfterWriteAndUndo_data()
+{
+    QTest::addColumn<bool>("elements");
+    QTest::newRow("folders") << false;
+    QTest::newRow("elements too") << true;
+}
+
+// After a write and after its undo, the tree, the bars and the counts are a fresh scan's.
+void TestCollectionPage::coverageAfterWriteAndUndo()
+{
+    QFETCH(bool, elements);
+    CollectionWindow w;
+    w.child<QCheckBox>("cb_coll_elements")->setChecked(elements);
+    w.click("btn_coll_scan");
+    const QStringList scanned = w.coverage();
+    w.click("btn_coll_fill");
+    w.toggle(w.rowOf("a/qet_directory", "fr"));
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_write");
+    const QStringList written = w.coverage();
+    QVERIFY(written != scanned);
+    w.click("btn_coll_scan");
+    QCOMPARE(written, w.coverage());
+
+    w.fixture.dialogs().expect("information");
+    w.click("btn_coll_undo");
+    const QStringList undone = w.coverage();
+    QCOMPARE(undone, scanned);
+    w.click("btn_coll_scan");
+    QCOMPARE(undone, w.coverage());
+}
+
+void TestCollectionPage::languageNamesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QStringList>("shown"); // de, and the rename to zh
+    QTest::addColumn<QString>("all");
+    QTest::newRow("en") << "en" << QStringList { "de  German", "zn → zh  Chinese" } << "all";
+    QTest::newRow("de") << "de" << QStringList { "de  Deutsch", "zn → zh  Chinesisch" } << "alle";
+    QTest::newRow("fr") << "fr" << QStringList { "de  allemand", "zn → zh  chinois" } << "toutes";
+}
+
+void TestCollectionPage::languageNamesInTheInterfaceLanguage()
+{
+    QFETCH(QString, interface);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, all);
+    InstallTranslators(interface);
+    const auto restore = qScopeGuard([] { InstallTranslators(QStringLiteral("en")); });
+    CollectionWindow w;
+    w.click("btn_coll_fill");
+    QCOMPARE(QStringList({ w.cell(w.rowOf("a/b/qet_directory", "de"), 2),
+                 w.cell(w.rowOf("c/qet_directory", "zn → zh"), 2) }),
+        shown);
+    QCOMPARE(w.languageFilter()->itemText(0), all);
+    QCOMPARE(w.languageFilter()->itemText(1), shown.first());
+    QCOMPARE(w.languages()->item(1)->text(), shown.first());
 }
 
 QTEST_MAIN(TestCollectionPage)

@@ -12,6 +12,8 @@
 #include "domain/settings/settings.h"
 #include "domain/terms/terms_file.h"
 #include "domain/terms/terms_writer.h"
+#include "ui/collection/language_names.h"
+#include "ui/collection/review_model.h"
 #include "ui/shell/coverage_chart.h"
 #include "ui/shell/grid_helpers.h"
 #include "ui/shell/widget_look.h"
@@ -26,21 +28,19 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QSplitter>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <atomic>
 
 namespace {
 
-enum ReviewColumn { kColAccept, kColPath, kColLang, kColSource, kColName, kColOrigin, kColChecks };
-
 constexpr int kPathRole = Qt::UserRole;
 // An inconsistency's form: its term's index and its own.
 constexpr int kTermRole = Qt::UserRole + 2;
 constexpr int kFormRole = Qt::UserRole + 3;
-constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kListedUnreadable = 20;
 
 const char* const kFolderRefused = QT_TRANSLATE_NOOP("CollectionPage",
@@ -54,32 +54,6 @@ QString Plural(qsizetype count, const QString& one, const QString& many)
 {
     return QStringLiteral("%1 %2").arg(QString::number(count), count == 1 ? one : many);
 }
-
-// The origin as the review shows it; the report keeps the English names.
-QString OriginText(qet::ProposalOrigin origin)
-{
-    switch (origin) {
-    case qet::ProposalOrigin::Memory:
-        return QCoreApplication::translate("CollectionPage", "memory");
-    case qet::ProposalOrigin::Service:
-        return QCoreApplication::translate("CollectionPage", "service");
-    case qet::ProposalOrigin::Renamed:
-        return QCoreApplication::translate("CollectionPage", "rename");
-    case qet::ProposalOrigin::Unified:
-        return QCoreApplication::translate("CollectionPage", "unified");
-    case qet::ProposalOrigin::Collection:
-        return QCoreApplication::translate("CollectionPage", "collection");
-    case qet::ProposalOrigin::Terms:
-        return QCoreApplication::translate("CollectionPage", "terms");
-    case qet::ProposalOrigin::Kept:
-    case qet::ProposalOrigin::Same: // never shown
-        break;
-    }
-    return QCoreApplication::translate("CollectionPage", "kept");
-}
-
-// The origin of a name the user changed in the review.
-QString ReviewedText() { return QCoreApplication::translate("CollectionPage", "reviewed"); }
 
 // The names a fill from `source` adds to the file: what it lacks, the source language aside.
 int MissingToFill(const qet::ScannedFile& file, const QString& source)
@@ -111,13 +85,6 @@ bool IsBelow(const QString& path, const QString& folder)
     return clean == folder || clean.startsWith(folder + u'/');
 }
 
-QTableWidgetItem* ReadOnlyItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 } // namespace
 
 CollectionPage::CollectionPage(WindowServices& services, const LanguageList& languages,
@@ -136,9 +103,15 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
     ui->tv_coll_tree->sortByColumn(0, Qt::AscendingOrder);
     ui->tv_coll_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ui->tv_coll_tree->header()->setStretchLastSection(false);
-    QHeaderView* header = ui->sg_coll_review->horizontalHeader();
+    review_ = new ReviewModel(this);
+    reviewFilter_ = new ReviewFilter(review_, this);
+    QTableView* table = ui->sg_coll_review;
+    table->setModel(reviewFilter_);
+    QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionResizeMode(kColName, QHeaderView::Stretch);
+    // Path and name take the room the window gives; the other columns keep theirs.
+    for (int column : { ReviewModel::Path, ReviewModel::Name })
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
     // Headers keep room for their text in every interface language.
     for (QHeaderView* view : { ui->tv_coll_tree->header(), header }) {
         const QAbstractItemModel* model = view->model();
@@ -148,13 +121,26 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
                 + 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin)
                 + view->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
             // The review's narrow columns take just their text, leaving room for the names.
-            if (view->sectionSize(c) < wanted || (view == header && c != kColPath))
+            if (view->sectionSize(c) < wanted || (view == header && c != ReviewModel::Path))
                 view->resizeSection(c, wanted);
         }
     }
-    ui->sg_coll_review->verticalHeader()->hide();
-    ui->sg_coll_review->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The review gets the larger part of the height; the person may move the border.
+    ui->spl_coll_review->setStretchFactor(0, 1);
+    ui->spl_coll_review->setStretchFactor(1, 2);
+    ui->spl_coll_review->setCollapsible(1, false);
+    table->verticalHeader()->hide();
+    // Rows of one height need no measuring, however many there are.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The file order first; a third click on a header brings it back.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorClearable(true);
+    table->setSortingEnabled(true);
+    // The folder is chosen with the button; the field only shows it.
+    ui->txt_coll_folder->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     ui->txt_coll_folder->setText(TrimControl(services_.elementsFolder()));
+    showLanguageFilter();
     showLanguages();
     restoreChoices();
     connectControls();
@@ -176,9 +162,14 @@ void CollectionPage::connectControls()
     connect(ui->btn_coll_write, &QPushButton::clicked, this, &CollectionPage::writeReviewed);
     connect(ui->btn_coll_undo, &QPushButton::clicked, this, &CollectionPage::undoLastFill);
     connect(ui->btn_coll_terms, &QPushButton::clicked, this, &CollectionPage::makeTermsList);
-    connect(ui->btn_coll_accept_all, &QPushButton::clicked, this, [this] { setAllAccepted(true); });
     connect(
-        ui->btn_coll_reject_all, &QPushButton::clicked, this, [this] { setAllAccepted(false); });
+        ui->btn_coll_accept_all, &QPushButton::clicked, this, [this] { setShownAccepted(true); });
+    connect(
+        ui->btn_coll_reject_all, &QPushButton::clicked, this, [this] { setShownAccepted(false); });
+    connect(ui->txt_coll_filter, &QLineEdit::textChanged, this,
+        [this](const QString& text) { reviewFilter_->setText(TrimControl(text)); });
+    connect(ui->cbo_coll_filter_lang, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        [this] { reviewFilter_->setLanguage(ui->cbo_coll_filter_lang->currentData().toString()); });
     connect(
         ui->tv_coll_tree, &QTreeWidget::itemSelectionChanged, this, &CollectionPage::showCoverage);
     connect(ui->btn_coll_unify, &QPushButton::clicked, this, &CollectionPage::unifySelectedForm);
@@ -187,8 +178,6 @@ void CollectionPage::connectControls()
         ui->btn_coll_unify->setEnabled(
             !selected.isEmpty() && selected.first()->data(0, kFormRole).isValid());
     });
-    connect(
-        ui->sg_coll_review, &QTableWidget::itemChanged, this, &CollectionPage::showEditedOrigin);
     // The choices are stored as they are made, so that the next start finds them.
     connect(ui->lst_coll_languages, &QListWidget::itemChanged, this, [this] {
         storeChoice(kCollectionLanguagesKey, tickedCodes().join(u','), kLanguagesRefused);
@@ -202,8 +191,8 @@ void CollectionPage::showLanguages()
 {
     ui->lst_coll_languages->clear();
     for (const Language& record : languages_) {
-        auto* item = new QListWidgetItem(
-            tr("%1  %2").arg(record.code, record.englishName), ui->lst_coll_languages);
+        auto* item
+            = new QListWidgetItem(ShownLanguage(record.code, languages_), ui->lst_coll_languages);
         item->setData(Qt::UserRole, record.code);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -218,7 +207,7 @@ void CollectionPage::showSources(const QString& chosen)
     box->clear();
     for (const Language& record : languages_) {
         if (box->findData(record.code) < 0)
-            box->addItem(tr("%1  %2").arg(record.code, record.englishName), record.code);
+            box->addItem(ShownLanguage(record.code, languages_), record.code);
     }
     if (box->findData(chosen) < 0)
         box->insertItem(0, chosen, chosen);
@@ -330,6 +319,8 @@ void CollectionPage::chooseFolder()
     if (!chosen)
         return;
     const QString folder = QDir::cleanPath(*chosen);
+    if (!mayDropReview(folder))
+        return;
     const Result<void> stored
         = WriteSetting(iniPath_, kCollectionSection, kCollectionFolderKey, folder);
     // Refused like a cancel, as on the Setup page: nothing uses a path the file cannot hold.
@@ -338,10 +329,28 @@ void CollectionPage::chooseFolder()
         return;
     }
     folderChosen_ = true;
+    // The review belongs to the folder it was proposed for.
+    if (folder != rootFolder())
+        showProposals({});
     ui->txt_coll_folder->setText(folder);
     if (!stored)
         services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, IniErrorMessage());
 }
+
+// Whether the review may go for the other `folder`: asked when it holds names a write would write.
+bool CollectionPage::mayDropReview(const QString& folder)
+{
+    CommitOpenEditor(ui->sg_coll_review);
+    const int accepted = unwrittenAcceptedCount();
+    if (accepted == 0 || folder == rootFolder())
+        return true;
+    return services_.dialogs().message(Dialogs::Kind::Question, kMessageTitle,
+        tr("The review holds %1 not written yet.\nSwitch to %2 and drop the review?")
+            .arg(Plural(accepted, tr("accepted proposal"), tr("accepted proposals")),
+                QDir::toNativeSeparators(folder)));
+}
+
+int CollectionPage::unwrittenAcceptedCount() const { return review_->acceptedCount(); }
 
 CollectionPage::RunEnd CollectionPage::runOffThread(
     const std::function<void(const qet::FillControl&)>& work,
@@ -418,12 +427,8 @@ void CollectionPage::scanFolder(bool quiet)
         scannedRoot_ = root;
         scannedCodes_ = codes;
         scannedSource_ = sourceCode();
-        showTree();
-        inconsistencies_ = qet::FindInconsistencies(qet::NameUses(scan_, scannedSource_, codes));
-        showInconsistencies();
-        const int missing = MissingToFill(scan_, scannedSource_);
-        services_.setPanelText(1, tr("Files:  %1").arg(scan_.files.size()));
-        services_.setPanelText(2, tr("Missing:  %1").arg(missing));
+        scannedElements_ = options.elements;
+        const int missing = showScan();
         services_.showStatusMessage(tr("scan finished: %1, %2 missing")
                                         .arg(Plural(scan_.files.size(), tr("file"), tr("files")))
                                         .arg(missing));
@@ -431,6 +436,60 @@ void CollectionPage::scanFolder(bool quiet)
             reportUnreadable();
     }
     services_.finishPendingClose(end.pendingClose);
+}
+
+// The tree, the coverage, the forms and the counts of the scan; gives the names missing.
+int CollectionPage::showScan()
+{
+    showTree();
+    inconsistencies_
+        = qet::FindInconsistencies(qet::NameUses(scan_, scannedSource_, scannedCodes_));
+    showInconsistencies();
+    const int missing = MissingToFill(scan_, scannedSource_);
+    services_.setPanelText(1, tr("Files:  %1").arg(scan_.files.size()));
+    services_.setPanelText(2, tr("Missing:  %1").arg(missing));
+    return missing;
+}
+
+// The touched files of the scanned folder, read again as the scan read them; on the worker.
+qet::ScanResult CollectionPage::scanFiles(const QStringList& paths) const
+{
+    QStringList touched;
+    for (const QString& path : paths) {
+        const bool element = path.endsWith(QLatin1String(".elmt"), Qt::CaseInsensitive);
+        if (!scannedRoot_.isEmpty() && IsBelow(path, scannedRoot_)
+            && (scannedElements_ || !element))
+            touched.append(path);
+    }
+    if (touched.isEmpty())
+        return {};
+    qet::ScanOptions options;
+    options.elements = scannedElements_;
+    options.languages = scannedCodes_;
+    return qet::ScanCollection(touched, options);
+}
+
+void CollectionPage::showRecount(const qet::ScanResult& fresh)
+{
+    if (fresh.files.isEmpty())
+        return;
+    QHash<QString, qsizetype> known;
+    for (qsizetype i = 0; i < scan_.files.size(); ++i)
+        known.insert(QDir::cleanPath(scan_.files.at(i).path), i);
+    bool added = false;
+    for (const qet::ScannedFile& file : fresh.files) {
+        const auto found = known.constFind(QDir::cleanPath(file.path));
+        if (found != known.constEnd()) {
+            scan_.files[*found] = file;
+        } else {
+            scan_.files.append(file);
+            added = true;
+        }
+    }
+    if (added)
+        std::sort(scan_.files.begin(), scan_.files.end(),
+            [](const qet::ScannedFile& a, const qet::ScannedFile& b) { return a.path < b.path; });
+    showScan();
 }
 
 // Unreadable files are told, never passed over; so are the links the scan did not follow.
@@ -551,25 +610,22 @@ void CollectionPage::unifySelectedForm()
         return;
     CommitOpenEditor(ui->sg_coll_review);
     // Reviewed rows keep what the user made of them; an earlier choice for this term gives way.
-    QList<qet::Proposal> kept = reviewedProposals();
     const qet::Inconsistency& term = inconsistencies_.at(t);
-    kept.erase(std::remove_if(kept.begin(), kept.end(),
-                   [&](const qet::Proposal& proposal) {
-                       return proposal.origin == qet::ProposalOrigin::Unified
-                           && proposal.lang == term.lang && proposal.source == term.source;
-                   }),
-        kept.end());
-    if (kept.isEmpty()) {
+    const QList<qet::Proposal> unified = qet::UnifyProposals(term, f);
+    const int kept = review_->replaceProposals(
+        [&](const qet::Proposal& proposal) {
+            return proposal.origin == qet::ProposalOrigin::Unified && proposal.lang == term.lang
+                && proposal.source == term.source;
+        },
+        unified, reviewRoot(),
+        [this](const QString& code) { return ShownLanguage(code, languages_); });
+    if (kept == 0) {
         fillRoot_ = scannedRoot_;
         fillFinishes_ = true;
         fillFrom_ = scannedSource_;
     }
-    const QList<qet::Proposal> unified = qet::UnifyProposals(term, f);
-    proposals_ = kept + unified;
-    std::stable_sort(proposals_.begin(), proposals_.end(),
-        [](const qet::Proposal& a, const qet::Proposal& b) { return a.path < b.path; });
-    showProposals();
-    services_.setPanelText(1, tr("Proposed:  %1").arg(proposals_.size()));
+    showLanguageFilter();
+    services_.setPanelText(1, tr("Proposed:  %1").arg(review_->rowCount()));
     services_.showStatusMessage(
         tr("proposed %1 to unify").arg(Plural(unified.size(), tr("name"), tr("names"))));
 }
@@ -671,15 +727,14 @@ std::optional<FillRequest> CollectionPage::fillRequest()
 }
 
 // The proposals for review, and what the user should know of them.
-void CollectionPage::showFill(const QString& folder, const FillProposal& found, const RunEnd& end)
+void CollectionPage::showFill(const QString& folder, FillProposal& found, const RunEnd& end)
 {
     const qet::ProposalRun& proposed = found.run.proposed;
-    proposals_.clear();
     fillRoot_ = folder;
     // A stop leaves names to ask for: the fill that goes on later is part of this one.
     fillFinishes_ = !found.run.noService && !proposed.stoppedBy;
     if (end.cancelled) {
-        showProposals();
+        showProposals({});
         services_.showStatusMessage(tr("fill cancelled"));
         services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
             tr("The fill was cancelled; nothing was written. The names that came "
@@ -688,25 +743,31 @@ void CollectionPage::showFill(const QString& folder, const FillProposal& found, 
         services_.finishPendingClose(end.pendingClose);
         return;
     }
-    proposals_ = found.renames;
-    for (const qet::Proposal& proposal : proposed.proposals) {
+    const QStringList notes = fillNotes(found);
+    const int fromMemory = proposed.fromMemory;
+    QList<qet::Proposal> proposals = std::move(found.renames);
+    for (qet::Proposal& proposal : found.run.proposed.proposals) {
         // A copy of the source is not offered: it is never written.
         if (proposal.origin != qet::ProposalOrigin::Kept
             && proposal.origin != qet::ProposalOrigin::Same)
-            proposals_.append(proposal);
+            proposals.append(std::move(proposal));
     }
+    // What the review does not need goes before its rows are made, for a large collection.
+    found.run.proposed.proposals = {};
+    found.scan.files = {};
+    found.plan.files = {};
     // A file's renames stand before its new names, as they are done first.
-    std::stable_sort(proposals_.begin(), proposals_.end(),
+    std::stable_sort(proposals.begin(), proposals.end(),
         [](const qet::Proposal& a, const qet::Proposal& b) { return a.path < b.path; });
-    showProposals();
-    services_.setPanelText(1, tr("Proposed:  %1").arg(proposals_.size()));
+    showProposals(std::move(proposals));
+    const int count = review_->rowCount();
+    services_.setPanelText(1, tr("Proposed:  %1").arg(count));
     services_.showStatusMessage(tr("fill proposed %1 (%2 from the memory)")
-                                    .arg(Plural(proposals_.size(), tr("name"), tr("names")))
-                                    .arg(proposed.fromMemory));
-    const QStringList notes = fillNotes(found);
+                                    .arg(Plural(count, tr("name"), tr("names")))
+                                    .arg(fromMemory));
     if (!notes.isEmpty())
         services_.dialogs().message(Dialogs::Kind::Warning, kMessageTitle, notes.join(u'\n'));
-    else if (proposals_.isEmpty())
+    else if (count == 0)
         services_.dialogs().message(Dialogs::Kind::Information, kMessageTitle,
             tr("Nothing is missing: every file names every ticked language."));
     services_.finishPendingClose(end.pendingClose);
@@ -741,97 +802,44 @@ QStringList CollectionPage::fillNotes(const FillProposal& found) const
     return notes;
 }
 
-void CollectionPage::showProposals()
+QString CollectionPage::reviewRoot() const
 {
-    QTableWidget* table = ui->sg_coll_review;
-    table->setRowCount(0);
-    table->setRowCount(int(proposals_.size()));
-    const QDir root(scannedRoot_.isEmpty() ? rootFolder() : scannedRoot_);
-    for (int row = 0; row < proposals_.size(); ++row) {
-        const qet::Proposal& proposal = proposals_.at(row);
-        const bool rename = proposal.origin == qet::ProposalOrigin::Renamed;
-        auto* accept = new QTableWidgetItem;
-        // A rename that clashes cannot be done; its row only tells why.
-        const bool clash = rename && !proposal.warning.isEmpty();
-        accept->setFlags(clash
-                ? Qt::ItemIsSelectable
-                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        accept->setCheckState(proposal.accepted ? Qt::Checked : Qt::Unchecked);
-        accept->setData(kIndexRole, row);
-        table->setItem(row, kColAccept, accept);
-        auto* path = ReadOnlyItem(QDir::toNativeSeparators(root.relativeFilePath(proposal.path)));
-        path->setToolTip(QDir::toNativeSeparators(proposal.path));
-        table->setItem(row, kColPath, path);
-        table->setItem(row, kColLang,
-            ReadOnlyItem(rename
-                    ? QStringLiteral("%1 \u2192 %2").arg(proposal.renamedFrom, proposal.lang)
-                    : proposal.lang));
-        table->setItem(row, kColSource, ReadOnlyItem(proposal.source));
-        // A rename keeps the name as it is.
-        auto* name = rename ? ReadOnlyItem(proposal.name) : new QTableWidgetItem(proposal.name);
-        if (!rename)
-            name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        table->setItem(row, kColName, name);
-        table->setItem(row, kColOrigin, ReadOnlyItem(OriginText(proposal.origin)));
-        table->setItem(row, kColChecks, ReadOnlyItem(proposal.warning));
-    }
-    table->resizeColumnToContents(kColAccept);
-    table->resizeColumnToContents(kColLang);
+    return scannedRoot_.isEmpty() ? rootFolder() : scannedRoot_;
 }
 
-void CollectionPage::setAllAccepted(bool accepted)
+void CollectionPage::showProposals(QList<qet::Proposal> proposals)
 {
-    QTableWidget* table = ui->sg_coll_review;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QTableWidgetItem* item = table->item(row, kColAccept);
-        if (item->flags() & Qt::ItemIsUserCheckable)
-            item->setCheckState(accepted ? Qt::Checked : Qt::Unchecked);
-    }
+    review_->setProposals(std::move(proposals), reviewRoot(),
+        [this](const QString& code) { return ShownLanguage(code, languages_); });
+    QTableView* table = ui->sg_coll_review;
+    table->resizeColumnToContents(ReviewModel::Accept);
+    table->resizeColumnToContents(ReviewModel::Language);
+    // Long source texts are cut in the middle rather than crowd out the names.
+    table->resizeColumnToContents(ReviewModel::Source);
+    table->setColumnWidth(ReviewModel::Source,
+        std::min(table->columnWidth(ReviewModel::Source), table->viewport()->width() / 4));
+    showLanguageFilter();
 }
 
-// A name the user changed is theirs: its origin says so, until it is changed back.
-void CollectionPage::showEditedOrigin(QTableWidgetItem* item)
+// "all", then each language the review holds; the choice stays while its language does.
+void CollectionPage::showLanguageFilter()
 {
-    const QTableWidget* table = ui->sg_coll_review;
-    if (item->column() != kColName)
-        return;
-    const QTableWidgetItem* accept = table->item(item->row(), kColAccept);
-    QTableWidgetItem* origin = table->item(item->row(), kColOrigin);
-    if (!accept || !origin)
-        return; // the row is still being filled
-    const qet::Proposal proposal = proposals_.value(accept->data(kIndexRole).toInt());
-    if (proposal.origin == qet::ProposalOrigin::Renamed)
-        return;
-    const bool edited = TrimControl(item->text()) != proposal.name;
-    origin->setText(edited ? ReviewedText() : OriginText(proposal.origin));
+    QComboBox* box = ui->cbo_coll_filter_lang;
+    const QString chosen = box->currentData().toString();
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItem(tr("all"), QString());
+    for (const QString& code : review_->languageCodes())
+        box->addItem(ShownLanguage(code, languages_), code);
+    box->setCurrentIndex(std::max(box->findData(chosen), 0));
+    reviewFilter_->setLanguage(box->currentData().toString());
 }
 
-// The proposals as the user left them: ticked or not, the name as edited. A name edited to
-// nothing is not written.
-QList<qet::Proposal> CollectionPage::reviewedProposals() const
+// Only the rows in view, so that a filter picks what to accept or reject.
+void CollectionPage::setShownAccepted(bool accepted)
 {
-    const QTableWidget* table = ui->sg_coll_review;
-    QList<qet::Proposal> reviewed;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const int index = table->item(row, kColAccept)->data(kIndexRole).toInt();
-        qet::Proposal proposal = proposals_.value(index);
-        const bool ticked = table->item(row, kColAccept)->checkState() == Qt::Checked;
-        if (proposal.origin == qet::ProposalOrigin::Renamed) {
-            proposal.accepted = ticked && proposal.warning.isEmpty();
-        } else {
-            proposal.name = TrimControl(table->item(row, kColName)->text());
-            proposal.accepted = ticked && !proposal.name.isEmpty();
-        }
-        reviewed.append(proposal);
-    }
-    return reviewed;
-}
-
-int CollectionPage::unwrittenAcceptedCount() const
-{
-    const QList<qet::Proposal> reviewed = reviewedProposals();
-    return int(std::count_if(reviewed.cbegin(), reviewed.cend(),
-        [](const qet::Proposal& proposal) { return proposal.accepted; }));
+    CommitOpenEditor(ui->sg_coll_review);
+    reviewFilter_->setShownAccepted(accepted);
 }
 
 void CollectionPage::writeReviewed()
@@ -840,10 +848,7 @@ void CollectionPage::writeReviewed()
         return;
     CommitOpenEditor(ui->sg_coll_review);
     Dialogs& dialogs = services_.dialogs();
-    const QList<qet::Proposal> reviewed = reviewedProposals();
-    const auto accepted = std::count_if(reviewed.cbegin(), reviewed.cend(),
-        [](const qet::Proposal& proposal) { return proposal.accepted; });
-    if (accepted == 0) {
+    if (review_->acceptedCount() == 0) {
         dialogs.message(Dialogs::Kind::Notice, kMessageTitle,
             tr("No proposal is accepted, so there is nothing to write."));
         return;
@@ -854,8 +859,13 @@ void CollectionPage::writeReviewed()
     options.root = fillRoot_;
     options.finishesFill = fillFinishes_;
     qet::WriteRun written;
+    qet::ScanResult recounted;
     const RunEnd end = runOffThread([&](const qet::FillControl& control) {
-        written = qet::WriteProposals(reviewed, options, control);
+        written = qet::WriteProposals(review_->reviewed(), options, control);
+        QStringList touched;
+        for (const qet::WrittenFile& file : written.written)
+            touched.append(file.path);
+        recounted = scanFiles(touched);
     });
 
     int names = 0;
@@ -879,16 +889,13 @@ void CollectionPage::writeReviewed()
         lines.append(tr("The writing was cancelled; Undo restores what was written."));
     else if (!written.journal.isEmpty())
         lines.append(tr("Undo restores the files as they were."));
-    if (!written.written.isEmpty()) {
-        proposals_.clear();
-        showProposals();
-    }
+    if (!written.written.isEmpty())
+        showProposals({});
     services_.showStatusMessage(tr("wrote %1").arg(Plural(names, tr("name"), tr("names"))));
     const bool failed = written.failure || !written.refused.isEmpty();
     dialogs.message(failed ? Dialogs::Kind::Warning : Dialogs::Kind::Information, kMessageTitle,
         lines.join(u'\n'));
-    if (end.pendingClose == RunInputGuard::PendingClose::None && !scannedRoot_.isEmpty())
-        scanFolder(true);
+    showRecount(recounted);
     services_.finishPendingClose(end.pendingClose);
 }
 
@@ -897,8 +904,10 @@ void CollectionPage::undoLastFill()
     if (services_.runUnderWay())
         return;
     qet::UndoRun undone;
+    qet::ScanResult recounted;
     const RunEnd end = runOffThread([&](const qet::FillControl& control) {
         undone = qet::UndoLastFill(journalFolder_, control);
+        recounted = scanFiles(undone.restored);
     });
     Dialogs& dialogs = services_.dialogs();
     if (undone.failure) {
@@ -920,8 +929,7 @@ void CollectionPage::undoLastFill()
         tr("restored %1").arg(Plural(undone.restored.size(), tr("file"), tr("files"))));
     dialogs.message(undone.skipped.isEmpty() ? Dialogs::Kind::Information : Dialogs::Kind::Warning,
         kMessageTitle, lines.join(u'\n'));
-    if (end.pendingClose == RunInputGuard::PendingClose::None && !scannedRoot_.isEmpty())
-        scanFolder(true);
+    showRecount(recounted);
     services_.finishPendingClose(end.pendingClose);
 }
 

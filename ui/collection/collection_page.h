@@ -16,8 +16,9 @@
 #include <memory>
 #include <optional>
 
-class QTableWidgetItem;
 class QTreeWidgetItem;
+class ReviewFilter;
+class ReviewModel;
 class WindowServices;
 
 namespace Ui {
@@ -38,7 +39,8 @@ public:
         const ProgramFiles& files, const QString& programDir, QWidget* parent = nullptr);
     ~CollectionPage() override;
 
-    // Proposals under review that are accepted and not yet written.
+    // The proposals under review that a write would write; a close or a folder change loses
+    // them.
     int unwrittenAcceptedCount() const;
 
 protected:
@@ -72,18 +74,24 @@ private:
     void scanFolder(bool quiet = false);
     void fillMissing();
     std::optional<FillRequest> fillRequest();
-    void showFill(const QString& folder, const FillProposal& found, const RunEnd& end);
+    void showFill(const QString& folder, FillProposal& found, const RunEnd& end);
     QStringList fillNotes(const FillProposal& found) const;
     void writeReviewed();
     void undoLastFill();
     void makeTermsList();
-    void setAllAccepted(bool accepted);
-    void showEditedOrigin(QTableWidgetItem* item);
+    void setShownAccepted(bool accepted);
+    bool mayDropReview(const QString& folder);
+    // The files a write or an undo touched, read again, so that the tree, the coverage and the
+    // forms count them as they are now; no whole scan.
+    qet::ScanResult scanFiles(const QStringList& paths) const;
+    void showRecount(const qet::ScanResult& fresh);
 
     void showTree();
     void showCoverage();
-    void showProposals();
-    QList<qet::Proposal> reviewedProposals() const;
+    void showProposals(QList<qet::Proposal> proposals);
+    void showLanguageFilter();
+    QString reviewRoot() const;
+    int showScan();
     void reportUnreadable();
     void showInconsistencies();
     void unifySelectedForm();
@@ -104,6 +112,8 @@ private:
     QString scannedRoot_;
     QString scannedSource_; // its missing counts leave this language out
     QStringList scannedCodes_;
-    QList<qet::Proposal> proposals_; // the reviewable ones, in the table's order
+    bool scannedElements_ = false;
+    ReviewModel* review_ = nullptr; // the reviewable proposals, in path order
+    ReviewFilter* reviewFilter_ = nullptr;
     QList<qet::Inconsistency> inconsistencies_; // of the scan, in the ticked languages
 };
