@@ -382,8 +382,7 @@ void TestKeptWork::sourceFollowsTheFile_data()
     QTest::newRow("no name in the source language")
         << QByteArray("<qet-directory>\n    <names>\n        <name lang=\"de\">Motor</name>\n"
                       "        <name lang=\"it\">Motore</name>\n    </names>\n</qet-directory>\n")
-        << QString()
-        << "No name in Français: source fields empty; 2 more names kept";
+        << QString() << "No name in Français: source fields empty; 2 more names kept";
     QTest::newRow("a name in the source language")
         << QByteArray("<qet-directory>\n    <names>\n        <name lang=\"fr\">Moteur</name>\n"
                       "    </names>\n</qet-directory>\n")

@@ -262,9 +262,9 @@ ServiceOffer ApertiumService::offer(const QString& sourceCode, const QStringList
         source = ApertiumLanguage(sourceCode);
     offered.sourceOffered = !source.isEmpty() && list->hasSource(source);
     for (const QString& target : targets) {
-        const Result<ApertiumRoute> route
-            = offered.sourceOffered ? ApertiumRouteTo(*list, source, target, pivot_)
-                                    : Result<ApertiumRoute>(Failure::of(Failure::Kind::NotOffered));
+        const Result<ApertiumRoute> route = offered.sourceOffered
+            ? ApertiumRouteTo(*list, source, target, pivot_)
+            : Result<ApertiumRoute>(Failure::of(Failure::Kind::NotOffered));
         if (!route.ok() || route.value().target.isEmpty())
             offered.notOffered.append(target);
     }

@@ -94,8 +94,8 @@ QList<TargetResult> LibreTranslateService::translate(
     const auto targetCode = [&](const QString& stored) {
         return LibreTranslateListedCode(stored, offer && source.ok() ? &targets : nullptr);
     };
-    return RunPerTarget(
-        job, progress, targetCode, jobFailure, [&](const QString& target) -> Result<QStringList> {
+    return RunPerTarget(job, progress, targetCode, jobFailure,
+        [&](const QString& target) -> Result<QStringList> {
             if (job.texts.isEmpty())
                 return QStringList();
             const RetryingSender::Outcome outcome = sender_.send(
