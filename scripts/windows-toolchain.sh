@@ -149,7 +149,8 @@ if ! step_done curl; then
 fi
 
 # --- Qt: only what the program uses, Debian's own Qt 6.4.2 as the host tools. Debian's source
-# lacks the tablet header (wintab), so tablet events are off.
+# lacks the tablet header (wintab), so tablet events are off. The Windows platform plugin of
+# 6.4 does not build without OpenGL; loaded at run time, it costs nothing until used.
 if ! step_done qt; then
     # Kept across runs: configured again, it rebuilds only what changed.
     b=$WORK/build-qtbase
@@ -161,7 +162,8 @@ if ! step_done qt; then
         -DQT_QMAKE_TARGET_MKSPEC=win32-g++ -DBUILD_SHARED_LIBS=ON \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DQT_BUILD_MANUAL_TESTS=OFF -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
-        -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+        -DFEATURE_dbus=OFF -DFEATURE_opengl=ON -DFEATURE_opengl_dynamic=ON \
+        -DFEATURE_opengl_desktop=OFF -DFEATURE_opengles2=OFF -DFEATURE_vulkan=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_sql=ON \
         -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON -DFEATURE_sql_odbc=OFF \
         -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF \

@@ -114,8 +114,11 @@ void TestLineEnds::qetDirectory()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("qet_directory"));
-    const QList<NameEntry> entries { { QStringLiteral("de"), QStringLiteral("Ventile & Hähne") },
-        { QStringLiteral("fr"), QStringLiteral("Vannes") } };
+    QList<NameEntry> entries(2);
+    entries[0].code = QStringLiteral("de");
+    entries[0].text = QStringLiteral("Ventile & Hähne");
+    entries[1].code = QStringLiteral("fr");
+    entries[1].text = QStringLiteral("Vannes");
     QVERIFY(WriteWholeFile(path, QetDirectoryBytes(entries, LineEnd())));
     QCOMPARE(Bytes(path),
         Lines({ "<qet-directory>", "    <names>",
