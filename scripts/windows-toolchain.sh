@@ -9,7 +9,10 @@
 #
 # A prefix whose stamp names the same versions is left as it is. Each finished step leaves a
 # marker in the work folder, so that a run that failed halfway goes on where it stopped.
+#   windows-toolchain.sh --check   only tells: exit 0 when the prefix is up to date, else 1
 set -eu
+check_only=no
+[ "${1:-}" = "--check" ] && check_only=yes
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 PREFIX=${WORDLOOM_MINGW_PREFIX:-$HOME/.cache/wordloom-mingw}
@@ -29,16 +32,22 @@ KEYCHAIN_VERSION=0.13.2-5
 # (same library, newer upstream version) serves then.
 KEYCHAIN_FALLBACK_SUITE=trixie
 
-sh "$here/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools \
-    libz-mingw-w64-dev dpkg-dev tcl perl
+if [ "$check_only" = no ]; then
+    sh "$here/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools \
+        libz-mingw-w64-dev dpkg-dev tcl perl
+fi
 
-gcc_version=$($TRIPLET-g++-posix -dumpfullversion)
+gcc_version=$($TRIPLET-g++-posix -dumpfullversion 2>/dev/null || echo none)
 stamp_text="recipe=$RECIPE gcc=$gcc_version qtbase=$QT_VERSION curl=$CURL_VERSION \
 sqlite3=$SQLITE_VERSION qtkeychain=$KEYCHAIN_VERSION"
 stamp=$PREFIX/wordloom-toolchain.stamp
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
     echo "Windows toolchain up to date in $PREFIX"
     exit 0
+fi
+if [ "$check_only" = yes ]; then
+    echo "No Windows toolchain of these versions in $PREFIX (make windows-toolchain builds it)"
+    exit 1
 fi
 
 start=$(date +%s)
@@ -150,7 +159,8 @@ fi
 
 # --- Qt: only what the program uses, Debian's own Qt 6.4.2 as the host tools. Debian's source
 # lacks the tablet header (wintab), so tablet events are off. The Windows platform plugin of
-# 6.4 does not build without OpenGL; loaded at run time, it costs nothing until used.
+# 6.4 does not build without OpenGL; loaded at run time, it costs nothing until used. Its
+# DirectWrite 3 font database would need Direct2D; fonts come through GDI, 6.4's default.
 if ! step_done qt; then
     # Kept across runs: configured again, it rebuilds only what changed.
     b=$WORK/build-qtbase
@@ -172,7 +182,8 @@ if ! step_done qt; then
         -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF \
         -DFEATURE_system_jpeg=OFF -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF \
         -DFEATURE_gssapi=OFF -DFEATURE_libproxy=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF \
-        -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \
         -DFEATURE_sqlmodel=ON -DSQLite3_INCLUDE_DIR="$PREFIX/include" \
@@ -181,8 +192,11 @@ if ! step_done qt; then
     mark_done qt
 fi
 
-# --- QtKeychain with the Windows credential store.
+# --- QtKeychain with the Windows credential store. Its build passes MSVC's /utf-8 to any
+# Windows compiler; GCC reads UTF-8 without being told.
 if ! step_done keychain; then
+    sed -i 's|add_definitions( /utf-8 -DUNICODE )|add_definitions( -DUNICODE )|' \
+        "$keychain_src/qtkeychain/CMakeLists.txt"
     b=$WORK/build-qtkeychain
     rm -rf "$b" && mkdir -p "$b"
     (cd "$b" && run cmake -G Ninja "$keychain_src" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
