@@ -78,6 +78,9 @@ while [ -s "$todo" ]; do
     done
 done
 
+# Debugging symbols are no use to the user, and were two thirds of the size.
+find "$stage" -name '*.dll' -exec $triplet-strip --strip-unneeded {} +
+
 # The licences: the program's, and those of the libraries shipped beside it, with the notice
 # where their sources are.
 cp "$here/LICENSE" "$stage/LICENSE.txt"
