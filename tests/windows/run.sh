@@ -159,18 +159,18 @@ if [ -n "$window" ]; then
     mkdir -p "$win_build/test-windows"
     cp "$work/screen.png" "$win_build/test-windows/window.png"
 
-    # A second start hands its folder over to the running copy and ends, without a window.
-    "$wine" "$exe" "$(winpath "$tree/valves")" >"$work/second.log" 2>&1 &
-    second=$!
-    ended=""
-    for _ in $(seq 150); do
-        if ! kill -0 "$second" 2>/dev/null; then ended=yes; break; fi
+    # A second start hands its folder over to the running copy and ends, without a window;
+    # the running copy shows the folder's file in its title.
+    timeout 60 "$wine" "$exe" "$(winpath "$tree/valves")" >"$work/second.log" 2>&1
+    check "a second start ends at once, and well" [ $? -eq 0 ]
+    handed=""
+    for _ in $(seq 100); do
+        handed=$(xdotool search --name "^$caption - .*valves" 2>/dev/null | head -n 1)
+        [ -n "$handed" ] && break
         sleep 0.2
     done
-    wait "$second" 2>/dev/null
-    second_status=$?
-    check "a second start ends" both "$ended" "$(is [ "$second_status" -eq 0 ])"
-    count=$(xdotool search --name "^$caption\$" 2>/dev/null | wc -l)
+    check "the running copy took the folder over" [ "$handed" = "$window" ]
+    count=$(xdotool search --name "^wordloom - " 2>/dev/null | wc -l)
     check "a second start opens no window of its own" [ "$count" -eq 1 ]
     check "the first copy still runs" kill -0 "$first"
 fi
