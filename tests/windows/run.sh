@@ -130,8 +130,8 @@ exec 3>&-
 
 # --- The window.
 
-# The settings name a folder that a second start can hand over.
-printf '[qet_cad]\r\nelements=%s\r\n' "$(winpath "$tree")" >"$app/wordloom.ini"
+# No settings file: the window writes a new one.
+rm -f "$app/wordloom.ini"
 "$wine" "$exe" >"$work/window.log" 2>&1 &
 first=$!
 pids="$pids $first"
@@ -158,6 +158,15 @@ if [ -n "$window" ]; then
     check "the window has a usable size ($geometry)" both "$(is [ "${w:-0}" -ge 400 ])" "$(is [ "${h:-0}" -ge 300 ])"
     mkdir -p "$win_build/test-windows"
     cp "$work/screen.png" "$win_build/test-windows/window.png"
+
+    # Unticking the first language (Arabic) is remembered in the settings file, which the
+    # window writes with CR LF after every line.
+    xdotool mousemove --window "$window" 28 318 click 1
+    for _ in $(seq 50); do [ -s "$app/wordloom.ini" ] && break; sleep 0.2; done
+    sleep 0.5
+    check "the window writes the settings file with CR LF" \
+        both "$(is grep -q "^unticked=ar$(printf '\r')\$" "$app/wordloom.ini")" \
+        "$(is ends_all "$app/wordloom.ini" "$(printf '\r')")"
 
     # A second start hands its folder over to the running copy and ends, without a window;
     # the running copy shows the folder's file in its title.
