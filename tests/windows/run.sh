@@ -62,6 +62,10 @@ export DISPLAY=":$(cat "$work/display")"
 "$wine" wineboot --init >/dev/null 2>&1
 "$wineserver" -w 2>/dev/null || true
 
+# The version resource that Explorer shows.
+check "the program carries its version resource" \
+    sh -c "strings -el '$exe' | grep -A1 -x FileVersion | grep -qx '$version'"
+
 # --- The command line: version, and a translation over HTTPS from the local service.
 out=$("$wine" "$exe" --version 2>"$work/err" | unix_text)
 check "--version prints the version" [ "$out" = "wordloom $version" ]
