@@ -91,11 +91,12 @@ windows: windows-toolchain
 
 # wordloom-VERSION-win64.zip in build-windows; the guide comes from the Linux build.
 package-windows: windows build
+	@sh scripts/install-deps.sh zip
 	sh scripts/package-windows.sh build-windows build
 
 # The unit tests built for Windows, then the packaged program under Wine and Xvfb.
 test-windows: package-windows
-	@sh scripts/install-deps.sh wine64 xvfb xdotool imagemagick
+	@sh scripts/install-deps.sh wine64 xvfb xdotool imagemagick unzip
 	ctest --preset windows -j $(WINDOWS_JOBS)
 	sh tests/windows/run.sh build-windows build
 
