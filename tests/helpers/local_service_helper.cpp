@@ -1,9 +1,10 @@
 // The local translation service as a program of its own, for tests that run a program which
 // cannot link the test server, such as the Windows build under Wine:
 //   local_service_helper FILE
-// It answers "<text> [<tl>]" on 127.0.0.1 over HTTPS, writes the [service] section that points
-// a program at it (host, probe, ca_file) into FILE, prints "ready" and runs until its standard
-// input closes, printing one line "request TL TEXT" per translation request it answered.
+// It answers "<text> [<tl>]" on 127.0.0.1 over HTTPS, for 127.0.0.1 and localhost, writes the
+// [service] section that points a program at it (host, probe, ca_file) into FILE, prints "ready"
+// and runs until its standard input closes, printing one line "request TL TEXT" per translation
+// request it answered.
 #include "support/local_service.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,9 @@ int main(int argc, char* argv[])
         std::fputs("usage: local_service_helper FILE\n", stderr);
         return 2;
     }
-    LocalService service;
+    // Named "localhost" too: Schannel's check in curl 7.88 matches host names only, never an IP
+    // address entry.
+    LocalService service(QByteArrayLiteral("IP:127.0.0.1,DNS:localhost"));
     if (!service.isValid()) {
         std::fputs("local_service_helper: no certificates\n", stderr);
         return 1;

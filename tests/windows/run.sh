@@ -91,15 +91,26 @@ check "translate over HTTPS from the local service" both "$(is [ "$status" -eq 0
 check "the service saw both requests" grep -q '^request fr Valves & taps$' "$work/service.log"
 [ "$failed" -eq 0 ] || { echo "--- stderr:"; cat "$work/err"; }
 
-# With [service] ca_file only that authority is trusted, checked by curl itself through the
-# system's chain engine, which Wine 8 does not complete: told, not counted, until it does.
-printf '[service]\r\nhost=%s\r\nprobe=%s\r\nca_file=%s\r\n' "$host" "$probe" "$ca" >"$app/wordloom.ini"
-"$wine" "$exe" translate --from en --no-memory --to de "Valves" >"$work/out" 2>"$work/err"
-if [ "$(unix_text <"$work/out")" = "$(printf 'de\tValves [de]')" ]; then
-    pass "translate trusts the authority of [service] ca_file"
-else
-    echo "SKIP (Wine): translate with [service] ca_file: $(unix_text <"$work/err" | head -n 1)"
-fi
+# With [service] ca_file only that authority is trusted; curl checks the chain and the name
+# itself, by the host's name (its Schannel check of 7.88 matches no IP address entry).
+named=localhost:${host#*:}
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN=other \
+    -keyout "$work/other.key" -out "$work/other.pem" 2>/dev/null
+for ca_case in own other; do
+    if [ "$ca_case" = own ]; then file=$ca; else file=$(winpath "$work/other.pem"); fi
+    printf '[service]\r\nhost=%s\r\nprobe=%s\r\nca_file=%s\r\n' "$named" "$probe" "$file" \
+        >"$app/wordloom.ini"
+    "$wine" "$exe" translate --from en --no-memory --to de "Valves" >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(unix_text <"$work/out")
+    if [ "$ca_case" = own ]; then
+        check "translate trusts the authority of [service] ca_file" \
+            both "$(is [ "$status" -eq 0 ])" "$(is [ "$out" = "$(printf 'de\tValves [de]')" ])"
+    else
+        check "translate refuses a server of another authority than ca_file's" \
+            both "$(is [ "$status" -ne 0 ])" "$(is grep -q 'secure connection' "$work/err")"
+    fi
+done
 printf '[service]\r\nhost=%s\r\nprobe=%s\r\n' "$host" "$probe" >"$app/wordloom.ini"
 
 # --- fill on a small tree: the new names go in with each file's own line ends, the rest of
