@@ -1,5 +1,6 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
-.PHONY: deps configure build run test test-quick test-debug test-sanitize format-check layer-check bench package test-deb-install screenshots translations clean
+.PHONY: deps configure build run test test-quick test-debug test-sanitize format-check layer-check bench package test-deb-install screenshots translations clean \
+	windows-toolchain windows package-windows test-windows
 
 JOBS ?= $(shell nproc)
 
@@ -78,5 +79,27 @@ screenshots: configure
 translations: deps
 	@sh scripts/update-translations.sh
 
+# The Windows x64 build. The toolchain (Qt, curl, SQLite, QtKeychain for MinGW-w64, built from
+# Debian's sources) goes to WORDLOOM_MINGW_PREFIX, ~/.cache/wordloom-mingw by default, once.
+WINDOWS_JOBS ?= 8
+windows-toolchain:
+	@WORDLOOM_MINGW_JOBS=$(WINDOWS_JOBS) sh scripts/windows-toolchain.sh
+
+windows: windows-toolchain
+	$(call use-generator,build-windows)
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+
+# wordloom-VERSION-win64.zip in build-windows; the guide comes from the Linux build.
+package-windows: windows build
+	@sh scripts/install-deps.sh zip
+	sh scripts/package-windows.sh build-windows build
+
+# The unit tests built for Windows, then the packaged program under Wine and Xvfb.
+test-windows: package-windows
+	@sh scripts/install-deps.sh wine64 xvfb xdotool imagemagick unzip
+	ctest --preset windows -j $(WINDOWS_JOBS)
+	sh tests/windows/run.sh build-windows build
+
 clean:
-	rm -rf build build-debug build-sanitize
+	rm -rf build build-debug build-sanitize build-windows

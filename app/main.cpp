@@ -4,6 +4,7 @@
 #include "app/single_instance.h"
 #include "cli/command_line.h"
 #include "cli/console_main.h"
+#include "core/platform.h"
 #include "core/program_files.h"
 #include "ui/shell/main_window.h"
 
@@ -16,8 +17,10 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (WantsConsole(arguments))
+    if (WantsConsole(arguments)) {
+        UseParentConsole();
         return ConsoleMain(argc, argv);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wordloom"));

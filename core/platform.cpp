@@ -1,6 +1,7 @@
 #include "core/platform.h"
 
 #ifdef Q_OS_WIN
+#include <cstdio>
 #include <windows.h>
 #endif
 
@@ -44,5 +45,23 @@ QString UserLanguageCode()
     return LanguageCodeFromAbbreviation(QString::fromWCharArray(buffer));
 #else
     return LanguageCodeFromEnvironment(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
+#endif
+}
+
+void UseParentConsole()
+{
+#ifdef Q_OS_WIN
+    const auto missing = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool out = missing(STD_OUTPUT_HANDLE);
+    const bool err = missing(STD_ERROR_HANDLE);
+    if ((!out && !err) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (out)
+        (void)std::freopen("CONOUT$", "w", stdout);
+    if (err)
+        (void)std::freopen("CONOUT$", "w", stderr);
 #endif
 }

@@ -31,3 +31,8 @@ QString LanguageCodeFromAbbreviation(const QString& abbreviation);
 
 // The user's interface language as a code of at most two characters, or empty.
 QString UserLanguageCode();
+
+// Windows: a window program started from a console has no standard output of its own; the
+// command-line modes write to the console they were started from. Output already redirected to
+// a file or pipe stays there. Does nothing elsewhere.
+void UseParentConsole();

@@ -22,8 +22,14 @@ endforeach()
 set(qrc ${CMAKE_BINARY_DIR}/i18n/translations.qrc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/translations.qrc ${qrc} COPYONLY)
 set(qrc_cpp ${CMAKE_BINARY_DIR}/i18n/qrc_translations.cpp)
+# The host's rcc may compress with zstd, which a Qt built without it cannot read (as Qt's own
+# resource macros know).
+set(rcc_options)
+if(NOT QT_FEATURE_zstd)
+    list(APPEND rcc_options --no-zstd)
+endif()
 add_custom_command(OUTPUT ${qrc_cpp}
-    COMMAND Qt6::rcc --name translations --output ${qrc_cpp} ${qrc}
+    COMMAND Qt6::rcc ${rcc_options} --name translations --output ${qrc_cpp} ${qrc}
     DEPENDS ${qrc} ${qm_files}
     VERBATIM)
 set_source_files_properties(${qrc_cpp} PROPERTIES SKIP_AUTOGEN ON GENERATED ON)

@@ -259,8 +259,8 @@ void TestProgramFiles::memoryFile()
         root.filePath(kConfig), root.filePath(kData));
     QCOMPARE(files.installed, installed);
 
-    QCOMPARE(MemoryFile(files, setting),
-        QDir::isAbsolutePath(expected) ? expected : QDir::cleanPath(root.filePath(expected)));
+    // On Windows a path from the root without a drive is on the drive of the program's folder.
+    QCOMPARE(MemoryFile(files, setting), QDir::cleanPath(root.absoluteFilePath(expected)));
 }
 
 QTEST_GUILESS_MAIN(TestProgramFiles)

@@ -5,7 +5,13 @@
 #include <QUrlQuery>
 
 LocalService::LocalService()
-    : service_(std::make_unique<TestServer>(certificates_.certFile(), certificates_.keyFile()))
+    : LocalService(QByteArrayLiteral("IP:127.0.0.1"))
+{
+}
+
+LocalService::LocalService(const QByteArray& serverNames)
+    : certificates_(serverNames)
+    , service_(std::make_unique<TestServer>(certificates_.certFile(), certificates_.keyFile()))
 {
     probe_.respond(204, QByteArray());
 }

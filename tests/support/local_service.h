@@ -22,6 +22,8 @@ public:
     using Translator = std::function<TestServer::Response(const Query&)>;
 
     LocalService();
+    // With a server certificate for these names (see TestCertificates).
+    explicit LocalService(const QByteArray& serverNames);
 
     bool isValid() const { return certificates_.isValid(); }
     TestServer& service() { return *service_; }

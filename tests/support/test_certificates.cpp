@@ -34,8 +34,8 @@ bool AddExtension(X509* cert, X509* issuer, int nid, const char* value)
     return ok;
 }
 
-CertPtr MakeCertificate(
-    EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, bool authority)
+CertPtr MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey,
+    bool authority, const QByteArray& names = {})
 {
     CertPtr cert(X509_new());
     if (!cert)
@@ -60,7 +60,7 @@ CertPtr MakeCertificate(
         ok = ok && AddExtension(c, signer, NID_basic_constraints, "critical,CA:FALSE")
             && AddExtension(c, signer, NID_key_usage, "critical,digitalSignature")
             && AddExtension(c, signer, NID_ext_key_usage, "serverAuth")
-            && AddExtension(c, signer, NID_subject_alt_name, "IP:127.0.0.1");
+            && AddExtension(c, signer, NID_subject_alt_name, names.constData());
     }
     if (!ok || X509_sign(c, issuerKey ? issuerKey : key, EVP_sha256()) == 0)
         return {};
@@ -79,7 +79,7 @@ bool WritePem(const QString& path, X509* cert, EVP_PKEY* key)
 
 } // namespace
 
-TestCertificates::TestCertificates()
+TestCertificates::TestCertificates(const QByteArray& serverNames)
 {
     if (!dir_.isValid())
         return;
@@ -91,7 +91,8 @@ TestCertificates::TestCertificates()
     CertPtr ca = MakeCertificate(caKey.get(), "wordloom test authority", nullptr, nullptr, true);
     if (!ca)
         return;
-    CertPtr server = MakeCertificate(serverKey.get(), "127.0.0.1", ca.get(), caKey.get(), false);
+    CertPtr server
+        = MakeCertificate(serverKey.get(), "127.0.0.1", ca.get(), caKey.get(), false, serverNames);
     if (!server)
         return;
     valid_ = WritePem(caFile(), ca.get(), nullptr) && WritePem(certFile(), server.get(), nullptr)
