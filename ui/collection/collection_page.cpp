@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -196,7 +197,16 @@ void CollectionPage::showLanguages()
         item->setData(Qt::UserRole, record.code);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
+        item->setToolTip(item->text());
     }
+    // Wide enough for the names, so that none needs a sideways scroll; a very long one is cut
+    // with its full text in the tooltip, as the tree beside it needs the room more.
+    QListWidget* list = ui->lst_coll_languages;
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+    const int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth()
+        + list->verticalScrollBar()->sizeHint().width() + 4;
+    list->setFixedWidth(std::clamp(wanted, 150, 210));
 }
 
 // Every language of the list, once; a source the list does not hold is offered all the same,
@@ -441,6 +451,10 @@ void CollectionPage::scanFolder(bool quiet)
 // The tree, the coverage, the forms and the counts of the scan; gives the names missing.
 int CollectionPage::showScan()
 {
+    // A scan is about coverage again: the overview takes its share back.
+    QSplitter* split = ui->spl_coll_review;
+    if (split->sizes().value(0) == 0)
+        split->setSizes({ split->height() / 3, split->height() - split->height() / 3 });
     showTree();
     inconsistencies_
         = qet::FindInconsistencies(qet::NameUses(scan_, scannedSource_, scannedCodes_));
@@ -813,12 +827,19 @@ void CollectionPage::showProposals(QList<qet::Proposal> proposals)
         [this](const QString& code) { return ShownLanguage(code, languages_); });
     QTableView* table = ui->sg_coll_review;
     table->resizeColumnToContents(ReviewModel::Accept);
+    // Long languages and source texts are cut rather than crowd out the paths and names.
+    const int room = table->viewport()->width();
     table->resizeColumnToContents(ReviewModel::Language);
-    // Long source texts are cut in the middle rather than crowd out the names.
+    table->setColumnWidth(
+        ReviewModel::Language, std::min(table->columnWidth(ReviewModel::Language), room / 7));
     table->resizeColumnToContents(ReviewModel::Source);
-    table->setColumnWidth(ReviewModel::Source,
-        std::min(table->columnWidth(ReviewModel::Source), table->viewport()->width() / 4));
+    table->setColumnWidth(
+        ReviewModel::Source, std::min(table->columnWidth(ReviewModel::Source), room / 5));
     showLanguageFilter();
+    // Proposals are what the page is for now: the review takes the whole height, and the
+    // overview waits above the border, to be pulled down again, until the next scan.
+    if (review_->rowCount(QModelIndex()) > 0)
+        ui->spl_coll_review->setSizes({ 0, ui->spl_coll_review->height() });
 }
 
 // "all", then each language the review holds; the choice stays while its language does.
