@@ -451,8 +451,12 @@ void TestTranslateRun::eventLoopStall()
     for (const QString& text : std::as_const(progress))
         progressTexts += form.match(text).hasMatch() ? 1 : 0;
     QVERIFY2(progressTexts >= asked * 2 / 3, qPrintable(progress.join(" | ")));
-    // A blocked loop would miss every tick of a whole answer; the goal itself is the benchmark's.
-    QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
+    // A loop blocked for each answer would tick about once an answer, and miss every tick of
+    // it; a loaded machine only stretches a tick now and then. The goal itself is the
+    // benchmark's.
+    QVERIFY2(
+        ticks >= wall / 20, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(wall)));
+    QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
 }
 
 void TestTranslateRun::runRow_data()
