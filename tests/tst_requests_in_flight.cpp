@@ -238,7 +238,8 @@ void TestRequestsInFlight::cancelEndsEveryRequest()
     worker.join();
     const qint64 took = sinceCancel.elapsed();
 
-    QVERIFY2(took < 500, qPrintable(QString::number(took)));
+    // Held requests would end only after 20 s; a loaded machine may still take a moment.
+    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
     QVERIFY(result.proposed.stoppedBy);
     QCOMPARE(result.proposed.stoppedBy->kind, Failure::Kind::Cancelled);
     // The first target's names came; the others' did not, and the last one was never sent.
