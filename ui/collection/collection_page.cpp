@@ -746,6 +746,8 @@ void CollectionPage::showFill(const QString& folder, FillProposal& found, const 
     const QStringList notes = fillNotes(found);
     const int fromMemory = proposed.fromMemory;
     QList<qet::Proposal> proposals = std::move(found.renames);
+    // Room for all at once: growing would copy them at the peak.
+    proposals.reserve(proposals.size() + found.run.proposed.proposals.size());
     for (qet::Proposal& proposal : found.run.proposed.proposals) {
         // A copy of the source is not offered: it is never written.
         if (proposal.origin != qet::ProposalOrigin::Kept
