@@ -1,5 +1,6 @@
 // Translation runs over a slow link: one connection per request against one shared by the run;
 // each service's requests for a folder and a batch; the translation memory, cold and warm.
+#include "fill_syncs.h"
 #include "latency_relay.h"
 #include "memory_open.h"
 
@@ -582,10 +583,10 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
 int Usage()
 {
     std::fprintf(stderr,
-        "usage: wordloom_bench [--sections google,services,memory,collection] [--n 30,130] [--rtt "
-        "50]\n"
+        "usage: wordloom_bench [--sections google,services,memory,collection,syncs] [--n 30,130] "
+        "[--rtt 50]\n"
         "                      [--folder 30] [--batch 500] [--entries 100000]\n"
-        "                      [--open-entries 100000,1000000]\n");
+        "                      [--open-entries 100000,1000000] [--sync-folders 16000]\n");
     return 2;
 }
 
@@ -609,11 +610,13 @@ int main(int argc, char** argv)
     }
     QList<int> counts { 30, 130 };
     QList<int> rtts { 50 };
-    QSet<QString> sections { "google", "services", "memory", "collection" };
+    QSet<QString> sections { "google", "services", "memory", "collection", "syncs" };
     int folderTargets = 30;
     int batchTexts = 500;
     int entries = 100000;
     QList<int> openEntries { 100000, 1000000 };
+    // 16 times a collection of 1000 folders.
+    int syncFolders = 16000;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (hasValue && std::strcmp(argv[i], "--n") == 0) {
@@ -631,13 +634,15 @@ int main(int argc, char** argv)
             entries = std::atoi(argv[++i]);
         } else if (hasValue && std::strcmp(argv[i], "--open-entries") == 0) {
             openEntries = ParseList(argv[++i]);
+        } else if (hasValue && std::strcmp(argv[i], "--sync-folders") == 0) {
+            syncFolders = std::atoi(argv[++i]);
         } else {
             return Usage();
         }
     }
-    const QSet<QString> known { "google", "services", "memory", "collection" };
+    const QSet<QString> known { "google", "services", "memory", "collection", "syncs" };
     if (counts.isEmpty() || rtts.isEmpty() || sections.isEmpty() || !known.contains(sections)
-        || folderTargets < 1 || batchTexts < 1 || entries < folderTargets)
+        || folderTargets < 1 || batchTexts < 1 || entries < folderTargets || syncFolders < 1)
         return Usage();
 
     TestCertificates certs;
@@ -661,6 +666,8 @@ int main(int argc, char** argv)
         return 1;
     }
     if (sections.contains("collection") && !RunCollectionSection(certs, rtts))
+        return 1;
+    if (sections.contains("syncs") && !FillSyncsSection(certs, syncFolders))
         return 1;
     return 0;
 }

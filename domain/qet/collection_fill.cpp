@@ -879,6 +879,24 @@ void ProposeForFile(const PlannedFile& file, const FillPlan& plan, const Remembe
     run.proposals += proposals;
 }
 
+// Room for every row the files can give, so that the lists never grow by copying: at the
+// size of a large collection a copy while growing would add half the rows again to the peak.
+// Room that stays unused is never touched, so it costs little.
+void ReserveProposals(const FillPlan& plan, ProposalRun& run)
+{
+    qsizetype rows = 0;
+    qsizetype missing = 0;
+    for (const PlannedFile& file : plan.files) {
+        for (const QString& code : plan.targets) {
+            if (FindName(file.names, code))
+                ++rows;
+        }
+        missing += file.missing.size();
+    }
+    run.proposals.reserve(rows + missing);
+    run.failed.reserve(missing);
+}
+
 struct Change {
     QString path;
     QByteArray oldBytes;
@@ -1320,6 +1338,7 @@ ProposalRun ProposeNames(const FillPlan& plan, TranslationMemory* memory,
     run.stoppedBy = answers.stop;
     if (memory)
         run.warnings += memory->takeWarnings();
+    ReserveProposals(plan, run);
     for (const PlannedFile& file : plan.files)
         ProposeForFile(file, plan, remembered, answers, service != nullptr, run);
     return run;

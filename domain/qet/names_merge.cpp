@@ -2,6 +2,8 @@
 
 #include "domain/qet/qet_directory_writer.h"
 
+#include <algorithm>
+
 namespace {
 
 using qet::Name;
@@ -37,6 +39,9 @@ Name NewName(const QString& code, const QString& text)
 QString CleanNewName(const QString& text)
 {
     const QString trimmed = text.trimmed();
+    // Most names hold no line break: the same text, shared rather than copied.
+    if (std::none_of(trimmed.begin(), trimmed.end(), IsLineBreak))
+        return trimmed;
     QString out;
     out.reserve(trimmed.size());
     for (qsizetype i = 0; i < trimmed.size(); ++i) {

@@ -161,7 +161,10 @@ CollectionRunResult CollectionRun::propose(
     TranslationService* service = makeService(result);
     if (!service)
         return result;
-    const QStringList memoryWarnings = result.proposed.warnings;
+    // The memory's proposals go before the service's are made: at the size of a large
+    // collection, both at once would double the peak.
+    const QStringList memoryWarnings = std::move(result.proposed.warnings);
+    result.proposed = {};
     result.proposed = qet::ProposeNames(
         named, memory, service, qet::DefaultRequestLimits(service->name()), control);
     result.proposed.warnings = memoryWarnings + result.proposed.warnings;

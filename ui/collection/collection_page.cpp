@@ -759,20 +759,33 @@ void CollectionPage::showFill(const QString& folder, FillProposal& found, const 
     }
     const QStringList notes = fillNotes(found);
     const int fromMemory = proposed.fromMemory;
-    QList<qet::Proposal> proposals = std::move(found.renames);
-    for (qet::Proposal& proposal : found.run.proposed.proposals) {
-        // A copy of the source is not offered: it is never written.
-        if (proposal.origin != qet::ProposalOrigin::Kept
-            && proposal.origin != qet::ProposalOrigin::Same)
-            proposals.append(std::move(proposal));
-    }
-    // What the review does not need goes before its rows are made, for a large collection.
+    // Filtered in place: a copy of a large collection's proposals would add to the peak.
+    QList<qet::Proposal> proposals = std::move(found.run.proposed.proposals);
     found.run.proposed.proposals = {};
+    // A copy of the source is not offered: it is never written.
+    proposals.removeIf([](const qet::Proposal& proposal) {
+        return proposal.origin == qet::ProposalOrigin::Kept
+            || proposal.origin == qet::ProposalOrigin::Same;
+    });
+    // What the review does not need goes before its rows are made, for a large collection.
     found.scan.files = {};
     found.plan.files = {};
-    // A file's renames stand before its new names, as they are done first.
-    std::stable_sort(proposals.begin(), proposals.end(),
-        [](const qet::Proposal& a, const qet::Proposal& b) { return a.path < b.path; });
+    // A file's renames stand before its new names, as they are done first. Both lists come
+    // sorted by path, so the few renames are merged in rather than the whole sorted again.
+    const auto before = [](const qet::Proposal& a, const qet::Proposal& b) {
+        if (a.path != b.path)
+            return a.path < b.path;
+        return a.origin == qet::ProposalOrigin::Renamed && b.origin != qet::ProposalOrigin::Renamed;
+    };
+    const qsizetype named = proposals.size();
+    proposals.append(std::move(found.renames));
+    found.renames = {};
+    const auto middle = proposals.begin() + named;
+    if (std::is_sorted(proposals.begin(), middle, before)
+        && std::is_sorted(middle, proposals.end(), before))
+        std::inplace_merge(proposals.begin(), middle, proposals.end(), before);
+    else
+        std::stable_sort(proposals.begin(), proposals.end(), before);
     showProposals(std::move(proposals));
     const int count = review_->rowCount();
     services_.setPanelText(1, tr("Proposed:  %1").arg(count));
