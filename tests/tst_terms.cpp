@@ -73,6 +73,7 @@ private Q_SLOTS:
     void checkReportsTerms_data();
     void checkReportsTerms();
     void saveChecksTerms();
+    void saveSaysTermsUnchecked();
     void translateRunTakesTerms();
     void fillTakesTermsWithoutAsking();
 
@@ -326,6 +327,29 @@ void TestTerms::saveChecksTerms()
     QCOMPARE(problems.warnings,
         QStringList { "de: de \"Kontaktgeber\" for \"Contactor\" does not use \"Schütz\" for "
                       "\"Contactor\"" });
+    QVERIFY(problems.refusals.isEmpty());
+}
+
+// A terms file that broke after the run is no reason to save unchecked without a word.
+void TestTerms::saveSaysTermsUnchecked()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("qet_directory");
+    const QString ini = dir.filePath("wordloom.ini");
+    WriteBytes(path, Names({ { "en", "Contactor" } }));
+    WriteBytes(ini, "[terms]\nfile=terms.csv\n");
+    WriteBytes(dir.filePath("terms.csv"), "en,de\n\"Contactor\"x,Sch\xc3\xbctz\n");
+    const NamesFiles files = QetNamesFiles([ini] { return TermListOfSettings(ini); });
+    Result<std::unique_ptr<NamesDocument>> opened = files.open(path);
+    QVERIFY(opened.ok());
+    const SaveProblems problems = opened.value()->check(
+        { { "en", "Contactor" }, { "de", "Kontaktgeber" } }, "en", "Contactor");
+    QCOMPARE(problems.warnings.size(), 1);
+    QVERIFY2(
+        problems.warnings.first().startsWith("the names were not checked against the terms list: "),
+        qPrintable(problems.warnings.first()));
+    QVERIFY2(
+        problems.warnings.first().contains("terms.csv:2:"), qPrintable(problems.warnings.first()));
     QVERIFY(problems.refusals.isEmpty());
 }
 

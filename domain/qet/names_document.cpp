@@ -13,7 +13,7 @@ namespace {
 
 class QetNamesDocument final : public NamesDocument {
 public:
-    QetNamesDocument(qet::NamesFile file, std::function<std::shared_ptr<const TermList>()> terms)
+    QetNamesDocument(qet::NamesFile file, TermsSource terms)
         : file_(std::move(file))
         , terms_(std::move(terms))
     {
@@ -43,9 +43,16 @@ public:
         options.sourceCode = sourceCode;
         options.sourceText = sourceText;
         options.sortPrefix = qet::FolderSortPrefix(file_.path);
-        if (terms_)
-            options.terms = terms_();
         SaveProblems problems;
+        if (terms_) {
+            const Result<std::shared_ptr<const TermList>> terms = terms_();
+            if (terms)
+                options.terms = terms.value();
+            else
+                problems.warnings.append(
+                    QStringLiteral("the names were not checked against the terms list: %1")
+                        .arg(terms.failure().detail));
+        }
         for (const qet::Problem& problem : qet::CheckNames(merged(names), options)) {
             if (problem.severity == qet::Severity::Notice)
                 continue;
@@ -98,12 +105,12 @@ private:
     }
 
     qet::NamesFile file_;
-    std::function<std::shared_ptr<const TermList>()> terms_;
+    TermsSource terms_;
 };
 
 } // namespace
 
-NamesFiles QetNamesFiles(std::function<std::shared_ptr<const TermList>()> terms)
+NamesFiles QetNamesFiles(TermsSource terms)
 {
     NamesFiles files;
     files.open = [terms](const QString& path) -> Result<std::unique_ptr<NamesDocument>> {

@@ -422,11 +422,13 @@ std::shared_ptr<const TermList> TermListOf(const std::shared_ptr<const TermsFile
     return file ? std::shared_ptr<const TermList>(file, &file->terms) : nullptr;
 }
 
-std::shared_ptr<const TermList> TermListOfSettings(const QString& iniPath)
+Result<std::shared_ptr<const TermList>> TermListOfSettings(const QString& iniPath)
 {
     IniFile ini;
     if (!ini.load(iniPath))
-        return nullptr;
+        return std::shared_ptr<const TermList>();
     const Result<std::shared_ptr<const TermsFile>> read = ReadChosenTerms(ini, iniPath);
-    return read.ok() ? TermListOf(read.value()) : nullptr;
+    if (!read)
+        return read.failure();
+    return TermListOf(read.value());
 }

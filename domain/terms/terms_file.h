@@ -41,6 +41,7 @@ Result<std::shared_ptr<const TermsFile>> ReadChosenTerms(
 // The list of a file read, sharing its ownership; null for none.
 std::shared_ptr<const TermList> TermListOf(const std::shared_ptr<const TermsFile>& file);
 
-// The list of the terms file that [terms] file= of `iniPath` names; null when none is named or
-// the file cannot be read (what the window checks a save with).
-std::shared_ptr<const TermList> TermListOfSettings(const QString& iniPath);
+// The list of the terms file that [terms] file= of `iniPath` names (what the window checks a
+// save with); null when none is named or the settings cannot be read, and the file's failure
+// when it cannot be read.
+Result<std::shared_ptr<const TermList>> TermListOfSettings(const QString& iniPath);
