@@ -98,8 +98,12 @@ private:
             const QString name = entry.fileName();
             const QString child = path.endsWith(u'/') ? path + name : path + u'/' + name;
             if (entry.isDir()) {
-                // Resolved whatever the kind of link (a junction too) that may lead there.
-                const QString target = entry.canonicalFilePath();
+                // A link of either kind (a junction too) is resolved to see where it leads; a
+                // plain folder is inside its parent, and resolving each one would walk every
+                // component of its path again.
+                const QString target = entry.isSymLink() || entry.isJunction()
+                    ? entry.canonicalFilePath()
+                    : canonical + u'/' + name;
                 if (inside(target))
                     walk(child, target);
                 else
