@@ -3,28 +3,19 @@
 #include "domain/services/curl_transport.h"
 #include "domain/services/deepl/deepl_service.h"
 #include "domain/services/libretranslate/libretranslate_service.h"
+#include "support/closed_port.h"
 #include "support/documented_services.h"
 #include "support/test_server.h"
 
 #include <QHostAddress>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 using Kind = Failure::Kind;
-
-int FreePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    const int port = server.serverPort();
-    server.close();
-    return port;
-}
 
 QByteArray Sample(const char* name)
 {
@@ -75,7 +66,7 @@ public:
         const QByteArray shebang = script.readLine().trimmed();
         const QString python = shebang.startsWith("#!") ? QString::fromUtf8(shebang.mid(2))
                                                         : QStringLiteral("python3");
-        port_ = FreePort();
+        port_ = ClosedPort();
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start(python,
             { QStringLiteral(WORDLOOM_SOURCE_DIR "/tests/support/apertium_loopback.py"),
@@ -242,7 +233,7 @@ void TestApertium::documentedFailures()
     TestServer server;
     server.setHandler(ApertiumHandler(Sample("apertium_listPairs.json")));
     const QString url = serverUp ? server.url(QString()).chopped(0)
-                                 : QStringLiteral("http://127.0.0.1:%1").arg(FreePort());
+                                 : QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort());
     ApertiumService service(Config(url), false);
     const QList<TargetResult> results = service.translate({ "en", { "Motor" }, { target } }, {});
     QCOMPARE(results.size(), 1);

@@ -5,26 +5,16 @@
 #include "domain/services/service_factory.h"
 #include "domain/services/service_keys.h"
 #include "domain/services/service_registry.h"
+#include "support/closed_port.h"
 #include "support/test_server.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTcpServer>
 #include <QTest>
 
 namespace {
 
 using Kind = Failure::Kind;
-
-// A loopback port with nothing listening on it.
-int ClosedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    const int port = server.serverPort();
-    server.close();
-    return port;
-}
 
 // No keychain to fall back on: a key is the environment's or none.
 class NoKeychain {

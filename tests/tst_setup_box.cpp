@@ -2,6 +2,7 @@
 #include "domain/memory/translation_memory.h"
 #include "domain/services/service_factory.h"
 #include "domain/services/service_keys.h"
+#include "support/closed_port.h"
 #include "support/documented_services.h"
 #include "support/secret_service.h"
 #include "support/test_server.h"
@@ -18,7 +19,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -444,11 +444,8 @@ void TestSetupBox::offeredLanguages()
     QFETCH(QString, said);
     TestServer server;
     server.setHandler(LibreTranslateHandler({}));
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    const QByteArray down = QByteArray::number(closed.serverPort());
-    closed.close();
-    const QByteArray url = serverUp ? server.url(QString()).toUtf8() : "http://127.0.0.1:" + down;
+    const QByteArray url = serverUp ? server.url(QString()).toUtf8()
+                                    : "http://127.0.0.1:" + QByteArray::number(ClosedPort());
     WindowFixture f;
     openSetup(f,
         "[memory]\nfile=memory.sqlite\n[collection]\nsource=de\n[service]\nname=libretranslate\n"

@@ -2,6 +2,7 @@
 #include "domain/runs/source_fields.h"
 #include "domain/runs/status_texts.h"
 #include "domain/services/google/google_service.h"
+#include "support/closed_port.h"
 #include "support/grid_rows.h"
 #include "support/translate_window.h"
 #include "ui/translation/trans_grid.h"
@@ -16,23 +17,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
 const QStringList kLanguages { "de;German;Deutsch", "fr;French;Français", "es;Spanish;Español" };
-
-// A loopback port with nothing listening on it.
-int closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    const int port = server.serverPort();
-    server.close();
-    return port;
-}
 
 } // namespace
 
@@ -191,7 +181,7 @@ void TestTranslate::noNetworkKeepsGrid()
 {
     const QByteArray ini
         = QStringLiteral("[service]\nhost=127.0.0.1:%1\nprobe=http://127.0.0.1:%1/\n")
-              .arg(closedPort())
+              .arg(ClosedPort())
               .toUtf8();
     TranslateWindow w(kLanguages, [ini](LocalService&) { return ini; });
     w.edit(0)->setText("Motor");

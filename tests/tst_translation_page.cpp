@@ -1,4 +1,5 @@
 #include "domain/memory/translation_memory.h"
+#include "support/closed_port.h"
 #include "support/documented_services.h"
 #include "support/local_service.h"
 #include "support/test_certificates.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -41,16 +41,6 @@ QStringList Targets(TranslateWindow& w)
 QString ToolTip(TranslateWindow& w, int row)
 {
     return w.f.transGrid()->item(row, kColTranslation)->toolTip();
-}
-
-// A loopback port with nothing listening on it.
-int ClosedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    const int port = server.serverPort();
-    server.close();
-    return port;
 }
 
 TranslationPage* Page(TranslateWindow& w)
