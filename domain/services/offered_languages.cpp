@@ -46,6 +46,15 @@ const LanguageOffer* OfferedLanguages::offer()
     return offer_ ? &*offer_ : nullptr;
 }
 
+ServiceOffer OfferedLanguages::describe(const LanguageOffer* list) const
+{
+    ServiceOffer offered;
+    offered.fromServer = list != nullptr;
+    if (const std::optional<Failure> failed = failure(); !list && failed)
+        offered.listProblem = failed->detail;
+    return offered;
+}
+
 std::optional<Failure> OfferedLanguages::failure() const
 {
     const std::lock_guard<std::mutex> lock(mutex_);

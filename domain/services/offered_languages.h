@@ -3,6 +3,7 @@
 #include "core/result.h"
 #include "domain/services/http_exchange.h"
 #include "domain/services/service_codes.h"
+#include "domain/services/translation_service.h"
 
 #include <QHash>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     const LanguageOffer* offer();
     // Whether it was asked and why it failed; for the Setup page.
     std::optional<Failure> failure() const;
+    // An offer that says where its answer comes from: `list` (this one's, or null when the
+    // service did not use it) or the table, and why the server's list could not be had.
+    ServiceOffer describe(const LanguageOffer* list) const;
 
 private:
     Ask ask_;

@@ -249,11 +249,8 @@ QList<TargetResult> ApertiumService::translate(
 
 ServiceOffer ApertiumService::offer(const QString& sourceCode, const QStringList& targets)
 {
-    ServiceOffer offered;
     const LanguageOffer* list = pairs_.offer();
-    offered.fromServer = list != nullptr;
-    if (const std::optional<Failure> failure = pairs_.failure(); !list && failure)
-        offered.listProblem = failure->detail;
+    ServiceOffer offered = pairs_.describe(list);
     // Without its list, Apertium has no table: it cannot tell before it is asked.
     if (!list)
         return offered;

@@ -393,12 +393,9 @@ QList<TargetResult> AzureService::translate(
 
 ServiceOffer AzureService::offer(const QString& sourceCode, const QStringList& targets)
 {
-    ServiceOffer offered;
     const LanguageOffer* list = languages_.offer();
     const QStringList* codes = list ? &list->targets : nullptr;
-    offered.fromServer = list != nullptr;
-    if (const std::optional<Failure> failure = languages_.failure(); !list && failure)
-        offered.listProblem = failure->detail;
+    ServiceOffer offered = languages_.describe(list);
     offered.sourceOffered = AzureListedCode(sourceCode, codes).ok();
     for (const QString& target : targets) {
         if (!AzureListedCode(target, codes).ok())

@@ -212,13 +212,10 @@ Result<HttpAnswer> DeepLService::sendCleanup(const HttpRequest& request)
 
 ServiceOffer DeepLService::offer(const QString& sourceCode, const QStringList& targets)
 {
-    ServiceOffer offered;
-    offered.sourceOffered = DeepLSourceCode(sourceCode).ok();
     // Without a key the server gives no list: the table tells.
     const LanguageOffer* list = config_.key.isEmpty() ? nullptr : languages_.offer();
-    offered.fromServer = list != nullptr;
-    if (const std::optional<Failure> failure = languages_.failure(); !list && failure)
-        offered.listProblem = failure->detail;
+    ServiceOffer offered = languages_.describe(list);
+    offered.sourceOffered = DeepLSourceCode(sourceCode).ok();
     for (const QString& target : targets) {
         if (!DeepLListedTargetCode(target, list ? &list->targets : nullptr).ok())
             offered.notOffered.append(target);

@@ -113,11 +113,8 @@ QList<TargetResult> LibreTranslateService::translate(
 
 ServiceOffer LibreTranslateService::offer(const QString& sourceCode, const QStringList& targets)
 {
-    ServiceOffer offered;
     const LanguageOffer* list = languages_.offer();
-    offered.fromServer = list != nullptr;
-    if (const std::optional<Failure> failure = languages_.failure(); !list && failure)
-        offered.listProblem = failure->detail;
+    ServiceOffer offered = languages_.describe(list);
     const Result<QString> source
         = LibreTranslateListedCode(sourceCode, list ? &list->sources : nullptr);
     offered.sourceOffered = source.ok();
