@@ -48,14 +48,6 @@ QLineEdit* TypeInto(QTableView* view, int row, int column, const QString& text)
     return editor;
 }
 
-QByteArray Directory(const QList<QPair<QString, QString>>& names)
-{
-    QByteArray bytes = "<qet-directory>\n    <names>\n";
-    for (const auto& [lang, text] : names)
-        bytes += "        <name lang=\"" + lang.toUtf8() + "\">" + text.toUtf8() + "</name>\n";
-    return bytes + "    </names>\n</qet-directory>\n";
-}
-
 // The window on a small collection: a lacks fr and nl, a/b lacks de, fr and nl, c (a folder
 // of QElectroTech's, with an element) lacks nothing; the service answers "<text> [<tl>]".
 struct CollectionWindow {
@@ -67,8 +59,8 @@ struct CollectionWindow {
     {
         tree = fixture.path("tree");
         WriteBytes(
-            tree + "/a/qet_directory", Directory({ { "en", "Relays" }, { "de", "Relais" } }));
-        WriteBytes(tree + "/a/b/qet_directory", Directory({ { "en", "Switches" } }));
+            tree + "/a/qet_directory", DirectoryBytes({ { "en", "Relays" }, { "de", "Relais" } }));
+        WriteBytes(tree + "/a/b/qet_directory", DirectoryBytes({ { "en", "Switches" } }));
         WriteBytes(tree + "/c/qet_directory",
             ReadBytes(kFixtures + "/qet_directory/10_electric__qet_directory"));
         WriteBytes(tree + "/c/terre.elmt", ReadBytes(kFixtures + "/elmt/terre.elmt"));
@@ -275,7 +267,7 @@ void TestCollectionPage::linkOutsideIsTold()
 {
     CollectionWindow w;
     const QString outside = w.fixture.path("outside");
-    WriteBytes(outside + "/qet_directory", Directory({ { "en", "Elsewhere" } }));
+    WriteBytes(outside + "/qet_directory", DirectoryBytes({ { "en", "Elsewhere" } }));
     QVERIFY(QFile::link(outside, w.tree + "/d"));
     w.fixture.dialogs().expect("warning");
     w.click("btn_coll_scan");
@@ -315,9 +307,9 @@ void TestCollectionPage::fillReviewWriteUndo()
     // The new names go into each file as lines of their own: after the others where those are
     // not in code order, else among them.
     QCOMPARE(ReadBytes(w.tree + "/a/qet_directory"),
-        Directory({ { "en", "Relays" }, { "de", "Relais" }, { "nl", "Relays [nl]" } }));
+        DirectoryBytes({ { "en", "Relays" }, { "de", "Relais" }, { "nl", "Relays [nl]" } }));
     QCOMPARE(ReadBytes(w.tree + "/a/b/qet_directory"),
-        Directory({ { "de", "Schalter" }, { "en", "Switches" }, { "fr", "Switches [fr]" },
+        DirectoryBytes({ { "de", "Schalter" }, { "en", "Switches" }, { "fr", "Switches [fr]" },
             { "nl", "Switches [nl]" } }));
     QCOMPARE(w.reviewRows(), 0);
     // The tree counts the files as written.
@@ -339,7 +331,7 @@ void TestCollectionPage::unifyInReview()
 {
     CollectionWindow w;
     const auto valves = [](const QString& de) {
-        return Directory({ { "en", "Control valves" }, { "de", de }, { "fr", "Distributeurs" },
+        return DirectoryBytes({ { "en", "Control valves" }, { "de", de }, { "fr", "Distributeurs" },
             { "nl", "Stuurkleppen" } });
     };
     WriteBytes(w.tree + "/v1/qet_directory", valves("Wegeventile"));
@@ -411,7 +403,7 @@ void TestCollectionPage::sourceOffered()
 void TestCollectionPage::fillFromAnotherSource()
 {
     CollectionWindow w;
-    WriteBytes(w.tree + "/f/qet_directory", Directory({ { "fr", "Interrupteurs" } }));
+    WriteBytes(w.tree + "/f/qet_directory", DirectoryBytes({ { "fr", "Interrupteurs" } }));
     w.fixture.dialogs().expect("warning");
     w.click("btn_coll_fill");
     QCOMPARE(w.fixture.dialogs().transcript(),
@@ -438,7 +430,7 @@ void TestCollectionPage::fillFromAnotherSource()
     w.fixture.dialogs().expect("information");
     w.click("btn_coll_write");
     QCOMPARE(ReadBytes(w.tree + "/f/qet_directory"),
-        Directory({ { "de", "Interrupteurs [de]" }, { "en", "Interrupteurs [en]" },
+        DirectoryBytes({ { "de", "Interrupteurs [de]" }, { "en", "Interrupteurs [en]" },
             { "fr", "Interrupteurs" }, { "nl", "Interrupteurs [nl]" } }));
 }
 
@@ -539,8 +531,9 @@ void TestCollectionPage::renamesInReview()
 {
     CollectionWindow w;
     WriteBytes(w.tree + "/d/qet_directory",
-        Directory({ { "de", "Ventile" }, { "en", "Valves" }, { "zn", "阀门" } }));
-    WriteBytes(w.tree + "/e/qet_directory", Directory({ { "en", "Fuses" }, { "cn", "熔断器" } }));
+        DirectoryBytes({ { "de", "Ventile" }, { "en", "Valves" }, { "zn", "阀门" } }));
+    WriteBytes(
+        w.tree + "/e/qet_directory", DirectoryBytes({ { "en", "Fuses" }, { "cn", "熔断器" } }));
     const QMap<QString, QByteArray> before = Snapshot(w.tree);
     // Only the list's languages are filled; zh is not among them, and the rename is offered
     // all the same.
@@ -594,7 +587,7 @@ void TestCollectionPage::fillSelectedFolderOnly()
 void TestCollectionPage::collectionNamesFirst()
 {
     CollectionWindow w;
-    WriteBytes(w.tree + "/d/qet_directory", Directory({ { "en", "Relays" } }));
+    WriteBytes(w.tree + "/d/qet_directory", DirectoryBytes({ { "en", "Relays" } }));
     w.click("btn_coll_scan");
     w.click("btn_coll_fill");
     const QStringList rows = w.rows();
@@ -840,7 +833,7 @@ void TestCollectionPage::editedRowWrittenAsTyped()
     w.fixture.dialogs().expect("information");
     w.click("btn_coll_write");
     QCOMPARE(ReadBytes(w.tree + "/a/qet_directory"),
-        Directory({ { "en", "Relays" }, { "de", "Relais" }, { "fr", "Relays [fr]" },
+        DirectoryBytes({ { "en", "Relays" }, { "de", "Relais" }, { "fr", "Relays [fr]" },
             { "nl", "Relais (nl)" } }));
 }
 

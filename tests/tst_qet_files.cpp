@@ -68,14 +68,7 @@ template <typename T> QByteArray Why(const Result<T>& result)
     return result.ok() ? QByteArray() : result.failure().detail.toUtf8();
 }
 
-Name NewName(const QString& code, const QString& text)
-{
-    Name name;
-    name.code = code;
-    name.text = text;
-    name.isNew = true;
-    return name;
-}
+using qet::NewName;
 
 // "de=Schalter|fr=Interrupteur"
 QList<Name> NewNames(const QString& pairs)

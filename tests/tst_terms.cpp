@@ -36,15 +36,6 @@ QStringList Described(const TermList& terms)
     return described;
 }
 
-QByteArray Names(const QList<QPair<QString, QString>>& names)
-{
-    QByteArray bytes = "<qet-directory>\n    <names>\n";
-    for (const auto& name : names)
-        bytes += "        <name lang=\"" + name.first.toUtf8() + "\">" + name.second.toUtf8()
-            + "</name>\n";
-    return bytes + "    </names>\n</qet-directory>\n";
-}
-
 CommandOutput Check(const QStringList& arguments, const QString& iniPath = {})
 {
     CommandOutput output;
@@ -282,9 +273,10 @@ void TestTerms::checkReportsTerms()
     QFETCH(int, status);
     QTemporaryDir dir;
     WriteBytes(dir.filePath("tree/qet_directory"),
-        Names({ { "en", "Contactor coil" }, { "de", de }, { "fr", "Bobine de contacteur" } }));
+        DirectoryBytes(
+            { { "en", "Contactor coil" }, { "de", de }, { "fr", "Bobine de contacteur" } }));
     WriteBytes(dir.filePath("tree/brand/qet_directory"),
-        Names({ { "en", "Siemens" }, { "de", "Siemens" }, { "fr", "Siemens" } }));
+        DirectoryBytes({ { "en", "Siemens" }, { "de", "Siemens" }, { "fr", "Siemens" } }));
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const CommandOutput given = Check({ "--terms", kTerms + "/check.csv", "tree" });
@@ -314,7 +306,7 @@ void TestTerms::saveChecksTerms()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("qet_directory");
-    WriteBytes(path, Names({ { "en", "Contactor" } }));
+    WriteBytes(path, DirectoryBytes({ { "en", "Contactor" } }));
     const Result<TermsFile> read = ReadTermsFile(kTerms + "/check.csv");
     QVERIFY(read.ok());
     const auto terms = std::make_shared<const TermList>(read.value().terms);
@@ -336,7 +328,7 @@ void TestTerms::saveSaysTermsUnchecked()
     QTemporaryDir dir;
     const QString path = dir.filePath("qet_directory");
     const QString ini = dir.filePath("wordloom.ini");
-    WriteBytes(path, Names({ { "en", "Contactor" } }));
+    WriteBytes(path, DirectoryBytes({ { "en", "Contactor" } }));
     WriteBytes(ini, "[terms]\nfile=terms.csv\n");
     WriteBytes(dir.filePath("terms.csv"), "en,de\n\"Contactor\"x,Sch\xc3\xbctz\n");
     const NamesFiles files = QetNamesFiles([ini] { return TermListOfSettings(ini); });
@@ -426,10 +418,11 @@ void TestTerms::fillTakesTermsWithoutAsking()
     WriteBytes(dir.filePath("wordloom.lang"), "de;German;Deutsch\nfr;French;Français\n");
     WriteBytes(dir.filePath("wordloom.ini"), service_.iniSection() + "[terms]\nfile=terms.csv\n");
     WriteBytes(dir.filePath("terms.csv"), ReadBytes(kTerms + "/check.csv"));
-    WriteBytes(dir.filePath("tree/a/qet_directory"), Names({ { "en", "Contactor" } }));
-    WriteBytes(dir.filePath("tree/b/qet_directory"), Names({ { "en", "10_COIL " } }));
-    WriteBytes(dir.filePath("tree/c/qet_directory"), Names({ { "en", "Contactor coil" } }));
-    WriteBytes(dir.filePath("tree/d/qet_directory"), Names({ { "en", "Siemens" } }));
+    WriteBytes(dir.filePath("tree/a/qet_directory"), DirectoryBytes({ { "en", "Contactor" } }));
+    WriteBytes(dir.filePath("tree/b/qet_directory"), DirectoryBytes({ { "en", "10_COIL " } }));
+    WriteBytes(
+        dir.filePath("tree/c/qet_directory"), DirectoryBytes({ { "en", "Contactor coil" } }));
+    WriteBytes(dir.filePath("tree/d/qet_directory"), DirectoryBytes({ { "en", "Siemens" } }));
 
     service_.service().clearRequests();
     const Run filled = runProgram(dir,
@@ -446,10 +439,11 @@ void TestTerms::fillTakesTermsWithoutAsking()
                             "for \"Contactor coil\" does not use \"Schütz\" for \"Contactor\""),
         qPrintable(filled.err));
     QCOMPARE(ReadBytes(dir.filePath("tree/a/qet_directory")),
-        Names({ { "de", "Schütz" }, { "en", "Contactor" }, { "fr", "Contacteur" } }));
+        DirectoryBytes({ { "de", "Schütz" }, { "en", "Contactor" }, { "fr", "Contacteur" } }));
     QVERIFY(
         ReadBytes(dir.filePath("tree/b/qet_directory")).contains("<name lang=\"de\">Spule</name>"));
-    QCOMPARE(ReadBytes(dir.filePath("tree/d/qet_directory")), Names({ { "en", "Siemens" } }));
+    QCOMPARE(
+        ReadBytes(dir.filePath("tree/d/qet_directory")), DirectoryBytes({ { "en", "Siemens" } }));
     const QString report = QString::fromUtf8(ReadBytes(dir.filePath("report.csv")));
     QVERIFY2(report.contains("a/qet_directory,de,Contactor,Schütz,terms\r\n"), qPrintable(report));
     QVERIFY2(filled.out.contains("4 from the terms"), qPrintable(filled.out));

@@ -14,14 +14,6 @@
 
 namespace {
 
-QByteArray Directory(const QList<QPair<QString, QString>>& names)
-{
-    QByteArray bytes = "<qet-directory>\n    <names>\n";
-    for (const auto& [lang, text] : names)
-        bytes += "        <name lang=\"" + lang.toUtf8() + "\">" + text.toUtf8() + "</name>\n";
-    return bytes + "    </names>\n</qet-directory>\n";
-}
-
 // Files that share short texts and disagree on some of their names; a fill's answer stored in
 // the memory; texts too long or too rare to be terms.
 void MakeTree(const QString& root)
@@ -31,7 +23,7 @@ void MakeTree(const QString& root)
         = [&](const QList<QPair<QString, QString>>& names, const QString& name = QString()) {
               const QString path
                   = name.isEmpty() ? QStringLiteral("f%1").arg(++n, 2, 10, QChar(u'0')) : name;
-              WriteBytes(QDir(root).filePath(path + "/qet_directory"), Directory(names));
+              WriteBytes(QDir(root).filePath(path + "/qet_directory"), DirectoryBytes(names));
           };
     for (int i = 0; i < 4; ++i)
         folder(

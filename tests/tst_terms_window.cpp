@@ -15,14 +15,6 @@
 
 namespace {
 
-QByteArray Directory(const QList<QPair<QString, QString>>& names)
-{
-    QByteArray bytes = "<qet-directory>\n    <names>\n";
-    for (const auto& [lang, text] : names)
-        bytes += "        <name lang=\"" + lang.toUtf8() + "\">" + text.toUtf8() + "</name>\n";
-    return bytes + "    </names>\n</qet-directory>\n";
-}
-
 // The Collection page on four folders that share "Contactor" and disagree on its German name.
 struct TermsWindow {
     WindowFixture fixture;
@@ -32,13 +24,13 @@ struct TermsWindow {
     {
         tree = fixture.path("tree");
         WriteBytes(tree + "/a/qet_directory",
-            Directory({ { "en", "Contactor" }, { "de", "Schütz" }, { "fr", "Contacteur" } }));
-        WriteBytes(
-            tree + "/b/qet_directory", Directory({ { "en", "Contactor" }, { "de", "Schütz" } }));
-        WriteBytes(
-            tree + "/c/qet_directory", Directory({ { "en", "Contactor" }, { "de", "Schütz" } }));
+            DirectoryBytes({ { "en", "Contactor" }, { "de", "Schütz" }, { "fr", "Contacteur" } }));
+        WriteBytes(tree + "/b/qet_directory",
+            DirectoryBytes({ { "en", "Contactor" }, { "de", "Schütz" } }));
+        WriteBytes(tree + "/c/qet_directory",
+            DirectoryBytes({ { "en", "Contactor" }, { "de", "Schütz" } }));
         WriteBytes(tree + "/d/qet_directory",
-            Directory({ { "en", "Contactor" }, { "de", "Leistungsschütz" } }));
+            DirectoryBytes({ { "en", "Contactor" }, { "de", "Leistungsschütz" } }));
         fixture.writeLanguages({ "en;English;English", "de;German;Deutsch", "fr;French;Français" });
         fixture.writeFile("wordloom.ini",
             "[qet_cad]\nelements=" + tree.toUtf8() + "\n[memory]\nfile="
@@ -92,10 +84,10 @@ struct TermsFillWindow {
     TermsFillWindow()
     {
         tree = fixture.path("tree");
-        WriteBytes(tree + "/a/qet_directory", Directory({ { "en", "Contactor" } }));
-        WriteBytes(tree + "/b/qet_directory", Directory({ { "en", "Contactor coil" } }));
+        WriteBytes(tree + "/a/qet_directory", DirectoryBytes({ { "en", "Contactor" } }));
+        WriteBytes(tree + "/b/qet_directory", DirectoryBytes({ { "en", "Contactor coil" } }));
         WriteBytes(tree + "/c/qet_directory",
-            Directory(
+            DirectoryBytes(
                 { { "en", "Contactor" }, { "de", "Leistungsschütz" }, { "fr", "Contacteur" } }));
         fixture.writeLanguages({ "en;English;English", "de;German;Deutsch", "fr;French;Français" });
         fixture.writeFile("terms.csv", kTerms);
@@ -197,7 +189,7 @@ void TestTermsWindow::writesTheChosenFile()
         QCOMPARE(bytes, written);
     // A terms list reads the collection; it never writes it.
     QCOMPARE(ReadBytes(w.tree + "/d/qet_directory"),
-        Directory({ { "en", "Contactor" }, { "de", "Leistungsschütz" } }));
+        DirectoryBytes({ { "en", "Contactor" }, { "de", "Leistungsschütz" } }));
 }
 
 void TestTermsWindow::cancelAndExistingFile()
@@ -250,9 +242,9 @@ void TestTermsWindow::fillTakesTermsAndMarksMisses()
         QStringList { "information: Wrote 3 names in 2 files.\nUndo restores the files as they "
                       "were." });
     QCOMPARE(ReadBytes(w.tree + "/a/qet_directory"),
-        Directory({ { "de", "Schütz" }, { "en", "Contactor" }, { "fr", "Contacteur" } }));
+        DirectoryBytes({ { "de", "Schütz" }, { "en", "Contactor" }, { "fr", "Contacteur" } }));
     QCOMPARE(ReadBytes(w.tree + "/b/qet_directory"),
-        Directory({ { "en", "Contactor coil" }, { "fr", "Bobine de contacteur" } }));
+        DirectoryBytes({ { "en", "Contactor coil" }, { "fr", "Bobine de contacteur" } }));
 }
 
 void TestTermsWindow::translateTakesTerms_data()
@@ -311,7 +303,7 @@ void TestTermsWindow::saveWarnsOfTermMisses()
         });
     w.f.writeFile("terms.csv", kTerms);
     w.service.translateWith(CoilAnswers);
-    const QByteArray file = Directory({ { "en", "Contactor coil" } });
+    const QByteArray file = DirectoryBytes({ { "en", "Contactor coil" } });
     QDir(w.f.dir()).mkpath("coil");
     w.f.writeFile("coil/qet_directory", file);
     w.f.window()->openPath(w.f.path("coil"));
@@ -339,7 +331,7 @@ void TestTermsWindow::saveWarnsOfTermMisses()
     QCOMPARE(w.f.dialogs().transcript(),
         QStringList { "question: The file already exists. Should the file be overwritten?" });
     QCOMPARE(w.f.readFile("coil/qet_directory"),
-        Directory({ { "de", "Schützspule" }, { "en", "Contactor coil" },
+        DirectoryBytes({ { "de", "Schützspule" }, { "en", "Contactor coil" },
             { "fr", "Bobine de contacteur" } }));
 }
 
@@ -385,7 +377,7 @@ void TestTermsWindow::unreadableTermsRefuseTheRun()
             transcript.first().startsWith(told.replace("@", path)), qPrintable(transcript.first()));
         QCOMPARE(w.review()->rowCount(), 0);
         QCOMPARE(w.service.service().requests().size(), 0);
-        QCOMPARE(ReadBytes(w.tree + "/a/qet_directory"), Directory({ { "en", "Contactor" } }));
+        QCOMPARE(ReadBytes(w.tree + "/a/qet_directory"), DirectoryBytes({ { "en", "Contactor" } }));
     } else {
         TranslateWindow w({ "en;English;English", "de;German;Deutsch" }, [](LocalService& service) {
             return service.iniSection() + "[memory]\nfile=memory.sqlite\n[terms]\nfile=terms.csv\n";

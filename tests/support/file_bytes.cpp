@@ -31,3 +31,11 @@ QMap<QString, QByteArray> Snapshot(const QString& root)
     }
     return files;
 }
+
+QByteArray DirectoryBytes(const QList<QPair<QString, QString>>& names)
+{
+    QByteArray bytes = "<qet-directory>\n    <names>\n";
+    for (const auto& [lang, text] : names)
+        bytes += "        <name lang=\"" + lang.toUtf8() + "\">" + text.toUtf8() + "</name>\n";
+    return bytes + "    </names>\n</qet-directory>\n";
+}
