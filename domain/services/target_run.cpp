@@ -30,7 +30,8 @@ Failure NotReached(const Failure& cause)
 QList<TargetResult> RunPerTarget(const TranslationJob& job, const TranslationProgress& progress,
     const std::function<Result<QString>(const QString&)>& targetCode,
     const std::optional<Failure>& jobFailure,
-    const std::function<Result<QStringList>(const QString&)>& send, const PerTargetOptions& options)
+    const std::function<Result<QStringList>(const QString&, const QString&)>& send,
+    const PerTargetOptions& options)
 {
     const int count = int(job.targets.size());
     QList<TargetResult> results(count);
@@ -88,7 +89,7 @@ QList<TargetResult> RunPerTarget(const TranslationJob& job, const TranslationPro
         }
         return true;
     };
-    const auto work = [&](int i) { sent[i] = send(codes.at(i)); };
+    const auto work = [&](int i) { sent[i] = send(codes.at(i), job.targets.at(i)); };
     const auto finish = [&](int i) {
         if (!sent.at(i).ok() && StopsJob(sent.at(i).failure().kind) && !stop)
             stop = sent.at(i).failure();

@@ -20,12 +20,13 @@ struct PerTargetOptions {
 
 // Runs a job target by target. A target without a code fails at once with that failure; every
 // other target fails with `jobFailure` when there is one, and is otherwise sent through
-// `send`, which gets the service's code. Targets that share a code are sent once, and its
-// answer is theirs. Once a failure stops the job, the targets not yet sent are not sent. The
-// reports come on the calling thread; `send` may run on others when more than one request may
-// be in flight.
+// `send`, which gets the service's code and the stored code of the first target that has it.
+// Targets that share a code are sent once, and its answer is theirs. Once a failure stops the job,
+// the targets not yet sent are not sent. The reports come on the calling thread; `send` may run on
+// others when more than one request may be in flight.
 QList<TargetResult> RunPerTarget(const TranslationJob& job, const TranslationProgress& progress,
     const std::function<Result<QString>(const QString& storedCode)>& targetCode,
     const std::optional<Failure>& jobFailure,
-    const std::function<Result<QStringList>(const QString& serviceCode)>& send,
+    const std::function<Result<QStringList>(const QString& serviceCode, const QString& storedCode)>&
+        send,
     const PerTargetOptions& options = {});

@@ -4,7 +4,6 @@
 #include "domain/services/target_run.h"
 #include "domain/terms/term_list.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -148,15 +147,9 @@ QList<TargetResult> DeepLService::translate(
         return DeepLListedTargetCode(stored, offer ? &offer->targets : nullptr);
     };
     // Targets that share DeepL's code are sent once; the first of them picks the terms' names.
-    QHash<QString, QString> storedTargets;
-    for (const QString& stored : job.targets) {
-        const Result<QString> code = targetCode(stored);
-        if (code.ok() && !storedTargets.contains(code.value()))
-            storedTargets.insert(code.value(), stored);
-    }
     return RunPerTarget(job, progress, targetCode, jobFailure,
-        [&](const QString& target) {
-            return translateInto(job, source.value(), storedTargets.value(target), target);
+        [&](const QString& target, const QString& stored) {
+            return translateInto(job, source.value(), stored, target);
         },
         { config_.inFlight, {} });
 }

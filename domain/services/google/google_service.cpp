@@ -173,14 +173,11 @@ QList<TargetResult> GoogleService::translate(
         = [](const QString& stored) -> Result<QString> { return ServiceLanguageCode(stored); };
     // The stored code goes out; TranslateUrl maps it. Any of the targets that share the code
     // will do.
-    QHash<QString, QString> storedOf;
-    for (const QString& target : job.targets)
-        storedOf.insert(ServiceLanguageCode(target), target);
-    const auto send = [&](const QString& serviceCode) -> Result<QStringList> {
+    const auto send = [&](const QString&, const QString& stored) -> Result<QStringList> {
         QStringList texts;
         for (const QString& text : job.texts) {
             const Result<QString> one
-                = TranslateText(source, text, storedOf.value(serviceCode), config_.host, transport);
+                = TranslateText(source, text, stored, config_.host, transport);
             if (!one)
                 return one.failure();
             texts.append(one.value());

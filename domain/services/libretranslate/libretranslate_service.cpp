@@ -95,7 +95,7 @@ QList<TargetResult> LibreTranslateService::translate(
         return LibreTranslateListedCode(stored, offer && source.ok() ? &targets : nullptr);
     };
     return RunPerTarget(job, progress, targetCode, jobFailure,
-        [&](const QString& target) -> Result<QStringList> {
+        [&](const QString& target, const QString&) -> Result<QStringList> {
             if (job.texts.isEmpty())
                 return QStringList();
             const RetryingSender::Outcome outcome = sender_.send(
