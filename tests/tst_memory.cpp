@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUuid>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -759,21 +760,24 @@ private Q_SLOTS:
         QCOMPARE(BrokenFiles(dir_->path()), QStringList());
     }
 
-    void twoProcessesLoseNothing()
+    // Four writers, so that one closes while others still write: a writer whose locks were lost
+    // lets the one closing believe it is the last, and delete the log under the others.
+    void processesTogetherLoseNothing()
     {
         const int each = 300;
-        QProcess first;
-        QProcess second;
-        for (QProcess* p : { &first, &second }) {
+        const QStringList prefixes = { QStringLiteral("first"), QStringLiteral("second"),
+            QStringLiteral("third"), QStringLiteral("fourth") };
+        std::vector<std::unique_ptr<QProcess>> writers;
+        // All start on a file that does not exist yet, so they also race to make the table.
+        for (const QString& prefix : prefixes) {
+            auto& p = writers.emplace_back(std::make_unique<QProcess>());
             p->setProgram(QStringLiteral(MEMORY_WRITER_HELPER));
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->setArguments({ path_, prefix, QString::number(each) });
         }
-        // Both start on a file that does not exist yet, so they also race to make the table.
-        first.setArguments({ path_, QStringLiteral("first"), QString::number(each) });
-        second.setArguments({ path_, QStringLiteral("second"), QString::number(each) });
-        first.start();
-        second.start();
-        for (QProcess* p : { &first, &second }) {
+        for (auto& p : writers)
+            p->start();
+        for (auto& p : writers) {
             QVERIFY(p->waitForFinished(120000));
             QCOMPARE(p->exitStatus(), QProcess::NormalExit);
             QCOMPARE(p->exitCode(), 0);
@@ -781,12 +785,11 @@ private Q_SLOTS:
 
         TranslationMemory memory;
         QVERIFY(memory.open(path_));
-        QCOMPARE(memory.count().valueOr(-1), 2 * each);
+        QCOMPARE(memory.count().valueOr(-1), int(prefixes.size()) * each);
         QVector<MemoryKey> keys;
-        for (const char* prefix : { "first", "second" }) {
+        for (const QString& prefix : prefixes) {
             for (int n = 0; n < each; ++n)
-                keys.append(
-                    { kEn, QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(n), kDe });
+                keys.append({ kEn, QStringLiteral("%1 %2").arg(prefix).arg(n), kDe });
         }
         const QVector<std::optional<MemoryHit>> hits = memory.lookupMany(keys);
         for (qsizetype i = 0; i < keys.size(); ++i) {

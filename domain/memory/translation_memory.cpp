@@ -19,6 +19,11 @@
 #include <iterator>
 #include <utility>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <QCoreApplication>
 
 namespace {
@@ -56,31 +61,6 @@ bool IsBusy(const QSqlError& error)
 {
     const int code = PrimaryCode(error);
     return code == kSqliteBusy || code == kSqliteLocked;
-}
-
-// Whether the file is shorter than its header says, the one damage that is cheap to see before
-// reading: a copy cut short, or a disk that filled. Other damage shows where it is read.
-bool LooksTruncated(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(100);
-    if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        return false; // SQLite itself tells a file that is no database
-    const auto u16 = [&](int at) { return (uchar(header[at]) << 8) | uchar(header[at + 1]); };
-    const auto u32 = [&](int at) {
-        return (quint32(uchar(header[at])) << 24) | (quint32(uchar(header[at + 1])) << 16)
-            | (quint32(uchar(header[at + 2])) << 8) | quint32(uchar(header[at + 3]));
-    };
-    const qint64 pageSize = u16(16) == 1 ? 65536 : u16(16);
-    const quint32 pages = u32(28);
-    // The size in the header counts only when the write counter and its check agree; a log
-    // beside the file may hold pages the file does not have yet.
-    const QFileInfo log(path + QStringLiteral("-wal"));
-    if (pages == 0 || u32(24) != u32(92) || (log.exists() && log.size() > 0))
-        return false;
-    return file.size() < qint64(pages) * pageSize;
 }
 
 QSqlError TruncatedError()
@@ -163,12 +143,19 @@ std::optional<MemoryEntry> Normalized(const MemoryEntry& entry)
     return out;
 }
 
-// Whether this process may write the existing file. A real open says it for root and for
-// effective ids, where access() and permission bits do not.
+// Whether this process may write the existing file. The file is never opened for this: on
+// POSIX, closing any descriptor of a file drops every lock the process holds on it, so another
+// connection of ours would lose its locks and a second program could delete the log under it.
 bool CanWrite(const QString& path)
 {
+#ifdef Q_OS_WIN
+    // Windows locks belong to a handle, not to the process.
     QFile file(path);
     return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+#else
+    // The effective ids decide, as for a real open, and root passes as it would.
+    return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+#endif
 }
 
 } // namespace
@@ -323,6 +310,24 @@ struct TranslationMemory::Private {
         return {};
     }
 
+    // Whether the file is shorter than its header says, the one damage that is cheap to see
+    // before reading: a copy cut short, or a disk that filled. Other damage shows where it is
+    // read. SQLite reads the header and stat() the length, for the reason CanWrite gives.
+    QSqlError checkLength()
+    {
+        // A log beside the file may hold pages the file does not have yet.
+        if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+            return {};
+        QVariant pages;
+        QVariant pageSize;
+        QSqlError error = exec(QStringLiteral("PRAGMA page_count"), &pages);
+        if (!error.isValid())
+            error = exec(QStringLiteral("PRAGMA page_size"), &pageSize);
+        if (!error.isValid() && pages.toLongLong() * pageSize.toLongLong() > QFileInfo(path).size())
+            error = TruncatedError();
+        return error;
+    }
+
     QSqlError schemaVersion(int* version)
     {
         QVariant value;
@@ -439,8 +444,8 @@ void TranslationMemory::Private::openReadOnly(const QString& why)
         if (!error.isValid() || IsDamage(error))
             break;
     }
-    if (!error.isValid() && LooksTruncated(path))
-        error = TruncatedError();
+    if (!error.isValid())
+        error = checkLength();
     // A write-protected file is someone's decision; it is not set aside.
     if (IsDamage(error))
         unavailable(MemoryText::tr("it is damaged"));
@@ -487,8 +492,8 @@ void TranslationMemory::Private::open(bool mayRecover)
         }
         if (!error.isValid())
             error = exec(QStringLiteral("PRAGMA journal_mode = WAL"), &journal);
-        if (!error.isValid() && LooksTruncated(path))
-            error = TruncatedError();
+        if (!error.isValid())
+            error = checkLength();
         if (!error.isValid() && version < kSchemaVersion)
             error = migrate(version);
         if (!IsBusy(error) || clock.elapsed() >= busyTimeoutMs)
