@@ -446,6 +446,19 @@ private:
     qint64 last_ = 0;
 };
 
+// The requests for texts, and those for the service's list of languages.
+std::pair<int, int> CountTextsAndLists(const QList<TestServer::Request>& requests)
+{
+    int lists = 0;
+    for (const TestServer::Request& request : requests) {
+        const qsizetype query = request.target.indexOf('?');
+        const QByteArray path = query < 0 ? request.target : request.target.left(query);
+        if (request.method == "GET" && path.endsWith("/languages"))
+            ++lists;
+    }
+    return { int(requests.size()) - lists, lists };
+}
+
 // The scan of a tree the size of the official collection, and a fill of one shaped like it
 // through each service class over in-process servers; then the same fills of the batching
 // services through their local servers behind the relay. False when a second run asked again,
@@ -488,9 +501,12 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
     // tree; it fills a subset shaped alike.
     CollectionShape googleShape;
     googleShape.directories = 30;
-    std::printf("collection fill through the relay:\n%-15s %7s %9s %9s %5s %6s %8s %8s %8s "
-                "%8s %8s %11s\n",
-        "service", "RTT ms", "requests", "as above", "jobs", "conns", "wall s", "asking s",
+    // A service's list of languages is asked once a run, before any text; it is counted apart
+    // so that the texts' requests compare with the in-process fill, which has no list.
+    std::printf("collection fill through the relay (lists: requests for the service's list of "
+                "languages, in the floors but not in \"requests\"):\n%-15s %7s %9s %6s %9s %5s "
+                "%6s %8s %8s %8s %8s %8s %11s\n",
+        "service", "RTT ms", "requests", "lists", "as above", "jobs", "conns", "wall s", "asking s",
         "floor s", "1-at-a-time", "ratio", "second run");
     bool fillGoals = true;
     for (int rtt : rtts) {
@@ -536,7 +552,7 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             RunFill(line, setup, log, log);
             const double seconds = double(clock.nsecsElapsed()) / 1e9;
             const double askingSeconds = asking;
-            const int requests = int(server.requests().size());
+            const auto [requests, lists] = CountTextsAndLists(server.requests());
             const int connections = relay.connections();
             CommandLine undo = line;
             undo.undo = true;
@@ -544,9 +560,10 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             RunFill(undo, setup, log, log);
             server.clearRequests();
             RunFill(line, setup, log, log);
-            const int second = int(server.requests().size());
+            const int second = CountTextsAndLists(server.requests()).first;
             const double rttSeconds = rtt / 1000.0;
-            const double setUp = kSetupRoundTrips * rttSeconds;
+            // The list is asked alone, before the texts can be shared out.
+            const double setUp = (kSetupRoundTrips + lists) * rttSeconds;
             const double oneAtATime = requests * rttSeconds + setUp;
             const double floor = requests * rttSeconds / jobs + setUp;
             // Google's goal is against the sequential floor over one connection; the others'
@@ -554,8 +571,8 @@ bool RunCollectionSection(const TestCertificates& certs, const QList<int>& rtts)
             // ratio is of the asking: the wall time holds the fill's local work too (scan,
             // checks, writes), which no floor counts.
             const double ratio = askingSeconds / oneAtATime;
-            std::printf("%-15s %7d %9d %9s %5d %6d %8.3f %8.3f %8.3f %11.3f %8.2f %11d\n",
-                qPrintable(name), rtt, requests,
+            std::printf("%-15s %7d %9d %6d %9s %5d %6d %8.3f %8.3f %8.3f %11.3f %8.2f %11d\n",
+                qPrintable(name), rtt, requests, lists,
                 subset                               ? "subset"
                     : requests == inProcess.requests ? "yes"
                                                      : "no",
