@@ -20,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <functional>
 
 #include <sys/file.h>
@@ -66,6 +67,43 @@ struct Filler {
         return RunFillCommand(arguments, setup);
     }
 };
+
+// The real program in a folder of its own, with a list of four languages and settings that
+// point it at `service`; empty when it cannot be copied.
+QString CopyProgram(const QTemporaryDir& dir, const LocalService& service)
+{
+    const QString program = dir.filePath("program/wordloom");
+    QDir().mkpath(dir.filePath("program"));
+    if (!QFile::copy(QStringLiteral(WORDLOOM_PROGRAM), program))
+        return {};
+    WriteBytes(dir.filePath("program/wordloom.lang"),
+        "de;German;Deutsch\nfr;French;Français\nnl;Dutch;Nederlands\npl;Polish;polski\n");
+    WriteBytes(dir.filePath("program/wordloom.ini"),
+        service.iniSection() + "[memory]\nfile=" + dir.filePath("memory.sqlite").toUtf8() + "\n");
+    return program;
+}
+
+QString MakeFourLanguageTree(const QString& root, int directories)
+{
+    QDir().mkpath(root);
+    CollectionShape shape;
+    shape.directories = directories;
+    shape.languages = { "en", "de", "fr", "nl", "pl" };
+    shape.distinctNames = 60;
+    GenerateCollection(root, shape);
+    return root;
+}
+
+QProcessEnvironment OwnEnvironment(const QTemporaryDir& dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+             "XDG_STATE_HOME", "XDG_RUNTIME_DIR" })
+        env.insert(name, dir.filePath(QStringLiteral("home/") + name));
+    env.insert("LANG", "C");
+    env.remove("LC_ALL");
+    return env;
+}
 
 QStringList TemporaryFiles(const QString& root)
 {
@@ -140,6 +178,8 @@ private Q_SLOTS:
     void resumedFillIsOneUndo();
     void leftoversRemoved();
     void killedFillsUndoneWhole();
+    void interruptedFillEndsAtOnce_data();
+    void interruptedFillEndsAtOnce();
     void linkWrittenThrough();
     void batchKeepsOldBytes_data();
     void batchKeepsOldBytes();
@@ -409,28 +449,11 @@ void TestDataSafety::killedFillsUndoneWhole()
     QVERIFY(service.isValid());
     service.translateEcho(3);
     QTemporaryDir dir;
-    const QString program = dir.filePath("program/wordloom");
-    QDir().mkpath(dir.filePath("program"));
-    QVERIFY(QFile::copy(QStringLiteral(WORDLOOM_PROGRAM), program));
-    WriteBytes(dir.filePath("program/wordloom.lang"),
-        "de;German;Deutsch\nfr;French;Français\nnl;Dutch;Nederlands\npl;Polish;polski\n");
-    WriteBytes(dir.filePath("program/wordloom.ini"),
-        service.iniSection() + "[memory]\nfile=" + dir.filePath("memory.sqlite").toUtf8() + "\n");
-    const QString root = dir.filePath("tree");
-    QDir().mkpath(root);
-    CollectionShape shape;
-    shape.directories = 400;
-    shape.languages = { "en", "de", "fr", "nl", "pl" };
-    shape.distinctNames = 60;
-    GenerateCollection(root, shape);
+    const QString program = CopyProgram(dir, service);
+    QVERIFY(!program.isEmpty());
+    const QString root = MakeFourLanguageTree(dir.filePath("tree"), 400);
     const QMap<QString, QByteArray> before = Snapshot(root);
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-             "XDG_STATE_HOME", "XDG_RUNTIME_DIR" })
-        env.insert(name, dir.filePath(QStringLiteral("home/") + name));
-    env.insert("LANG", "C");
-    env.remove("LC_ALL");
+    const QProcessEnvironment env = OwnEnvironment(dir);
     const quint32 seed = qEnvironmentVariableIsSet("WORDLOOM_KILL_SEED")
         ? quint32(qEnvironmentVariableIntValue("WORDLOOM_KILL_SEED"))
         : 20261221u;
@@ -483,6 +506,48 @@ void TestDataSafety::killedFillsUndoneWhole()
     QVERIFY2(undone.status == kExitOk, qPrintable(why + '\n' + Why(undone)));
     QVERIFY2(Snapshot(root) == before, qPrintable(why + '\n' + Why(undone)));
     QVERIFY2(TemporaryFiles(root).isEmpty(), qPrintable(why));
+}
+
+// Ctrl+C ends the requests under way at once, not when they would have ended, and the fill
+// still writes nothing.
+void TestDataSafety::interruptedFillEndsAtOnce_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("Ctrl+C, one request at a time") << int(SIGINT) << 1;
+    QTest::newRow("Ctrl+C, four in flight") << int(SIGINT) << 4;
+    QTest::newRow("a stop from the system") << int(SIGTERM) << 4;
+}
+
+void TestDataSafety::interruptedFillEndsAtOnce()
+{
+    QFETCH(int, signal);
+    QFETCH(int, jobs);
+    LocalService service;
+    QVERIFY(service.isValid());
+    service.translateEcho(20000);
+    QTemporaryDir dir;
+    const QString program = CopyProgram(dir, service);
+    QVERIFY(!program.isEmpty());
+    const QString root = MakeFourLanguageTree(dir.filePath("tree"), 20);
+    const QMap<QString, QByteArray> before = Snapshot(root);
+
+    QProcess fill;
+    fill.setProcessEnvironment(OwnEnvironment(dir));
+    fill.start(program, { "fill", "--jobs", QString::number(jobs), root });
+    QVERIFY(fill.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!service.service().requests().isEmpty(), 10000);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(::kill(pid_t(fill.processId()), signal), 0);
+    QVERIFY(fill.waitForFinished(15000));
+    // The service would have answered after 20 s.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    const QString err = QString::fromUtf8(fill.readAllStandardError());
+    QCOMPARE(fill.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(fill.exitCode() == kExitSomeFailed, qPrintable(err));
+    QVERIFY2(err.contains("cancelled; nothing was written"), qPrintable(err));
+    QCOMPARE(Snapshot(root), before);
 }
 
 // A link is written through to its file, and stays a link.

@@ -5,6 +5,7 @@
 #include "domain/qet/name_checks.h"
 #include "domain/qet/names_merge.h"
 #include "domain/qet/names_save.h"
+#include "domain/services/cancel_watch.h"
 #include "domain/services/in_flight.h"
 #include "domain/services/request_parts.h"
 #include "domain/services/service_registry.h"
@@ -747,8 +748,9 @@ void HoldBackAfterStop(const NeededNames& needed, const Remembered& remembered, 
 }
 
 // The jobs, as many at once as the service keeps requests in flight, until a refusal, a bad
-// key or a cancel stops the asking; those under way then end as they will. The answers reach
-// the memory on the calling thread, as each job returns.
+// key or a cancel stops the asking. After a refusal or a bad key those under way end as they
+// will; a cancel ends them at once. The answers reach the memory on the calling thread, as
+// each job returns.
 Answers AskService(const QList<TranslationJob>& jobs, TranslationService& service,
     TranslationMemory* memory, const FillControl& control)
 {
@@ -778,6 +780,7 @@ Answers AskService(const QList<TranslationJob>& jobs, TranslationService& servic
         returned[j].clear();
         Report(control, FillProgress::Phase::Translate, ++done, total);
     };
+    const CancelWatch watch(control.cancel, [&service] { service.cancel(); });
     RunInFlight(service.requestsInFlight(), total, start, work, finish);
     return answers;
 }

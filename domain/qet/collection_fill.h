@@ -128,8 +128,8 @@ QString PhaseName(FillProgress::Phase phase);
 
 struct FillControl {
     std::function<void(const FillProgress&)> progress; // called on the engine's thread
-    // Checked between requests and between files. To end a request under way at once, also
-    // call the service's cancel().
+    // Checked between files; while the service is asked, its setting also ends the requests
+    // under way, through the service's cancel().
     const std::atomic_bool* cancel = nullptr;
 };
 

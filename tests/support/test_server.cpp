@@ -45,6 +45,11 @@ TestServer::TestServer(const QString& certFile, const QString& keyFile)
 
 TestServer::~TestServer()
 {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopped_ = true;
+    }
+    stopping_.notify_all();
     server_->stop();
     if (thread_.joinable())
         thread_.join();
@@ -72,10 +77,11 @@ void TestServer::start()
             mostAtOnce_ = std::max(mostAtOnce_, ++atOnce_);
         }
         const Response answer = handler(seen);
-        if (answer.delayMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (answer.delayMs > 0)
+                stopping_.wait_for(
+                    lock, std::chrono::milliseconds(answer.delayMs), [this] { return stopped_; });
             --atOnce_;
         }
         res.status = answer.status;

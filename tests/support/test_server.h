@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -73,4 +74,6 @@ private:
     std::shared_ptr<std::atomic<int>> accepted_ = std::make_shared<std::atomic<int>>(0);
     int atOnce_ = 0;
     int mostAtOnce_ = 0;
+    std::condition_variable stopping_; // ends the answers' delays, so that a stop need not wait
+    bool stopped_ = false;
 };
