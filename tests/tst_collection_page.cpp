@@ -1,4 +1,5 @@
 #include "app/interface_language.h"
+#include "support/cell_typing.h"
 #include "support/file_bytes.h"
 #include "support/local_service.h"
 #include "support/window_fixture.h"
@@ -32,21 +33,6 @@ Q_DECLARE_METATYPE(CoverageChart::Bar)
 namespace {
 
 const QString kFixtures = QStringLiteral(WORDLOOM_FIXTURES);
-
-// Opens the editor of a cell with F2, as a person does, and types `text` over its content;
-// the editor stays open. Null when the cell opens none.
-QLineEdit* TypeInto(QTableView* view, int row, int column, const QString& text)
-{
-    view->setFocus();
-    view->setCurrentIndex(view->model()->index(row, column));
-    QTest::keyClick(view, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
-    if (!editor)
-        return nullptr;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    return editor;
-}
 
 // The window on a small collection: a lacks fr and nl, a/b lacks de, fr and nl, c (a folder
 // of QElectroTech's, with an element) lacks nothing; the service answers "<text> [<tl>]".

@@ -1,3 +1,4 @@
+#include "support/cell_typing.h"
 #include "support/file_bytes.h"
 #include "support/local_service.h"
 #include "support/translate_window.h"
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void writesTheChosenFile();
     void cancelAndExistingFile();
     void fillTakesTermsAndMarksMisses();
+    void editedNamesAreCheckedAgain_data();
+    void editedNamesAreCheckedAgain();
     void translateTakesTerms_data();
     void translateTakesTerms();
     void saveWarnsOfTermMisses();
@@ -245,6 +248,41 @@ void TestTermsWindow::fillTakesTermsAndMarksMisses()
         DirectoryBytes({ { "de", "Schütz" }, { "en", "Contactor" }, { "fr", "Contacteur" } }));
     QCOMPARE(ReadBytes(w.tree + "/b/qet_directory"),
         DirectoryBytes({ { "en", "Contactor coil" }, { "fr", "Bobine de contacteur" } }));
+}
+
+void TestTermsWindow::editedNamesAreCheckedAgain_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("checks");
+
+    QTest::newRow("a miss mended") << 2 << "Schützspule" << QString();
+    QTest::newRow("the proposal typed again") << 2 << "Spule des Leistungsrelais" << kCoilMiss;
+    QTest::newRow("a miss made")
+        << 3 << "Bobine de relais"
+        << "fr \"Bobine de relais\" for \"Contactor coil\" does not use \"Contacteur\" for "
+           "\"Contactor\"";
+    QTest::newRow("a copy of the English name") << 2 << "Contactor coil"
+                                                << "\"Contactor coil\" equals the English name";
+}
+
+// A name a person types is checked as the proposals were, before it is accepted.
+void TestTermsWindow::editedNamesAreCheckedAgain()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, checks);
+
+    TermsFillWindow w;
+    w.click("btn_coll_scan");
+    w.click("btn_coll_fill");
+    QCOMPARE(w.rows().size(), 4);
+    auto* view = w.fixture.child<QTableView>("sg_coll_review");
+    QLineEdit* editor = TypeInto(view, row, 4, typed);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(w.review()->index(row, 4).data().toString(), typed);
+    QCOMPARE(w.review()->index(row, 6).data().toString(), checks);
 }
 
 void TestTermsWindow::translateTakesTerms_data()

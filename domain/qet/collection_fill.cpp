@@ -786,17 +786,31 @@ Answers AskService(const QList<TranslationJob>& jobs, TranslationService& servic
 }
 
 // The checks a save runs, for the new names only: a name they warn against is not accepted.
+// The problems a save reports against names it adds or changes; those about the whole file
+// (a language still missing, a code given twice) are not the new names' fault.
+bool AgainstNewName(const Problem& problem)
+{
+    return problem.kind != ProblemKind::MissingLanguages
+        && problem.kind != ProblemKind::DuplicateCode;
+}
+
+CheckOptions NewNameChecks(const QString& path, const QString& from, const QString& source,
+    std::shared_ptr<const TermList> terms)
+{
+    CheckOptions check;
+    check.sourceCode = from;
+    check.sourceText = source;
+    check.sortPrefix = qet::FolderSortPrefix(path);
+    check.terms = std::move(terms);
+    return check;
+}
+
 void WarnAgainstNewNames(const PlannedFile& file, const FillPlan& plan, const QList<Name>& filled,
     QList<Proposal>& proposals)
 {
-    CheckOptions check;
-    check.sourceCode = plan.from;
-    check.sourceText = file.source;
-    check.sortPrefix = qet::FolderSortPrefix(file.path);
-    check.terms = plan.terms;
+    const CheckOptions check = NewNameChecks(file.path, plan.from, file.source, plan.terms);
     for (const Problem& problem : CheckNames(MergeNames(file.names, filled), check)) {
-        if (problem.kind == ProblemKind::MissingLanguages
-            || problem.kind == ProblemKind::DuplicateCode)
+        if (!AgainstNewName(problem))
             continue;
         for (Proposal& proposal : proposals) {
             // A term's name is the one the list fixes, even where it equals the English one.
@@ -1445,6 +1459,21 @@ UndoRun UndoLastFill(const QString& journalFolder, const FillControl& control)
     if (!undone.retry)
         MarkUndone(chain);
     return run;
+}
+
+QString NameWarning(
+    const Proposal& proposal, const QString& from, std::shared_ptr<const TermList> terms)
+{
+    const Result<NamesFile> file = ReadNamesFile(proposal.path);
+    const QList<Name> existing = file ? file.value().names : QList<Name>();
+    const QList<Name> merged = MergeNames(existing, {}, { NewName(proposal.lang, proposal.name) });
+    const CheckOptions check
+        = NewNameChecks(proposal.path, from, proposal.source, std::move(terms));
+    for (const Problem& problem : CheckNames(merged, check)) {
+        if (AgainstNewName(problem) && problem.code == proposal.lang)
+            return problem.detail;
+    }
+    return {};
 }
 
 QList<Proposal> RenameProposals(const ScanResult& scan, const QString& from)

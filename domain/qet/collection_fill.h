@@ -195,6 +195,11 @@ struct WriteRun {
     std::optional<Failure> failure; // the journal could not be written, so no file was
 };
 
+// What the checks of a save say against `proposal.name` as a person typed it for its file and
+// language, the file read again; empty when they say nothing. `from` and `terms` as the fill's.
+QString NameWarning(
+    const Proposal& proposal, const QString& from, std::shared_ptr<const TermList> terms);
+
 // A proposal for each rename a scan with ScanOptions::renameKnownCodes planned, sorted by path;
 // `from` gives the source of each. Those that cannot be done are not accepted, and their
 // warning says why (ClashText).

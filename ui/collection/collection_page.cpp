@@ -105,6 +105,10 @@ CollectionPage::CollectionPage(WindowServices& services, const LanguageList& lan
     ui->tv_coll_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ui->tv_coll_tree->header()->setStretchLastSection(false);
     review_ = new ReviewModel(this);
+    // A name a person types meets the checks a proposed one met.
+    review_->setNameCheck([this](const qet::Proposal& typed) {
+        return qet::NameWarning(typed, fillFrom_, fillTerms_);
+    });
     reviewFilter_ = new ReviewFilter(review_, this);
     QTableView* table = ui->sg_coll_review;
     table->setModel(reviewFilter_);
@@ -637,6 +641,7 @@ void CollectionPage::unifySelectedForm()
         fillRoot_ = scannedRoot_;
         fillFinishes_ = true;
         fillFrom_ = scannedSource_;
+        fillTerms_.reset();
     }
     showLanguageFilter();
     services_.setPanelText(1, tr("Proposed:  %1").arg(review_->rowCount()));
@@ -706,6 +711,7 @@ void CollectionPage::fillMissing()
         &here, [&settings, &session] { return MakeService(settings, QString(), session); }));
     FillProposal found;
     fillFrom_ = asked.from;
+    fillTerms_ = asked.terms;
     const RunEnd end = runOffThread(
         [&](const qet::FillControl& control) { found = ProposeFill(asked, engine, control); },
         [&] {

@@ -107,6 +107,7 @@ private:
     bool fillFinishes_ = true; // writing them ends that folder's fill
     bool folderChosen_ = false; // the user chose a folder here; the Setup page's no longer counts
     QString fillFrom_; // the source language of the proposals under review
+    std::shared_ptr<const TermList> fillTerms_; // and the terms they were checked against
 
     qet::ScanResult scan_;
     QString scannedRoot_;

@@ -59,7 +59,10 @@ bool ReviewModel::isRename(const Row& row) const
 const QString& ReviewModel::warningOf(const Row& row) const
 {
     static const QString none;
-    return row.extra < 0 ? none : extras_[size_t(row.extra)].warning;
+    if (row.extra < 0)
+        return none;
+    const Extra& extra = extras_[size_t(row.extra)];
+    return check_ && isEdited(row) ? extra.typedWarning : extra.warning;
 }
 
 const QString& ReviewModel::shownLanguage(const Row& row) const
@@ -206,6 +209,7 @@ QList<qet::Proposal> ReviewModel::reviewed() const
         qet::Proposal proposal = proposalAt(row);
         if (!isRename(row))
             proposal.name = TrimControl(name(row));
+        proposal.warning = warningOf(row);
         proposal.accepted = writes(row);
         reviewed.append(std::move(proposal));
     }
@@ -367,7 +371,19 @@ bool ReviewModel::setData(const QModelIndex& index, const QVariant& value, int r
     }
     if (index.column() == Name && role == Qt::EditRole && !isRename(row)) {
         row.edited = value.toString();
-        Q_EMIT dataChanged(index, this->index(index.row(), Origin));
+        if (check_ && isEdited(row)) {
+            qet::Proposal typed = proposalAt(row);
+            typed.name = TrimControl(row.edited);
+            typed.warning.clear();
+            QString warning = check_(typed);
+            if (row.extra < 0 && !warning.isEmpty()) {
+                extras_.emplace_back();
+                row.extra = qint32(extras_.size() - 1);
+            }
+            if (row.extra >= 0)
+                extras_[size_t(row.extra)].typedWarning = std::move(warning);
+        }
+        Q_EMIT dataChanged(index, this->index(index.row(), Checks));
         return true;
     }
     return false;

@@ -24,6 +24,8 @@ public:
 
     // How a language code is shown: its code and name.
     using LanguageText = std::function<QString(const QString& code)>;
+    // What the checks say against a proposal's name as typed; empty when nothing.
+    using NameCheck = std::function<QString(const qet::Proposal& typed)>;
 
     explicit ReviewModel(QObject* parent = nullptr);
 
@@ -36,6 +38,8 @@ public:
     int replaceProposals(const std::function<bool(const qet::Proposal&)>& drop,
         QList<qet::Proposal> added, const QString& root, const LanguageText& languageText);
     void clear();
+    // Checks each name as it is edited. Without it, a row keeps the warning it was proposed with.
+    void setNameCheck(NameCheck check) { check_ = std::move(check); }
 
     // The proposals as the person left them: accepted when ticked and writable, the name as
     // edited and trimmed. A name edited to nothing is not accepted.
@@ -92,6 +96,7 @@ private:
     };
     struct Extra {
         QString warning;
+        QString typedWarning; // against the name as edited, while it is
         QString renamedFrom;
         QString replaces;
         QString shownLanguage; // of a rename: its old code and its new one
@@ -119,6 +124,7 @@ private:
     std::vector<Row> rows_;
     Tables tables_;
     std::vector<Extra> extras_;
+    NameCheck check_;
 };
 
 // The review's filters and order: a text that path, language, source or name contains, and one
