@@ -785,7 +785,6 @@ Answers AskService(const QList<TranslationJob>& jobs, TranslationService& servic
     return answers;
 }
 
-// The checks a save runs, for the new names only: a name they warn against is not accepted.
 // The problems a save reports against names it adds or changes; those about the whole file
 // (a language still missing, a code given twice) are not the new names' fault.
 bool AgainstNewName(const Problem& problem)
@@ -805,6 +804,7 @@ CheckOptions NewNameChecks(const QString& path, const QString& from, const QStri
     return check;
 }
 
+// The checks a save runs, for the new names only: a name they warn against is not accepted.
 void WarnAgainstNewNames(const PlannedFile& file, const FillPlan& plan, const QList<Name>& filled,
     QList<Proposal>& proposals)
 {
