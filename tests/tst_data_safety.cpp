@@ -105,6 +105,27 @@ QProcessEnvironment OwnEnvironment(const QTemporaryDir& dir)
     return env;
 }
 
+// The real program in a temporary folder, a local service that answers each text after
+// `answerMs`, and a generated tree of `directories` folders for it to fill.
+struct ProgramAndTree {
+    LocalService service;
+    QTemporaryDir dir;
+    QString program;
+    QString root;
+    QMap<QString, QByteArray> before; // the tree's bytes before any fill
+    QProcessEnvironment env;
+
+    ProgramAndTree(int answerMs, int directories)
+    {
+        service.translateEcho(answerMs);
+        program = CopyProgram(dir, service);
+        root = MakeFourLanguageTree(dir.filePath("tree"), directories);
+        before = Snapshot(root);
+        env = OwnEnvironment(dir);
+    }
+    bool isValid() const { return service.isValid() && !program.isEmpty(); }
+};
+
 QStringList TemporaryFiles(const QString& root)
 {
     QStringList found;
@@ -445,15 +466,12 @@ void TestDataSafety::leftoversRemoved()
 // undo gives back every byte, and no temporary file is left.
 void TestDataSafety::killedFillsUndoneWhole()
 {
-    LocalService service;
-    QVERIFY(service.isValid());
-    service.translateEcho(3);
-    QTemporaryDir dir;
-    const QString program = CopyProgram(dir, service);
-    QVERIFY(!program.isEmpty());
-    const QString root = MakeFourLanguageTree(dir.filePath("tree"), 400);
-    const QMap<QString, QByteArray> before = Snapshot(root);
-    const QProcessEnvironment env = OwnEnvironment(dir);
+    const ProgramAndTree p(3, 400);
+    QVERIFY(p.isValid());
+    const QString& program = p.program;
+    const QString& root = p.root;
+    const QMap<QString, QByteArray>& before = p.before;
+    const QProcessEnvironment& env = p.env;
     const quint32 seed = qEnvironmentVariableIsSet("WORDLOOM_KILL_SEED")
         ? quint32(qEnvironmentVariableIntValue("WORDLOOM_KILL_SEED"))
         : 20261221u;
@@ -523,20 +541,13 @@ void TestDataSafety::interruptedFillEndsAtOnce()
 {
     QFETCH(int, signal);
     QFETCH(int, jobs);
-    LocalService service;
-    QVERIFY(service.isValid());
-    service.translateEcho(20000);
-    QTemporaryDir dir;
-    const QString program = CopyProgram(dir, service);
-    QVERIFY(!program.isEmpty());
-    const QString root = MakeFourLanguageTree(dir.filePath("tree"), 20);
-    const QMap<QString, QByteArray> before = Snapshot(root);
-
+    ProgramAndTree p(20000, 20);
+    QVERIFY(p.isValid());
     QProcess fill;
-    fill.setProcessEnvironment(OwnEnvironment(dir));
-    fill.start(program, { "fill", "--jobs", QString::number(jobs), root });
+    fill.setProcessEnvironment(p.env);
+    fill.start(p.program, { "fill", "--jobs", QString::number(jobs), p.root });
     QVERIFY(fill.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!service.service().requests().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.service.service().requests().isEmpty(), 10000);
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(::kill(pid_t(fill.processId()), signal), 0);
@@ -547,7 +558,7 @@ void TestDataSafety::interruptedFillEndsAtOnce()
     QCOMPARE(fill.exitStatus(), QProcess::NormalExit);
     QVERIFY2(fill.exitCode() == kExitSomeFailed, qPrintable(err));
     QVERIFY2(err.contains("cancelled; nothing was written"), qPrintable(err));
-    QCOMPARE(Snapshot(root), before);
+    QCOMPARE(Snapshot(p.root), p.before);
 }
 
 // A link is written through to its file, and stays a link.
