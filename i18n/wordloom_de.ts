@@ -12,17 +12,17 @@
 <context>
     <name>ApertiumText</name>
     <message>
-        <location filename="../domain/services/apertium/apertium_service.cpp" line="+40"/>
+        <location filename="../domain/services/apertium/apertium_service.cpp" line="+22"/>
         <source>Apertium does not translate into &quot;%1&quot;.</source>
         <translation>Apertium übersetzt nicht nach &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../domain/services/apertium/apertium_languages.cpp" line="+70"/>
         <source>The list of pairs is not readable.</source>
         <translation>Die Liste der Sprachpaare ist nicht lesbar.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../domain/services/apertium/apertium_service.cpp" line="+38"/>
         <source>The answer holds no translation.</source>
         <translation>Die Antwort enthält keine Übersetzung.</translation>
     </message>
@@ -184,7 +184,7 @@
         <translation>Zeigt die Zeilen einer Sprache</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Accepts every row that the filters show</source>
         <translation>Nimmt jede Zeile an, die die Filter zeigen</translation>
     </message>
@@ -199,7 +199,7 @@
         <translation>Pfad</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.ui" line="-191"/>
+        <location filename="../ui/collection/collection_page.ui" line="-194"/>
         <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Language</source>
         <translation>Sprache</translation>
@@ -225,7 +225,7 @@
         <translation>Prüfungen</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.ui" line="+194"/>
+        <location filename="../ui/collection/collection_page.ui" line="+197"/>
         <source>Accept all</source>
         <translation>Alle annehmen</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>Sammlung</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+990"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+1023"/>
         <location line="+6"/>
         <location line="+2"/>
         <location filename="../ui/collection/review_model.cpp" line="-2"/>
@@ -298,7 +298,7 @@
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="-695"/>
+        <location filename="../ui/collection/collection_page.cpp" line="-714"/>
         <source>Please choose the elements folder first.</source>
         <translation>Bitte wählen Sie zuerst den Elementordner.</translation>
     </message>
@@ -328,7 +328,7 @@
         <translation>Durchsuchen abgebrochen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>Files:  %1</source>
         <translation>Dateien:  %1</translation>
     </message>
@@ -338,7 +338,7 @@
         <translation>Fehlend:  %1</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-22"/>
         <source>scan finished: %1, %2 missing</source>
         <translation>Durchsuchen beendet: %1, %2 fehlend</translation>
     </message>
@@ -361,8 +361,8 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+85"/>
-        <location line="+268"/>
+        <location line="+89"/>
+        <location line="+283"/>
         <location line="+4"/>
         <location line="+97"/>
         <location line="+40"/>
@@ -372,9 +372,9 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="-547"/>
-        <location line="+85"/>
-        <location line="+268"/>
+        <location line="-566"/>
+        <location line="+89"/>
+        <location line="+283"/>
         <location line="+4"/>
         <location line="+97"/>
         <location line="+40"/>
@@ -384,7 +384,7 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-493"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
@@ -409,23 +409,23 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+272"/>
+        <location line="+287"/>
         <source>link</source>
         <translation>Verknüpfung</translation>
     </message>
     <message>
-        <location line="-272"/>
-        <location line="+272"/>
+        <location line="-287"/>
+        <location line="+287"/>
         <source>links</source>
         <translation>Verknüpfungen</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-177"/>
         <source>proposed %1 to unify</source>
         <translation>%1 zum Vereinheitlichen vorgeschlagen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Bitte kreuzen Sie außer %1 eine Sprache zum Ergänzen an.</translation>
     </message>
@@ -440,7 +440,7 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Das Ergänzen wurde abgebrochen; es wurde nichts geschrieben. Die bereits erhaltenen Namen stehen im Gedächtnis, sodass das nächste Ergänzen sie nicht erneut anfragt.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+59"/>
         <location line="+194"/>
         <source>%1 could not be read.</source>
         <translation>%1 nicht lesbar.</translation>
@@ -481,12 +481,12 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Namen wurden</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>all</source>
         <translation>alle</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+114"/>
         <source>Make a terms list</source>
         <translation>Terminologieliste erstellen</translation>
     </message>
@@ -532,8 +532,8 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Die Dateien benennen %1 unterschiedlich: Die anderen Formen stehen als Vermerk neben der häufigsten, damit Sie entscheiden.</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+136"/>
+        <location line="-380"/>
+        <location line="+150"/>
         <source>Proposed:  %1</source>
         <translation>Vorgeschlagen:  %1</translation>
     </message>
@@ -543,15 +543,15 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Ergänzen schlug %1 vor (%2 aus dem Gedächtnis)</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-149"/>
+        <location line="+150"/>
         <location line="+120"/>
         <location line="+15"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-855"/>
+        <location line="-887"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Der Ordner wurde nicht gespeichert, da sein Pfad einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
@@ -561,8 +561,8 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
         <translation>Die Auswahl der Sprachen wurde nicht gespeichert, da ein Code einen Zeilenumbruch oder ein anderes Steuerzeichen enthält, das die INI-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+581"/>
-        <location line="+136"/>
+        <location line="+599"/>
+        <location line="+150"/>
         <location line="+120"/>
         <location line="+15"/>
         <source>names</source>
@@ -667,7 +667,7 @@ Zu %2 wechseln und die Prüfung verwerfen?</translation>
 <context>
     <name>DeepLText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_service.cpp" line="+70"/>
+        <location filename="../domain/services/deepl/deepl_service.cpp" line="+69"/>
         <source>A text is longer than DeepL takes in one request.</source>
         <translation>Ein Text ist länger, als DeepL in einer Anfrage annimmt.</translation>
     </message>
@@ -1371,7 +1371,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../domain/memory/translation_memory.cpp" line="+376"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+381"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>Das Übersetzungsgedächtnis %1 ist beschädigt und konnte nicht beiseitegelegt werden; es wird nicht verwendet.</translation>
     </message>
@@ -1428,12 +1428,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation type="vanished">Prüfung nicht bestanden</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-422"/>
         <source>it is shorter than its header says</source>
         <translation>es ist kürzer, als sein Kopf angibt</translation>
     </message>
     <message>
-        <location line="+417"/>
+        <location line="+442"/>
         <source>finish opening it</source>
         <translation>Abschließen des Öffnens</translation>
     </message>
@@ -1565,7 +1565,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
 <context>
     <name>OfferedText</name>
     <message>
-        <location filename="../domain/services/offered_languages.cpp" line="+66"/>
+        <location filename="../domain/services/offered_languages.cpp" line="+75"/>
         <source>The list of languages is empty.</source>
         <translation>Die Liste der Sprachen ist leer.</translation>
     </message>
@@ -1573,7 +1573,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+159"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+160"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1595,7 +1595,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1: darin kann kein Journal angelegt werden</translation>
     </message>
     <message>
-        <location line="+998"/>
+        <location line="+1032"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>kein Name in „%1“, aus dem übersetzt werden kann</translation>
     </message>
@@ -1630,12 +1630,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Planen</translation>
     </message>
     <message>
-        <location line="-590"/>
+        <location line="-624"/>
         <source>The service answered with an empty name.</source>
         <translation>Der Dienst hat mit einem leeren Namen geantwortet.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+132"/>
         <source>Not asked.</source>
         <translation>Nicht angefragt.</translation>
     </message>
@@ -1645,7 +1645,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das Gedächtnis hat keinen Namen dafür.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+170"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>ihr Name in „%1“ hat sich während des Ergänzens geändert; unverändert belassen</translation>
@@ -1661,12 +1661,12 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>während des Ergänzens geändert; unverändert belassen</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+383"/>
         <source>No fill to undo.</source>
         <translation>Es gibt kein Ergänzen, das rückgängig gemacht werden kann.</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-334"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1: das Journal kann nicht gelesen werden</translation>
     </message>
@@ -1676,7 +1676,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>Das letzte Ergänzen, vom %1, wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-747"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ihre alten Bytes im Journal sind beschädigt</translation>
     </message>
@@ -1696,7 +1696,7 @@ Möchten Sie das Programm trotzdem beenden? Die eingegebenen Namen gehen verlore
         <translation>%1: der Ordner kann nicht durchsucht werden: Zugriff verweigert</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>%1: the link leads nowhere (%2)</source>
         <translation>%1: die Verknüpfung führt ins Leere (%2)</translation>
     </message>

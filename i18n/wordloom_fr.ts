@@ -12,17 +12,17 @@
 <context>
     <name>ApertiumText</name>
     <message>
-        <location filename="../domain/services/apertium/apertium_service.cpp" line="+40"/>
+        <location filename="../domain/services/apertium/apertium_service.cpp" line="+22"/>
         <source>Apertium does not translate into &quot;%1&quot;.</source>
         <translation>Apertium ne traduit pas vers « %1 ».</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../domain/services/apertium/apertium_languages.cpp" line="+70"/>
         <source>The list of pairs is not readable.</source>
         <translation>La liste des paires de langues est illisible.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../domain/services/apertium/apertium_service.cpp" line="+38"/>
         <source>The answer holds no translation.</source>
         <translation>La réponse ne contient aucune traduction.</translation>
     </message>
@@ -184,7 +184,7 @@
         <translation>Affiche les lignes d’une langue</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Accepts every row that the filters show</source>
         <translation>Accepte chaque ligne que les filtres affichent</translation>
     </message>
@@ -199,7 +199,7 @@
         <translation>Chemin</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.ui" line="-191"/>
+        <location filename="../ui/collection/collection_page.ui" line="-194"/>
         <location filename="../ui/collection/review_model.cpp" line="+1"/>
         <source>Language</source>
         <translation>Langue</translation>
@@ -225,7 +225,7 @@
         <translation>Vérifications</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.ui" line="+194"/>
+        <location filename="../ui/collection/collection_page.ui" line="+197"/>
         <source>Accept all</source>
         <translation>Tout accepter</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>collection</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="+990"/>
+        <location filename="../ui/collection/collection_page.cpp" line="+1023"/>
         <location line="+6"/>
         <location line="+2"/>
         <location filename="../ui/collection/review_model.cpp" line="-2"/>
@@ -298,7 +298,7 @@
         <translation>%1  %2</translation>
     </message>
     <message>
-        <location filename="../ui/collection/collection_page.cpp" line="-695"/>
+        <location filename="../ui/collection/collection_page.cpp" line="-714"/>
         <source>Please choose the elements folder first.</source>
         <translation>Veuillez d’abord choisir le dossier des éléments.</translation>
     </message>
@@ -328,7 +328,7 @@
         <translation>analyse annulée</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>Files:  %1</source>
         <translation>Fichiers&#xa0;:  %1</translation>
     </message>
@@ -338,7 +338,7 @@
         <translation>Manquants&#xa0;:  %1</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-22"/>
         <source>scan finished: %1, %2 missing</source>
         <translation>analyse terminée&#xa0;: %1, noms manquants&#xa0;: %2</translation>
     </message>
@@ -361,8 +361,8 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+85"/>
-        <location line="+268"/>
+        <location line="+89"/>
+        <location line="+283"/>
         <location line="+4"/>
         <location line="+97"/>
         <location line="+40"/>
@@ -372,9 +372,9 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>fichier</translation>
     </message>
     <message>
-        <location line="-547"/>
-        <location line="+85"/>
-        <location line="+268"/>
+        <location line="-566"/>
+        <location line="+89"/>
+        <location line="+283"/>
         <location line="+4"/>
         <location line="+97"/>
         <location line="+40"/>
@@ -384,7 +384,7 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>fichiers</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-493"/>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
     </message>
@@ -409,23 +409,23 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+272"/>
+        <location line="+287"/>
         <source>link</source>
         <translation>lien</translation>
     </message>
     <message>
-        <location line="-272"/>
-        <location line="+272"/>
+        <location line="-287"/>
+        <location line="+287"/>
         <source>links</source>
         <translation>liens</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-177"/>
         <source>proposed %1 to unify</source>
         <translation>unification proposée pour %1</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Please tick a language to fill besides %1.</source>
         <translation>Veuillez cocher une langue à remplir en plus de %1.</translation>
     </message>
@@ -440,7 +440,7 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>Le remplissage a été annulé&#xa0;; rien n’a été écrit. Les noms reçus sont dans la mémoire, le prochain remplissage ne les redemandera donc pas.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+59"/>
         <location line="+194"/>
         <source>%1 could not be read.</source>
         <translation>Impossible de lire %1.</translation>
@@ -481,12 +481,12 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>noms</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>all</source>
         <translation>toutes</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+114"/>
         <source>Make a terms list</source>
         <translation>Créer une liste de termes</translation>
     </message>
@@ -532,8 +532,8 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>Les fichiers nomment %1 de façons différentes&#xa0;: les autres formes sont notées à côté de la plus fréquente, pour que vous décidiez.</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+136"/>
+        <location line="-380"/>
+        <location line="+150"/>
         <source>Proposed:  %1</source>
         <translation>Proposés&#xa0;:  %1</translation>
     </message>
@@ -543,15 +543,15 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>proposition de remplissage&#xa0;: %1 (dont %2 de la mémoire)</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+136"/>
+        <location line="-149"/>
+        <location line="+150"/>
         <location line="+120"/>
         <location line="+15"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location line="-855"/>
+        <location line="-887"/>
         <source>The folder was not stored: its path holds a line break or another control character, which the INI file cannot hold.</source>
         <translation>Le dossier n’a pas été enregistré&#xa0;: son chemin contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
@@ -561,8 +561,8 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
         <translation>Le choix des langues n’a pas été enregistré&#xa0;: un code contient un saut de ligne ou un autre caractère de contrôle, que le fichier INI ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+581"/>
-        <location line="+136"/>
+        <location line="+599"/>
+        <location line="+150"/>
         <location line="+120"/>
         <location line="+15"/>
         <source>names</source>
@@ -667,7 +667,7 @@ Passer à %2 et abandonner la revue&#xa0;?</translation>
 <context>
     <name>DeepLText</name>
     <message>
-        <location filename="../domain/services/deepl/deepl_service.cpp" line="+70"/>
+        <location filename="../domain/services/deepl/deepl_service.cpp" line="+69"/>
         <source>A text is longer than DeepL takes in one request.</source>
         <translation>Un texte est plus long que ce que DeepL accepte en une requête.</translation>
     </message>
@@ -1371,7 +1371,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
 <context>
     <name>MemoryText</name>
     <message>
-        <location filename="../domain/memory/translation_memory.cpp" line="+376"/>
+        <location filename="../domain/memory/translation_memory.cpp" line="+381"/>
         <source>The translation memory %1 is damaged and could not be set aside; it is not used.</source>
         <translation>La mémoire de traduction %1 est endommagée et n’a pas pu être mise de côté&#xa0;; elle n’est pas utilisée.</translation>
     </message>
@@ -1428,12 +1428,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation type="vanished">échec de la vérification</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-422"/>
         <source>it is shorter than its header says</source>
         <translation>elle est plus courte que ne l’indique son en-tête</translation>
     </message>
     <message>
-        <location line="+417"/>
+        <location line="+442"/>
         <source>finish opening it</source>
         <translation>terminer son ouverture</translation>
     </message>
@@ -1565,7 +1565,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
 <context>
     <name>OfferedText</name>
     <message>
-        <location filename="../domain/services/offered_languages.cpp" line="+66"/>
+        <location filename="../domain/services/offered_languages.cpp" line="+75"/>
         <source>The list of languages is empty.</source>
         <translation>La liste des langues est vide.</translation>
     </message>
@@ -1573,7 +1573,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
 <context>
     <name>QetText</name>
     <message>
-        <location filename="../domain/qet/collection_fill.cpp" line="+159"/>
+        <location filename="../domain/qet/collection_fill.cpp" line="+160"/>
         <location filename="../domain/qet/names_file.cpp" line="+444"/>
         <location line="+5"/>
         <source>%1: cannot be read: %2</source>
@@ -1595,7 +1595,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1&#xa0;: aucun journal ne peut y être créé</translation>
     </message>
     <message>
-        <location line="+998"/>
+        <location line="+1032"/>
         <source>no name in &quot;%1&quot; to translate from</source>
         <translation>aucun nom en «&#xa0;%1&#xa0;» à partir duquel traduire</translation>
     </message>
@@ -1630,12 +1630,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>planification</translation>
     </message>
     <message>
-        <location line="-590"/>
+        <location line="-624"/>
         <source>The service answered with an empty name.</source>
         <translation>Le service a répondu par un nom vide.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+132"/>
         <source>Not asked.</source>
         <translation>Non demandé.</translation>
     </message>
@@ -1645,7 +1645,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>La mémoire ne contient aucun nom correspondant.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+170"/>
         <location line="+14"/>
         <source>its name in &quot;%1&quot; changed while the fill ran; left as it is</source>
         <translation>son nom en «&#xa0;%1&#xa0;» a changé pendant le remplissage&#xa0;; laissé tel quel</translation>
@@ -1661,12 +1661,12 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>modifié pendant le remplissage&#xa0;; laissé tel quel</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+383"/>
         <source>No fill to undo.</source>
         <translation>Aucun remplissage à défaire.</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-334"/>
         <source>%1: the journal cannot be read</source>
         <translation>%1&#xa0;: le journal est illisible</translation>
     </message>
@@ -1676,7 +1676,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>Le dernier remplissage, du %1, a déjà été défait.</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-747"/>
         <source>its old bytes in the journal are damaged</source>
         <translation>ses anciens octets dans le journal sont endommagés</translation>
     </message>
@@ -1696,7 +1696,7 @@ Voulez-vous quand même quitter le programme&#xa0;? Les noms saisis seront perdu
         <translation>%1&#xa0;: impossible de parcourir le dossier&#xa0;: permission refusée</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>%1: the link leads nowhere (%2)</source>
         <translation>%1&#xa0;: le lien ne mène nulle part (%2)</translation>
     </message>
