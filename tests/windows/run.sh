@@ -51,6 +51,14 @@ mkdir -p "$work/Program Files"
 unzip -q "$zip" -d "$work/Program Files" && mv "$work/Program Files/wordloom-$version-win64" "$app"
 exe="$app/wordloom.exe"
 winpath() { "$wine" winepath -w "$1" 2>/dev/null | unix_text; }
+# The first window whose title matches $1, looked for every 0.2 s, $2 times; empty if none.
+wait_for_window() {
+    for _ in $(seq "$2"); do
+        found=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.2
+    done
+}
 
 # The X server of this run, there before Wine starts: Wine's own processes keep the display
 # they were started with.
@@ -151,12 +159,7 @@ rm -f "$app/wordloom.ini"
 first=$!
 pids="$pids $first"
 caption="wordloom - $version - win64_amd64"
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --name "^$caption\$" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
+window=$(wait_for_window "^$caption\$" 300)
 check "the main window shows, titled \"$caption\"" [ -n "$window" ]
 if [ -n "$window" ]; then
     sleep 1
@@ -187,12 +190,7 @@ if [ -n "$window" ]; then
     # the running copy shows the folder's file in its title.
     timeout 60 "$wine" "$exe" "$(winpath "$tree/valves")" >"$work/second.log" 2>&1
     check "a second start ends at once, and well" [ $? -eq 0 ]
-    handed=""
-    for _ in $(seq 100); do
-        handed=$(xdotool search --name "^$caption - .*valves" 2>/dev/null | head -n 1)
-        [ -n "$handed" ] && break
-        sleep 0.2
-    done
+    handed=$(wait_for_window "^$caption - .*valves" 100)
     check "the running copy took the folder over" [ "$handed" = "$window" ]
     count=$(xdotool search --name "^wordloom - " 2>/dev/null | wc -l)
     check "a second start opens no window of its own" [ "$count" -eq 1 ]
