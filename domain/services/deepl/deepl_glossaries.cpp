@@ -1,5 +1,7 @@
 #include "domain/services/deepl/deepl_glossaries.h"
 
+#include "domain/services/deepl/deepl_service.h"
+
 #include "domain/services/failure_text.h"
 #include "domain/services/service_status.h"
 #include "domain/terms/term_list.h"
@@ -32,16 +34,6 @@ bool FitsGlossary(const QString& name)
 QString PairKey(const QString& source, const QString& target)
 {
     return source.toLower() + QLatin1Char('>') + target.toLower();
-}
-
-HttpRequest Authorized(
-    HttpRequest::Method method, const QString& baseUrl, const QString& key, const QByteArray& path)
-{
-    HttpRequest request;
-    request.method = method;
-    request.url = baseUrl.toUtf8() + path;
-    request.headers = { { "Authorization", "DeepL-Auth-Key " + key.toUtf8() } };
-    return request;
 }
 
 } // namespace
@@ -80,7 +72,8 @@ QString DeepLGlossaryLanguage(const QString& deeplCode)
 HttpRequest DeepLGlossaryCreate(const QString& baseUrl, const QString& key, const QString& source,
     const QString& target, const GlossaryEntries& entries)
 {
-    HttpRequest request = Authorized(HttpRequest::Method::Post, baseUrl, key, "/v2/glossaries");
+    HttpRequest request
+        = DeepLAuthorized(HttpRequest::Method::Post, baseUrl, key, "/v2/glossaries");
     request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     const QJsonObject body {
         { QStringLiteral("name"), QStringLiteral("wordloom %1-%2").arg(source, target) },
@@ -95,13 +88,13 @@ HttpRequest DeepLGlossaryCreate(const QString& baseUrl, const QString& key, cons
 
 HttpRequest DeepLGlossaryDelete(const QString& baseUrl, const QString& key, const QString& id)
 {
-    return Authorized(
+    return DeepLAuthorized(
         HttpRequest::Method::Delete, baseUrl, key, "/v2/glossaries/" + QUrl::toPercentEncoding(id));
 }
 
 HttpRequest DeepLGlossaryPairs(const QString& baseUrl, const QString& key)
 {
-    return Authorized(HttpRequest::Method::Get, baseUrl, key, "/v2/glossary-language-pairs");
+    return DeepLAuthorized(HttpRequest::Method::Get, baseUrl, key, "/v2/glossary-language-pairs");
 }
 
 DeepLGlossaries::DeepLGlossaries(QString baseUrl, QString key)

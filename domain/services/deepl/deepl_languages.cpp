@@ -6,10 +6,7 @@
 
 HttpRequest DeepLLanguagesRequest(const QString& baseUrl, const QString& key)
 {
-    HttpRequest request;
-    request.url = baseUrl.toUtf8() + "/v2/languages?type=target";
-    request.headers = { { "Authorization", "DeepL-Auth-Key " + key.toUtf8() } };
-    return request;
+    return DeepLAuthorized(HttpRequest::Method::Get, baseUrl, key, "/v2/languages?type=target");
 }
 
 Result<LanguageOffer> DeepLLanguagesParse(const QByteArray& body)

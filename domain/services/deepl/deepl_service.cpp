@@ -25,6 +25,16 @@ QString DeepLDefaultUrl(const QString& key)
         : QStringLiteral("https://api.deepl.com");
 }
 
+HttpRequest DeepLAuthorized(
+    HttpRequest::Method method, const QString& baseUrl, const QString& key, const QByteArray& path)
+{
+    HttpRequest request;
+    request.method = method;
+    request.url = baseUrl.toUtf8() + path;
+    request.headers = { { "Authorization", "DeepL-Auth-Key " + key.toUtf8() } };
+    return request;
+}
+
 HttpRequest DeepLRequest(const QString& baseUrl, const QString& key, const QString& source,
     const QString& target, const QStringList& texts, const QString& glossaryId)
 {
@@ -35,13 +45,8 @@ HttpRequest DeepLRequest(const QString& baseUrl, const QString& key, const QStri
     };
     if (!glossaryId.isEmpty())
         body.insert(QStringLiteral("glossary_id"), glossaryId);
-    HttpRequest request;
-    request.method = HttpRequest::Method::Post;
-    request.url = baseUrl.toUtf8() + "/v2/translate";
-    request.headers = {
-        { "Authorization", "DeepL-Auth-Key " + key.toUtf8() },
-        { "Content-Type", "application/json" },
-    };
+    HttpRequest request = DeepLAuthorized(HttpRequest::Method::Post, baseUrl, key, "/v2/translate");
+    request.headers.append({ QByteArray("Content-Type"), QByteArray("application/json") });
     request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     return request;
 }

@@ -12,6 +12,10 @@ Result<QString> DeepLSourceCode(const QString& storedCode);
 // A target's code among those the server listed; the table when `offered` is null.
 Result<QString> DeepLListedTargetCode(const QString& storedCode, const QStringList* offered);
 
+// A request to <url><path> that carries the key, as DeepL's API wants it on every call.
+HttpRequest DeepLAuthorized(
+    HttpRequest::Method method, const QString& baseUrl, const QString& key, const QByteArray& path);
+
 // GET <url>/v2/languages?type=target with the key: [{"language", "name"}, ...].
 HttpRequest DeepLLanguagesRequest(const QString& baseUrl, const QString& key);
 Result<LanguageOffer> DeepLLanguagesParse(const QByteArray& body);
